@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "app/ads/ad_managers.h"
+
+namespace app {
+
+const AdUnitSettings& AdUnitSettings::defaults() {
+    // Placeholders of one publisher account; a store build replaces them with real units.
+    static const AdUnitSettings settings{
+        .areaFullScreen = "pub-placeholder-0000/1000000001",
+        .areaBanner = "pub-placeholder-0000/1000000002",
+        .fractionsFullScreen = "pub-placeholder-0000/1000000003",
+        .fractionsBanner = "pub-placeholder-0000/1000000004",
+        .quadraticFullScreen = "pub-placeholder-0000/1000000005",
+        .sarrusFullScreen = "pub-placeholder-0000/1000000006",
+        .sarrusBanner = "pub-placeholder-0000/1000000007",
+    };
+    return settings;
+}
+
+AdPlacement::AdPlacement(std::string fullScreenId, std::string bannerId, bool hasBanner)
+    : FullScreenID(std::move(fullScreenId)), BannerID(std::move(bannerId)), hasBanner_(hasBanner) {}
+
+void AdPlacement::declare(platform::Declaration& d) {
+    d.operation("RequestPantallaCompleta", [this] { RequestPantallaCompleta(); })
+        .operation("ShowPantallaCompleta", [this] { ShowPantallaCompleta(); });
+    if (hasBanner_) d.operation("RequestBanner", [this] { RequestBanner(); });
+}
+
+void AdPlacement::start() {
+    auto& ads = adService();
+    ads.initialize([] {});
+    PantallaCompleta = ads.createFullScreenAd(FullScreenID);
+    // The service may outlive this placement; a closed event after the screen is gone is dropped.
+    std::weak_ptr<platform::Component> self = weak_from_this();
+    PantallaCompleta->subscribeClosed([self] {
+        if (auto alive = std::static_pointer_cast<AdPlacement>(self.lock()); alive && alive->isLive())
+            alive->HandleOnAdClosed();
+    });
+    RequestPantallaCompleta();
+    if (hasBanner_) RequestBanner();
+}
+
+void AdPlacement::RequestPantallaCompleta() {
+    auto request = adService().buildRequest();
+    if (!PantallaCompleta) throw platform::NullReferenceError("no full-screen ad object");
+    PantallaCompleta->load(request);
+}
+
+void AdPlacement::ShowPantallaCompleta() {
+    if (!PantallaCompleta) throw platform::NullReferenceError("no full-screen ad object");
+    if (PantallaCompleta->isLoaded())
+        PantallaCompleta->show();
+    else
+        developerLog().write("full screen ad not loaded");
+}
+
+void AdPlacement::RequestBanner() {
+    auto& ads = adService();
+    bannerView = ads.createBanner(BannerID, platform::BannerSize::FullWidthAdaptive, platform::BannerPosition::Bottom);
+    bannerView->load(ads.buildRequest());
+}
+
+void AdPlacement::HideBanner() {
+    if (!bannerView) throw platform::NullReferenceError("no banner");
+    bannerView->hide();
+    bannerView->destroy();
+}
+
+void AdPlacement::HandleOnAdClosed() {
+    developerLog().write("HandleAdClosed event received");
+    RequestPantallaCompleta();
+}
+
+AdManagerArea::AdManagerArea()
+    : AdPlacement(AdUnitSettings::defaults().areaFullScreen, AdUnitSettings::defaults().areaBanner, true) {}
+void AdManagerArea::created() { registerSingleInstance(instance); }
+
+AdManagerFractions::AdManagerFractions()
+    : AdPlacement(AdUnitSettings::defaults().fractionsFullScreen, AdUnitSettings::defaults().fractionsBanner, true) {}
+void AdManagerFractions::created() { registerSingleInstance(instance); }
+
+AdManagerQuindel::AdManagerQuindel() : AdPlacement(AdUnitSettings::defaults().quadraticFullScreen, {}, false) {}
+void AdManagerQuindel::created() { registerSingleInstance(instance); }
+
+AdManagerSarrus::AdManagerSarrus()
+    : AdPlacement(AdUnitSettings::defaults().sarrusFullScreen, AdUnitSettings::defaults().sarrusBanner, true) {}
+void AdManagerSarrus::declare(platform::Declaration& d) {
+    AdPlacement::declare(d);
+    d.operation("HideBanner", [this] { HideBanner(); });
+}
+void AdManagerSarrus::created() { registerSingleInstance(instance); }
+
+}  // namespace app

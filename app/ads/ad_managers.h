@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+
+namespace app {
+
+// The ad unit identifiers, in one place.
+struct AdUnitSettings {
+    std::string areaFullScreen;
+    std::string areaBanner;
+    std::string fractionsFullScreen;
+    std::string fractionsBanner;
+    std::string quadraticFullScreen;
+    std::string sarrusFullScreen;
+    std::string sarrusBanner;
+
+    static const AdUnitSettings& defaults();
+};
+
+// What every placement shares: the full-screen ad cycle and, where there is one, the banner.
+class AdPlacement : public platform::Component {
+public:
+    void declare(platform::Declaration& d) override;
+    void start() override;
+
+    void RequestPantallaCompleta();
+    void ShowPantallaCompleta();
+    void HandleOnAdClosed();
+
+    // For tests.
+    const std::shared_ptr<platform::FullScreenAd>& fullScreenAd() const { return PantallaCompleta; }
+    const std::shared_ptr<platform::Banner>& banner() const { return bannerView; }
+
+protected:
+    AdPlacement(std::string fullScreenId, std::string bannerId, bool hasBanner);
+    void RequestBanner();
+    void HideBanner();
+
+private:
+    std::shared_ptr<platform::FullScreenAd> PantallaCompleta;
+    std::string FullScreenID;
+    std::shared_ptr<platform::Banner> bannerView;
+    std::string BannerID;
+    bool hasBanner_;
+};
+
+class AdManagerArea : public AdPlacement {
+public:
+    static constexpr std::string_view kClassName = "AdManagerArea";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<AdManagerArea> instance;
+    AdManagerArea();
+    void created() override;
+    using AdPlacement::RequestBanner;
+};
+
+class AdManagerFractions : public AdPlacement {
+public:
+    static constexpr std::string_view kClassName = "AdManagerFractions";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<AdManagerFractions> instance;
+    AdManagerFractions();
+    void created() override;
+    using AdPlacement::RequestBanner;
+};
+
+class AdManagerQuindel : public AdPlacement {
+public:
+    static constexpr std::string_view kClassName = "AdManagerQuindel";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<AdManagerQuindel> instance;
+    AdManagerQuindel();
+    void created() override;
+};
+
+class AdManagerSarrus : public AdPlacement {
+public:
+    static constexpr std::string_view kClassName = "AdManagerSarrus";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<AdManagerSarrus> instance;
+    AdManagerSarrus();
+    void declare(platform::Declaration& d) override;
+    void created() override;
+    using AdPlacement::HideBanner;
+    using AdPlacement::RequestBanner;
+};
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include "platform/component.h"
+
+namespace app {
+
+// The determinant screen's two panels, the pictures of the worked solution, and the back key:
+// from the step panel it returns to the start panel, from the start panel it quits.
+class SymbolDet : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "SymbolDet";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<SymbolDet> instance;
+
+    void declare(platform::Declaration& d) override;
+    void created() override;
+    void start() override;
+    void frame() override;
+
+    void HideBars();
+    void SimbolosON();
+    void CanvasActivador();
+
+private:
+    void showBars(bool shown);
+
+    platform::Ref<platform::Picture> Bar;
+    platform::Ref<platform::Picture> Bar2;
+    platform::Ref<platform::Picture> Bar3;
+    platform::Ref<platform::Picture> Bar4;
+    platform::Ref<platform::Picture> Bar5;
+    platform::Ref<platform::Picture> Bar6;
+    platform::Ref<platform::Panel> CanvasInicio;
+    platform::Ref<platform::Panel> StepCanvas;
+    platform::Ref<platform::SceneNode> Steps;
+    platform::Ref<platform::SceneNode> ScrollTotal;
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/component.h"
+
+namespace app {
+
+// The fractions screen's controller: a/b (op) c/d, worked step by step and simplified by
+// small common factors.
+class CalculadoraFracciones : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "CalculadoraFracciones";
+    std::string_view className() const override { return kClassName; }
+
+    void declare(platform::Declaration& d) override;
+    void start() override;
+
+    void Operaciones();
+    void ActualizarNumeros();
+    void ConvertirAint();
+    void Resolver();
+
+    platform::Ref<platform::Label> SimboloPrincipal;
+    platform::Ref<platform::ChoiceList> Operacion;
+    platform::Ref<platform::EntryField> aText, bText, cText, dText;
+    platform::Ref<platform::Label> eNumber, fNumber, gNumber, hNumber, iNumber, jNumber, kNumber, lNumber,
+        mNumber;
+
+    // For tests: what the worked solution holds.
+    struct Values {
+        double a, b, c, d, e, f, g, h, i, j, k, l, m;
+    };
+    Values values() const { return {a, b, c, d, e, f, g, h, i, j, k, l, m}; }
+    std::int32_t tipoOperacion() const { return TipoOperacion; }
+    std::int32_t resenador() const { return Resenador; }
+    std::string capturedText(char stem) const;
+
+private:
+    void DisableSymbol();
+    void Simplificar();
+    void Simplificar2();
+    void showReduced();
+    // Stores nothing: writes the value into its label the one way numbers are written.
+    void show(platform::Ref<platform::Label>& label, double value);
+
+    platform::StepRoutine Multiply();
+    platform::StepRoutine Addition();
+    platform::StepRoutine Substraction();
+    platform::StepRoutine Divide();
+
+    std::int32_t Resenador = 0;
+    std::int32_t TipoOperacion = 0;
+    std::string aNumber, bNumber, cNumber, dNumber;
+    double a = 0, b = 0, c = 0, d = 0;
+    double e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include "platform/component.h"
+
+namespace app {
+
+// The signs and fraction bars of the fractions screen's worked solution, shown and hidden
+// as a group. Also quits on a held back key.
+class SymbolController : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "SymbolController";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<SymbolController> instance;
+
+    void declare(platform::Declaration& d) override;
+    void created() override;
+    void start() override;
+    void frame() override;
+
+    void DesactivarSimbolos();
+    void SimbolosSumar();
+    void SimbolosMultiplicar();
+    void SimbolosRestar();
+
+    platform::Ref<platform::Picture> Slide1, Slide2, Slide3, Slide4;
+    platform::Ref<platform::Label> SimboloIgual1, SimboloIgual2, SimboloIgual3, SimboloIgual4;
+    platform::Ref<platform::Label> SimboloSuma;
+    platform::Ref<platform::Label> SimboloMultiplicar;
+};
+
+}  // namespace app

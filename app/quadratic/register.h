@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include "platform/engine.h"
+
+namespace app::quadratic {
+
+void registerComponents(platform::ComponentRegistry& registry);
+
+}  // namespace app::quadratic

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/number_format.h"
+
+namespace app {
+
+// Text to number. A text that does not convert, or is absent, gives 0.
+double parseInvariant(std::string_view text);
+double parseInvariant(const std::optional<std::string>& text);
+
+double parseLocal(std::string_view text, const platform::NumberFormat& current);
+double parseLocal(const std::optional<std::string>& text, const platform::NumberFormat& current);
+// Read as a double, then rounded to single precision; infinite in single precision gives 0.
+float parseLocalSingle(std::string_view text, const platform::NumberFormat& current);
+float parseLocalSingle(const std::optional<std::string>& text, const platform::NumberFormat& current);
+
+// Number to text: at most two decimals, never group separators.
+std::string formatTwoDecimals(double value, const platform::NumberFormat& current);
+std::string formatTwoDecimals(float value, const platform::NumberFormat& current);
+// General form: plain decimals for decimal exponents -4..14, scientific otherwise.
+std::string formatPlain(double value, const platform::NumberFormat& current);
+
+struct Fraction {
+    double numerator;
+    double denominator;
+};
+
+// Divides both terms once by the first of 10, 5, 6, 4, 2, 3 that divides both exactly.
+Fraction reduceOnce(double numerator, double denominator);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include "platform/component.h"
+
+namespace app {
+
+// Navigation: buttons load screens by name; the back key held quits.
+class Scenes : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "Scenes";
+    std::string_view className() const override { return kClassName; }
+    void declare(platform::Declaration& d) override;
+    void frame() override;
+
+    void SceneFractions();
+    void SceneRuffini();
+    void SceneSecondGrade();
+    void SceneBack();
+};
+
+// Attached to scene objects by the design; does nothing.
+class Fire : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "Fire";
+    std::string_view className() const override { return kClassName; }
+};
+
+}  // namespace app

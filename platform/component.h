@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/elements.h"
+#include "platform/number_format.h"
+#include "platform/services.h"
+#include "platform/ref.h"
+#include "platform/step_routine.h"
+
+namespace platform {
+
+class Engine;
+
+// The one list of what a component exposes: the element fields the screen design sets,
+// and the operations its controls may call by name.
+class Declaration {
+public:
+    struct Field {
+        std::string name;
+        ElementKind kind;
+        std::function<bool(const std::shared_ptr<Element>&)> bind;
+    };
+    struct Operation {
+        std::string name;
+        std::function<void()> run;
+    };
+
+    template <class T>
+    Declaration& field(std::string name, Ref<T>& ref) {
+        fields_.push_back({std::move(name), kindOf<T>(), [&ref](const std::shared_ptr<Element>& element) {
+                               auto typed = std::dynamic_pointer_cast<T>(element);
+                               if (!typed) return false;
+                               ref = Ref<T>(typed);
+                               return true;
+                           }});
+        return *this;
+    }
+
+    Declaration& operation(std::string name, std::function<void()> run) {
+        operations_.push_back({std::move(name), std::move(run)});
+        return *this;
+    }
+
+    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Operation>& operations() const { return operations_; }
+    const Operation* findOperation(std::string_view name) const;
+
+private:
+    template <class T>
+    static constexpr ElementKind kindOf();
+
+    std::vector<Field> fields_;
+    std::vector<Operation> operations_;
+};
+
+template <class T>
+constexpr ElementKind Declaration::kindOf() {
+    if constexpr (std::is_same_v<T, Label>) return ElementKind::Label;
+    else if constexpr (std::is_same_v<T, EntryField>) return ElementKind::EntryField;
+    else if constexpr (std::is_same_v<T, ChoiceList>) return ElementKind::ChoiceList;
+    else if constexpr (std::is_same_v<T, Switch>) return ElementKind::Switch;
+    else if constexpr (std::is_same_v<T, Picture>) return ElementKind::Picture;
+    else if constexpr (std::is_same_v<T, PictureAsset>) return ElementKind::PictureAsset;
+    else if constexpr (std::is_same_v<T, Panel>) return ElementKind::Panel;
+    else {
+        static_assert(std::is_same_v<T, SceneNode>, "not an element type");
+        return ElementKind::SceneNode;
+    }
+}
+
+// A screen component. The engine creates it when its screen loads, binds its declared
+// fields, runs created() (where single instances register), then start() once every
+// component exists, then frame() every frame; it is destroyed with its screen, and its
+// step routines with it.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    virtual std::string_view className() const = 0;
+    virtual void declare(Declaration&) {}
+    virtual void created() {}
+    virtual void start() {}
+    virtual void frame() {}
+
+    // False once it removed itself or its screen was replaced.
+    bool isLive() const { return engine_ != nullptr && !removed_; }
+    const Declaration& declaration() const { return declaration_; }
+    bool hasRunningRoutines() const;
+
+protected:
+    Engine& engine() const;
+    // Shorthands for the platform services this component's screen runs on.
+    const NumberFormat& currentFormat() const;
+    DeveloperLog& developerLog() const;
+    Display& display() const;
+    BackKey& backKey() const;
+    AdService& adService() const;
+    ReviewService& reviewService() const;
+    // Deferred until the running handler or step returns.
+    void loadScreen(const std::string& name) const;
+    void quitApp() const;
+
+    // Runs the routine's first step now; the scheduler resumes the rest.
+    void startRoutine(StepRoutine routine);
+
+    // Destroys this component only: its node and the node's other components stay.
+    void removeSelf();
+
+    // The single-instance rule: the first live component of a class wins; a later one
+    // removes itself. A destroyed one counts as absent.
+    template <class T>
+    bool registerSingleInstance(Ref<T>& instance) {
+        if (instance.alive()) {
+            removeSelf();
+            return false;
+        }
+        instance = Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+        return true;
+    }
+
+    // The scene node of this component (the screen's root).
+    Ref<SceneNode> node() const;
+    // Among the active nodes, case-sensitive; empty if none.
+    Ref<SceneNode> find(const std::string& name) const;
+
+private:
+    friend class Engine;
+    Engine* engine_ = nullptr;
+    bool removed_ = false;
+    Declaration declaration_;
+    std::list<StepRoutine> routines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+const char* toString(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Label: return "Label";
+        case ElementKind::EntryField: return "EntryField";
+        case ElementKind::ChoiceList: return "ChoiceList";
+        case ElementKind::Switch: return "Switch";
+        case ElementKind::Picture: return "Picture";
+        case ElementKind::PictureAsset: return "PictureAsset";
+        case ElementKind::Panel: return "Panel";
+        case ElementKind::SceneNode: return "SceneNode";
+    }
+    return "?";
+}
+
+const Declaration::Operation* Declaration::findOperation(std::string_view name) const {
+    for (const auto& op : operations_)
+        if (op.name == name) return &op;
+    return nullptr;
+}
+
+// ---- Component ----
+
+Engine& Component::engine() const {
+    if (!engine_) throw NullReferenceError("component is not on a screen");
+    return *engine_;
+}
+
+const NumberFormat& Component::currentFormat() const { return engine().services().formats.current(); }
+DeveloperLog& Component::developerLog() const { return engine().services().log; }
+Display& Component::display() const { return engine().services().display; }
+BackKey& Component::backKey() const { return engine().services().backKey; }
+AdService& Component::adService() const { return engine().services().ads; }
+ReviewService& Component::reviewService() const { return engine().services().review; }
+void Component::loadScreen(const std::string& name) const { engine().loadScreen(name); }
+void Component::quitApp() const { engine().quit(); }
+
+void Component::startRoutine(StepRoutine routine) {
+    if (!routine.valid()) return;
+    engine().startRoutine(*this, std::move(routine));
+}
+
+void Component::removeSelf() { removed_ = true; }
+
+bool Component::hasRunningRoutines() const {
+    return std::any_of(routines_.begin(), routines_.end(), [](const StepRoutine& r) { return !r.finished(); });
+}
+
+Ref<SceneNode> Component::node() const { return engine().root(); }
+
+Ref<SceneNode> Component::find(const std::string& name) const { return engine().findActive(name); }
+
+// ---- ComponentRegistry ----
+
+std::shared_ptr<Component> ComponentRegistry::create(const std::string& className) const {
+    auto it = factories_.find(className);
+    if (it == factories_.end()) return nullptr;
+    return it->second();
+}
+
+std::vector<std::string> ComponentRegistry::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
+
+// ---- Engine ----
+
+namespace {
+
+// Keeps the dispatch depth right even when a handler throws something we do not catch.
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+Engine::Engine(PlatformServices services, const ComponentRegistry& registry)
+    : services_(services), registry_(registry) {}
+
+Engine::~Engine() { destroyScreen(); }
+
+void Engine::loadScreen(const std::string& name) {
+    if (quit_) return;
+    if (dispatchDepth_ > 0) {
+        pendingLoad_ = name;
+        return;
+    }
+    performLoad(name);
+}
+
+void Engine::quit() { quit_ = true; }
+
+void Engine::report(const std::string& where, const NullReferenceError& error) {
+    services_.errors.report(where + ": " + error.what());
+}
+
+void Engine::dispatch(const std::function<void()>& handler) {
+    {
+        DepthGuard guard(dispatchDepth_);
+        try {
+            handler();
+        } catch (const NullReferenceError& error) {
+            report("handler", error);
+        }
+    }
+    if (dispatchDepth_ == 0) applyPendingLoad();
+}
+
+void Engine::applyPendingLoad() {
+    while (pendingLoad_ && !quit_) {
+        auto name = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        performLoad(name);
+    }
+    pendingLoad_.reset();
+}
+
+void Engine::destroyScreen() {
+    // Routines first: their frames may refer to their components' fields.
+    for (auto& component : components_) component->routines_.clear();
+    for (auto& component : components_) component->engine_ = nullptr;
+    components_.clear();
+    screen_.reset();
+    unbound_.clear();
+}
+
+void Engine::performLoad(const std::string& name) {
+    destroyScreen();
+    ++screenGeneration_;
+    screen_ = services_.screens.load(name);
+
+    DepthGuard guard(dispatchDepth_);
+    for (const auto& className : screen_->componentClasses()) {
+        auto component = registry_.create(className);
+        if (!component) throw ScreenLoadError("screen " + name + " carries unknown component " + className);
+        component->engine_ = this;
+        component->declare(component->declaration_);
+        for (const auto& field : component->declaration_.fields()) {
+            auto element = screen_->element(field.kind, field.name);
+            if (!element || !field.bind(element))
+                unbound_.push_back(className + "." + field.name + " (" + toString(field.kind) + ")");
+        }
+        components_.push_back(std::move(component));
+    }
+    const auto generation = screenGeneration_;
+    auto runEach = [&](void (Component::*handler)(), const char* what) {
+        for (std::size_t i = 0; i < components_.size() && generation == screenGeneration_ && !quit_; ++i) {
+            auto component = components_[i];
+            if (!component->isLive()) continue;
+            try {
+                ((*component).*handler)();
+            } catch (const NullReferenceError& error) {
+                report(std::string(component->className()) + "." + what, error);
+            }
+        }
+    };
+    runEach(&Component::created, "created");
+    std::erase_if(components_, [](const std::shared_ptr<Component>& c) {
+        if (!c->removed_) return false;
+        c->routines_.clear();
+        c->engine_ = nullptr;
+        return true;
+    });
+    runEach(&Component::start, "start");
+}
+
+std::string Engine::currentScreenName() const { return screen_ ? screen_->name() : std::string(); }
+
+std::shared_ptr<Component> Engine::component(std::string_view className) const {
+    for (const auto& c : components_)
+        if (c->isLive() && c->className() == className) return c;
+    return nullptr;
+}
+
+bool Engine::call(std::string_view qualified) {
+    if (quit_) return false;
+    auto dot = qualified.find('.');
+    if (dot == std::string_view::npos) return false;
+    auto target = component(qualified.substr(0, dot));
+    if (!target) return false;
+    const auto* op = target->declaration().findOperation(qualified.substr(dot + 1));
+    if (!op) return false;
+    auto run = op->run;
+    dispatch([&] { run(); });
+    return true;
+}
+
+Ref<SceneNode> Engine::findActive(const std::string& name) const {
+    return screen_ ? screen_->findActive(name) : Ref<SceneNode>();
+}
+
+Ref<SceneNode> Engine::root() const { return screen_ ? screen_->root() : Ref<SceneNode>(); }
+
+void Engine::runStep(StepRoutine& routine) {
+    if (auto error = routine.resume()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const NullReferenceError& e) {
+            report("step", e);
+        }
+        // Anything else is a defect and propagates.
+        return;
+    }
+    if (routine.finished()) return;
+    auto& p = routine.promise();
+    p.waitBegan = services_.clock.now();
+}
+
+void Engine::startRoutine(Component& owner, StepRoutine routine) {
+    owner.routines_.push_back(std::move(routine));
+    DepthGuard guard(dispatchDepth_);
+    runStep(owner.routines_.back());
+}
+
+void Engine::frame() {
+    if (quit_ || !screen_) return;
+    ++frames_;
+    const auto generation = screenGeneration_;
+    const double now = services_.clock.now();
+    auto stillHere = [&] { return generation == screenGeneration_ && !quit_; };
+
+    // Copies: a handler may start routines, and a load replaces the list.
+    auto snapshot = components_;
+    for (auto& component : snapshot) {
+        if (!stillHere()) break;
+        if (!component->isLive()) continue;
+        dispatch([&] { component->frame(); });
+    }
+    for (auto& component : snapshot) {
+        if (!stillHere()) break;
+        auto& routines = component->routines_;
+        for (auto it = routines.begin(); it != routines.end() && stillHere(); ++it) {
+            if (it->finished()) continue;
+            const auto& p = it->promise();
+            bool due = false;
+            if (p.waitKind == StepRoutine::WaitKind::Seconds)
+                due = now - p.waitBegan >= static_cast<double>(p.seconds);
+            else if (p.waitKind == StepRoutine::WaitKind::Operation)
+                due = !p.operation || p.operation->isDone();
+            // Routines started during this frame began their wait now and are not yet due.
+            if (!due) continue;
+            {
+                DepthGuard guard(dispatchDepth_);
+                runStep(*it);
+            }
+            applyPendingLoad();
+        }
+        if (stillHere()) routines.remove_if([](const StepRoutine& r) { return r.finished(); });
+    }
+    services_.backKey.frameEnded();
+}
+
+bool Engine::hasRunningRoutines() const {
+    return std::any_of(components_.begin(), components_.end(),
+                       [](const auto& c) { return c->hasRunningRoutines(); });
+}
+
+std::optional<double> Engine::nextWakeTime() const {
+    std::optional<double> next;
+    for (const auto& component : components_) {
+        for (const auto& routine : component->routines_) {
+            if (routine.finished()) continue;
+            const auto& p = routine.promise();
+            double due = p.waitKind == StepRoutine::WaitKind::Seconds
+                             ? p.waitBegan + static_cast<double>(p.seconds)
+                             : services_.clock.now();
+            if (!next || due < *next) next = due;
+        }
+    }
+    return next;
+}
+
+}  // namespace platform

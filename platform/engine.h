@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/elements.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/services.h"
+
+namespace platform {
+
+// A screen design once loaded: its scene tree, its elements and the components it carries.
+class LoadedScreen {
+public:
+    virtual ~LoadedScreen() = default;
+    virtual std::string name() const = 0;
+    // Component class names, in the order they are created.
+    virtual std::vector<std::string> componentClasses() const = 0;
+    // The element named `name` that a component field of `kind` binds to, shown or not;
+    // nullptr when the design has none.
+    virtual std::shared_ptr<Element> element(ElementKind kind, const std::string& name) = 0;
+    // Among the active nodes only (a node under an inactive one is not active).
+    virtual Ref<SceneNode> findActive(const std::string& name) = 0;
+    virtual Ref<SceneNode> root() = 0;
+};
+
+class ScreenLoader {
+public:
+    virtual ~ScreenLoader() = default;
+    // Throws ScreenLoadError for an unknown name or a broken design.
+    virtual std::unique_ptr<LoadedScreen> load(const std::string& name) = 0;
+};
+
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<Component>()>;
+    template <class T>
+    void add() {
+        factories_[std::string(T::kClassName)] = [] { return std::make_shared<T>(); };
+    }
+    void add(const std::string& className, Factory factory) { factories_[className] = std::move(factory); }
+    std::shared_ptr<Component> create(const std::string& className) const;
+    bool contains(const std::string& className) const { return factories_.count(className) != 0; }
+    std::vector<std::string> classNames() const;
+
+private:
+    std::map<std::string, Factory, std::less<>> factories_;
+};
+
+// Everything the engine and the app's components reach of the platform.
+struct PlatformServices {
+    Clock& clock;
+    ScreenLoader& screens;
+    BackKey& backKey;
+    Display& display;
+    NumberFormats& formats;
+    AdService& ads;
+    ReviewService& review;
+    DeveloperLog& log;
+    ErrorChannel& errors;
+};
+
+// The platform-neutral engine: one main thread, one screen at a time, frames, handlers and
+// the step-routine scheduler. The Qt layer and the memory platform drive it the same way.
+class Engine {
+public:
+    Engine(PlatformServices services, const ComponentRegistry& registry);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Replaces the current screen. While a handler or step is running the load waits until
+    // it returns, so a component is never destroyed under its own feet.
+    void loadScreen(const std::string& name);
+    void quit();
+    bool hasQuit() const { return quit_; }
+
+    // One frame: every-frame handlers, then every routine whose wait is over.
+    void frame();
+
+    // Calls "Class.Operation" on the current screen's live component of that class.
+    // Returns false if there is no such component or operation.
+    bool call(std::string_view qualifiedOperation);
+    // Runs any code from outside (an input event, a service callback) the way handlers run:
+    // a null-reference error ends it and is reported; deferred loads happen afterwards.
+    void dispatch(const std::function<void()>& handler);
+
+    // When the next frame is needed: the earliest due wait, or now if a routine waits on an
+    // operation; nothing if no routine is running (an idle screen needs no frames).
+    std::optional<double> nextWakeTime() const;
+    bool hasRunningRoutines() const;
+
+    std::string currentScreenName() const;
+    LoadedScreen* currentScreen() const { return screen_.get(); }
+    // Component fields that the current design did not provide, as "Class.field".
+    const std::vector<std::string>& unboundFields() const { return unbound_; }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    std::shared_ptr<Component> component(std::string_view className) const;
+
+    Ref<SceneNode> findActive(const std::string& name) const;
+    Ref<SceneNode> root() const;
+
+    const PlatformServices& services() const { return services_; }
+    double now() const { return services_.clock.now(); }
+    std::uint64_t frameCount() const { return frames_; }
+
+private:
+    friend class Component;
+    void startRoutine(Component& owner, StepRoutine routine);
+    void runStep(StepRoutine& routine);
+    void applyPendingLoad();
+    void performLoad(const std::string& name);
+    void destroyScreen();
+    void report(const std::string& where, const NullReferenceError& error);
+
+    PlatformServices services_;
+    const ComponentRegistry& registry_;
+    std::unique_ptr<LoadedScreen> screen_;
+    std::vector<std::shared_ptr<Component>> components_;
+    std::vector<std::string> unbound_;
+    std::optional<std::string> pendingLoad_;
+    int dispatchDepth_ = 0;
+    std::uint64_t screenGeneration_ = 0;
+    std::uint64_t frames_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace platform
