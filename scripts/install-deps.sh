@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+# Installs, with apt-get, whatever the build and the tests need and the machine lacks.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+
+packages=(build-essential cmake ninja-build pkg-config git
+          libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+          xvfb xauth fonts-dejavu-core fonts-noto-core)
+if [ -f "$here/platform/qt/apt-packages.txt" ]; then
+    while read -r p; do
+        [ -n "$p" ] && [ "${p:0:1}" != "#" ] && packages+=("$p")
+    done < "$here/platform/qt/apt-packages.txt"
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
