@@ -20,6 +20,22 @@ double parseLocal(const std::optional<std::string>& text, const platform::Number
 float parseLocalSingle(std::string_view text, const platform::NumberFormat& current);
 float parseLocalSingle(const std::optional<std::string>& text, const platform::NumberFormat& current);
 
+// A std::string converts to both of the above; these pick one.
+inline double parseInvariant(const std::string& text) { return parseInvariant(std::string_view(text)); }
+inline double parseInvariant(const char* text) { return parseInvariant(std::string_view(text)); }
+inline double parseLocal(const std::string& text, const platform::NumberFormat& current) {
+    return parseLocal(std::string_view(text), current);
+}
+inline double parseLocal(const char* text, const platform::NumberFormat& current) {
+    return parseLocal(std::string_view(text), current);
+}
+inline float parseLocalSingle(const std::string& text, const platform::NumberFormat& current) {
+    return parseLocalSingle(std::string_view(text), current);
+}
+inline float parseLocalSingle(const char* text, const platform::NumberFormat& current) {
+    return parseLocalSingle(std::string_view(text), current);
+}
+
 // Number to text: at most two decimals, never group separators.
 std::string formatTwoDecimals(double value, const platform::NumberFormat& current);
 std::string formatTwoDecimals(float value, const platform::NumberFormat& current);
