@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include <gtest/gtest.h>
+
+#include "app/registry.h"
+#include "app/shell/scenes.h"
+#include "platform/memory/memory_platform.h"
+
+namespace {
+
+using platform::memory::MemoryPlatform;
+using platform::memory::MemoryScreen;
+
+// A small component that exercises the engine the way the calculators do.
+class Probe : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "Probe";
+    std::string_view className() const override { return kClassName; }
+    static inline platform::Ref<Probe> instance;
+    static inline int createdCount = 0;
+
+    platform::Ref<platform::Label> Out;
+    platform::Ref<platform::Label> Unset;
+    int counter = 0;
+    bool quitOnPress = false;
+
+    void declare(platform::Declaration& d) override {
+        d.field("Out", Out)
+            .field("Unset", Unset)
+            .operation("Count", [this] { Count(); })
+            .operation("Steps", [this] { startRoutine(Steps("a")); })
+            .operation("StepsB", [this] { startRoutine(Steps("b")); })
+            .operation("Broken", [this] {
+                Out->setText("before");
+                Unset->setText("never");
+                Out->setText("after");
+            })
+            .operation("BrokenStep", [this] { startRoutine(BrokenStep()); })
+            .operation("LeaveAndWrite", [this] {
+                loadScreen("Other");
+                // Still on the old screen until this handler returns.
+                Out->setText("written after asking to leave");
+            })
+            .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); });
+    }
+    void Count() { ++counter; }
+    void created() override {
+        ++createdCount;
+        registerSingleInstance(instance);
+    }
+    void frame() override {
+        if (quitOnPress && backKey().pressedThisFrame()) quitApp();
+    }
+
+    platform::StepRoutine Steps(std::string tag) {
+        Out->setText(tag + "1");
+        co_await platform::wait(0.1f);
+        Out->setText(tag + "2");
+        co_await platform::wait(0.3f);
+        Out->setText(tag + "3");
+    }
+    platform::StepRoutine BrokenStep() {
+        Out->setText("step1");
+        co_await platform::wait(0.1f);
+        Out->setText("step2");
+        Unset->setText("never");
+        Out->setText("step3");
+    }
+};
+
+const platform::ComponentRegistry& registry() {
+    static const platform::ComponentRegistry r = [] {
+        platform::ComponentRegistry reg;
+        app::registerComponents(reg);
+        reg.add<Probe>();
+        return reg;
+    }();
+    return r;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() {
+        // No element named Unset: the design leaves that reference empty.
+        p.screens.add("Main", {"Probe"}, [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); },
+                      false);
+        p.screens.add("Twice", {"Probe", "Probe"}, [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); }, false);
+        p.screens.add("Other", {"Scenes"});
+        p.screens.add("Inicio", {"Scenes"});
+    }
+    std::string out() { return p.screen().label("Out")->text(); }
+    MemoryPlatform p{registry()};
+};
+
+TEST_F(EngineTest, SecondCopyOfASingleInstanceRemovesItselfAndCallsReachTheFirst) {
+    Probe::createdCount = 0;
+    p.load("Twice");
+    EXPECT_EQ(Probe::createdCount, 2);
+    ASSERT_EQ(p.engine.components().size(), 1u);
+    EXPECT_EQ(Probe::instance.get(), p.engine.components()[0].get());
+    p.call("Probe.Count");
+    EXPECT_EQ(Probe::instance->counter, 1);
+}
+
+TEST_F(EngineTest, ReloadCreatesFreshComponentsAndADestroyedInstanceThrows) {
+    p.load("Main");
+    p.call("Probe.Count");
+    auto first = Probe::instance.lock();
+    ASSERT_TRUE(first);
+    first.reset();
+    p.load("Other");
+    EXPECT_FALSE(Probe::instance.alive());
+    EXPECT_THROW(Probe::instance->Count(), platform::NullReferenceError);
+    p.load("Main");
+    ASSERT_TRUE(Probe::instance.alive());
+    EXPECT_EQ(Probe::instance->counter, 0);
+}
+
+TEST_F(EngineTest, NullReferenceEndsOnlyItsOwnHandlerAndEarlierEffectsStay) {
+    p.load("Main");
+    p.call("Probe.Broken");
+    EXPECT_EQ(out(), "before");
+    ASSERT_EQ(p.errors.lines.size(), 1u);
+    p.call("Probe.Count");
+    EXPECT_EQ(Probe::instance->counter, 1);
+    EXPECT_EQ(p.engine.unboundFields(), std::vector<std::string>{"Probe.Unset (Label)"});
+}
+
+TEST_F(EngineTest, NullReferenceInAStepEndsThatRoutineOnly) {
+    p.load("Main");
+    p.call("Probe.BrokenStep");
+    EXPECT_EQ(out(), "step1");
+    p.advance(0.2);
+    EXPECT_EQ(out(), "step2");
+    EXPECT_EQ(p.errors.lines.size(), 1u);
+    EXPECT_FALSE(p.engine.hasRunningRoutines());
+    p.call("Probe.Steps");
+    EXPECT_EQ(out(), "a1");
+}
+
+TEST_F(EngineTest, FirstStepRunsInsideTheCallAndLaterStepsAfterTheirWaits) {
+    p.load("Main");
+    p.call("Probe.Steps");
+    EXPECT_EQ(out(), "a1");
+    p.advance(0.099, 0.001);
+    EXPECT_EQ(out(), "a1");
+    p.advance(0.003, 0.001);
+    EXPECT_EQ(out(), "a2");
+    p.advance(0.5);
+    EXPECT_EQ(out(), "a3");
+    EXPECT_FALSE(p.engine.hasRunningRoutines());
+    EXPECT_FALSE(p.engine.nextWakeTime().has_value());
+}
+
+TEST_F(EngineTest, WaitsAreNeverShorterThanStatedUnderUnevenFrames) {
+    p.load("Main");
+    p.call("Probe.Steps");
+    const double pressed = p.clock.now();
+    const double frames[] = {0.03, 0.002, 0.05, 0.0151, 0.004, 0.09, 0.0007, 0.2, 0.011};
+    std::optional<double> sawA2, sawA3;
+    for (int round = 0; round < 10 && !sawA3; ++round) {
+        for (double dt : frames) {
+            p.step(dt);
+            if (!sawA2 && out() == "a2") sawA2 = p.clock.now() - pressed;
+            if (!sawA3 && out() == "a3") sawA3 = p.clock.now() - pressed;
+        }
+    }
+    ASSERT_TRUE(sawA2 && sawA3);
+    EXPECT_GE(*sawA2, static_cast<double>(0.1f));
+    EXPECT_GE(*sawA3 - *sawA2, static_cast<double>(0.3f));
+}
+
+TEST_F(EngineTest, TwoRoutinesOfOneKindInterleave) {
+    p.load("Main");
+    p.call("Probe.Steps");
+    p.advance(0.05, 0.001);
+    p.call("Probe.StepsB");
+    EXPECT_EQ(out(), "b1");
+    p.advance(0.06, 0.001);  // a reaches its second step, b not yet
+    EXPECT_EQ(out(), "a2");
+    p.advance(0.05, 0.001);
+    EXPECT_EQ(out(), "b2");
+    p.advance(0.3, 0.001);
+    EXPECT_EQ(out(), "b3");
+}
+
+TEST_F(EngineTest, ARoutineWhoseScreenIsLeftWritesNothingAfterwards) {
+    p.load("Main");
+    p.call("Probe.Steps");
+    auto keep = p.screen().rootNode();  // keeps the old tree alive to look at it
+    auto* old = p.screen().label("Out");
+    p.load("Other");
+    p.advance(1.0);
+    EXPECT_EQ(old->text(), "a1");
+    EXPECT_FALSE(p.engine.hasRunningRoutines());
+}
+
+TEST_F(EngineTest, LoadingIsDeferredUntilTheRunningHandlerReturns) {
+    p.load("Main");
+    auto keep = p.screen().rootNode();
+    auto* old = p.screen().label("Out");
+    p.call("Probe.LeaveAndWrite");
+    EXPECT_EQ(old->text(), "written after asking to leave");
+    EXPECT_TRUE(p.errors.lines.empty());
+    EXPECT_EQ(p.engine.currentScreenName(), "Other");
+}
+
+TEST_F(EngineTest, OrientationStaysAcrossScreens) {
+    p.load("Main");
+    p.call("Probe.Rotate");
+    p.load("Other");
+    p.load("Main");
+    EXPECT_EQ(p.display.orientation(), platform::ScreenOrientation::LandscapeLeft);
+}
+
+TEST_F(EngineTest, HeldCheckQuitsInTheFirstFrameWhenTheKeyIsAlreadyDown) {
+    p.backKey.hold();
+    p.step();  // the key goes down on some earlier screen...
+    p.load("Other");
+    p.step();  // ...and Scenes sees it held in its first frame
+    EXPECT_TRUE(p.engine.hasQuit());
+}
+
+TEST_F(EngineTest, PressedCheckQuitsOnANewPress) {
+    p.load("Main");
+    Probe::instance->quitOnPress = true;
+    p.backKey.hold();
+    p.step();
+    EXPECT_TRUE(p.engine.hasQuit()) << "a new press quits";
+}
+
+TEST_F(EngineTest, PressedCheckIgnoresAKeyHeldSinceBeforeTheScreen) {
+    p.screens.add("Quiet", {"Fire"});
+    p.load("Quiet");
+    p.backKey.hold();
+    p.step();
+    p.load("Main");
+    Probe::instance->quitOnPress = true;
+    p.advance(0.5);
+    EXPECT_FALSE(p.engine.hasQuit());
+    p.backKey.release();
+    p.step();
+    p.backKey.tap();
+    p.step();
+    EXPECT_TRUE(p.engine.hasQuit());
+}
+
+TEST_F(EngineTest, ScenesLoadsTheFourScreensByName) {
+    struct Case {
+        const char* operation;
+        const char* screen;
+    } cases[] = {{"Scenes.SceneFractions", "ResolverFracciones"},
+                 {"Scenes.SceneRuffini", "EscenaRufinni"},
+                 {"Scenes.SceneSecondGrade", "EscenaSegundoGrado"},
+                 {"Scenes.SceneBack", "Inicio"}};
+    for (const auto& c : cases) {
+        p.screens.add(c.screen, {"Scenes"});
+        p.load("Other");
+        p.call(c.operation);
+        EXPECT_EQ(p.engine.currentScreenName(), c.screen) << c.operation;
+    }
+}
+
+TEST_F(EngineTest, AnIdleScreenWantsNoFrames) {
+    p.load("Main");
+    EXPECT_FALSE(p.engine.nextWakeTime().has_value());
+    p.call("Probe.Steps");
+    ASSERT_TRUE(p.engine.nextWakeTime().has_value());
+    EXPECT_NEAR(*p.engine.nextWakeTime(), p.clock.now() + 0.1, 1e-6);
+}
+
+}  // namespace
