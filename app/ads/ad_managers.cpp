@@ -34,8 +34,8 @@ void AdPlacement::start() {
     // The service may outlive this placement; a closed event after the screen is gone is dropped.
     std::weak_ptr<platform::Component> self = weak_from_this();
     PantallaCompleta->subscribeClosed([self] {
-        if (auto alive = std::static_pointer_cast<AdPlacement>(self.lock()); alive && alive->isLive())
-            alive->HandleOnAdClosed();
+        auto alive = std::static_pointer_cast<AdPlacement>(self.lock());
+        if (alive && alive->isLive()) alive->engine().dispatch([&] { alive->HandleOnAdClosed(); });
     });
     RequestPantallaCompleta();
     if (hasBanner_) RequestBanner();
