@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/ads/ad_managers.h"
 
+#include "platform/engine.h"
+
 namespace app {
 
 const AdUnitSettings& AdUnitSettings::defaults() {
