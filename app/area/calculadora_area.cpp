@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "app/area/calculadora_area.h"
+
+#include "app/ads/ad_managers.h"
+#include "app/area/controlador_area.h"
+#include "app/shell/appreview.h"
+#include "app/shell/number_text.h"
+
+namespace app {
+
+void CalculadoraArea::declare(platform::Declaration& d) {
+    d.operation("Calcular", [this] { Calcular(); });
+}
+
+void CalculadoraArea::Calcular() {
+    if (ControladorArea::instance->AoP)
+        startRoutine(CalcularArea());
+    else
+        startRoutine(CalcularPerimetro());
+}
+
+platform::Ref<platform::EntryField>& CalculadoraArea::slotField(Slot slot) {
+    switch (slot) {
+        case Slot::b:
+            return Numberb;
+        case Slot::h:
+            return Numberh;
+        case Slot::H:
+            return NumberH;
+        case Slot::B:
+            break;
+    }
+    return NumberB;
+}
+
+std::string& CalculadoraArea::slotText(Slot slot) {
+    switch (slot) {
+        case Slot::b:
+            return numberb;
+        case Slot::h:
+            return numberh;
+        case Slot::H:
+            return numberH;
+        case Slot::B:
+            break;
+    }
+    return numberB;
+}
+
+void CalculadoraArea::readInputs(std::initializer_list<Input> inputs) {
+    for (const Input& input : inputs) slotField(input.slot) = find(input.fieldName)->entryField();
+    for (const Input& input : inputs) slotText(input.slot) = slotField(input.slot)->text();
+    for (const Input& input : inputs) this->*(input.value) = parseInvariant(std::string_view(slotText(input.slot)));
+}
+
+platform::Ref<platform::Label> CalculadoraArea::findLabel(const std::string& name) const { return find(name)->label(); }
+
+void CalculadoraArea::countCalculation() {
+    // The instance is reached before counting, so a calculation that cannot ask for the
+    // review or the ad is not counted either.
+    if (Review + 1 == 4) {
+        appreview& review = *appreview::instance;
+        ++Review;
+        review.MostrarResena();
+    } else {
+        AdManagerArea& ads = *AdManagerArea::instance;
+        ++Review;
+        ads.ShowPantallaCompleta();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+// The area screen built in memory as the real design is: the twelve input panels with their
+// own entry fields and result labels, several of them reusing a name, so that every lookup
+// among active nodes has to pick the field of the one active panel.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/area/calculadora_area.h"
+#include "app/area/controlador_area.h"
+#include "app/registry.h"
+#include "platform/memory/memory_platform.h"
+
+namespace area_test {
+
+using platform::memory::MemoryEntryField;
+using platform::memory::MemoryLabel;
+using platform::memory::MemoryNode;
+using platform::memory::MemoryPanel;
+using platform::memory::MemoryPicture;
+using platform::memory::MemoryPlatform;
+using platform::memory::MemoryScreen;
+using platform::memory::MemorySwitch;
+
+inline const std::vector<std::string> kPanels = {"Triangle", "Square", "RP", "Circle", "Rhomb", "PH",
+                                                 "Trap",     "TP",     "SP", "RPR",    "CirP",  "TRAPP"};
+
+struct PanelDesign {
+    const char* panel;
+    std::vector<const char*> fields;
+    // The second part: a node holding the labels, or a label beside them.
+    const char* secondPart;
+    bool secondPartIsNode;
+    std::vector<const char*> labels;
+};
+
+inline const std::vector<PanelDesign> kPanelDesigns = {
+    {"Triangle", {"Numberb", "Numberh"}, "Part2Tri", true, {"BHNumber", "TotalAreaTri"}},
+    {"Square", {"Numberl"}, "Part2Sq", false, {"TotalAreaSq"}},
+    {"RP", {"Numberb", "Numberh"}, "Part2Rp", false, {"TotalAreaRP"}},
+    {"Circle", {"Numberr"}, "Part2Cir", false, {"TotalAreaCir"}},
+    {"Rhomb", {"NumberD", "Numberd"}, "Part2Rh", true, {"BHNumber", "TotalAreaRhomb"}},
+    {"PH", {"NumberP", "Numbera"}, "Part2Ph", true, {"BHNumber", "TotalAreaHex"}},
+    {"Trap", {"NumberB", "Numberb", "Numberh"}, "Part2Trap", true, {"BHNumber", "TotalAreaTrap"}},
+    {"TP", {"NumberL", "NumberL2", "NumberL3"}, "Part2PTri", false, {"TotalPTriangle"}},
+    {"SP", {"NumberLS"}, "Part2PSq", false, {"NumberTEXT", "TotalPSquare"}},
+    {"RPR", {"Numberw", "Numberb"}, "Part2PRp", false, {"TotalPRP"}},
+    {"CirP", {"NumberD"}, "Part2PCir", false, {"TotalPCir"}},
+    {"TRAPP", {"NumberL", "NumberL2", "NumberL3", "NumberL4"}, "Part2PTra", false, {"TotalPTrap"}},
+};
+
+class AreaScreenTest : public ::testing::Test {
+protected:
+    AreaScreenTest() { p.screens.add("Inicio", {}); }
+
+    // The switch position the screen starts with, and names the design leaves out.
+    bool areaSwitch = true;
+    std::set<std::string> omitted;
+    std::vector<std::string> components = {"ControladorArea", "CalculadoraArea", "AdManagerArea", "appreview"};
+
+    MemoryPlatform p{app::components()};
+
+    // Registers the design as the fields above say, then loads it.
+    MemoryScreen& load() {
+        p.screens.add(
+            "EscenaArea", components, [this](MemoryScreen& s) { build(s); }, false);
+        return p.load("EscenaArea");
+    }
+    MemoryScreen& screen() { return p.screen(); }
+
+    app::ControladorArea& controller() { return *app::ControladorArea::instance; }
+    app::CalculadoraArea& calculator() {
+        auto c = std::dynamic_pointer_cast<app::CalculadoraArea>(p.engine.component("CalculadoraArea"));
+        if (!c) throw std::logic_error("no CalculadoraArea on the screen");
+        return *c;
+    }
+
+    // The node of that name a lookup would find now (only active ones).
+    std::shared_ptr<MemoryNode> active(const std::string& name) {
+        return std::dynamic_pointer_cast<MemoryNode>(screen().findActive(name).lock());
+    }
+    MemoryEntryField* activeField(const std::string& name) {
+        auto n = active(name);
+        return n ? dynamic_cast<MemoryEntryField*>(n->element().get()) : nullptr;
+    }
+    MemoryLabel* activeLabel(const std::string& name) {
+        auto n = active(name);
+        return n ? dynamic_cast<MemoryLabel*>(n->element().get()) : nullptr;
+    }
+    // Types into the field of the active panel, as the user sees only that one.
+    void typeActive(const std::string& name, const std::string& text) {
+        auto* f = activeField(name);
+        ASSERT_NE(f, nullptr) << "no active field " << name;
+        f->type(text);
+    }
+    // The field of that name inside a panel, active or not.
+    MemoryEntryField* fieldIn(const std::string& panel, const std::string& name) {
+        for (const auto& child : screen().node(panel)->children())
+            if (child->name() == name) return dynamic_cast<MemoryEntryField*>(child->element().get());
+        return nullptr;
+    }
+    void setSwitch(bool area) {
+        screen().switchElement("ToggleA")->set(area);
+        screen().switchElement("ToggleB")->set(!area);
+    }
+    std::vector<std::string> activePanels() {
+        std::vector<std::string> names;
+        for (const auto& name : kPanels)
+            if (screen().node(name)->isActive()) names.push_back(name);
+        return names;
+    }
+    // What a user sees of the second part: node active, or label shown.
+    bool secondPartShown(const std::string& name) {
+        for (const auto& d : kPanelDesigns)
+            if (name == d.secondPart)
+                return d.secondPartIsNode ? screen().node(name)->isActive() : screen().label(name)->isShown();
+        throw std::logic_error("no second part " + name);
+    }
+    void revealSecondPart(const std::string& name) {
+        for (const auto& d : kPanelDesigns) {
+            if (name != d.secondPart) continue;
+            if (d.secondPartIsNode)
+                screen().node(name)->setActive(true);
+            else
+                screen().label(name)->setShown(true);
+        }
+    }
+    // Each ShowPantallaCompleta either shows the loaded ad or logs that none is loaded.
+    int adRequests() const {
+        int n = 0;
+        for (const auto& c : p.ads.calls)
+            if (c.rfind("show ", 0) == 0) ++n;
+        for (const auto& line : p.log.lines)
+            if (line == "full screen ad not loaded") ++n;
+        return n;
+    }
+    int reviewRequests() const {
+        int n = 0;
+        for (const auto& c : p.review.calls)
+            if (c.rfind("createClient", 0) == 0) ++n;
+        return n;
+    }
+
+private:
+    bool keep(const std::string& name) const { return omitted.count(name) == 0; }
+
+    void build(MemoryScreen& s) {
+        auto root = s.rootNode();
+        for (const char* asset : {"T", "SQ", "R", "C", "RH", "P", "H", "TR", "PA"}) s.addAsset(asset);
+        root->add("FiguraCan")->carry<MemoryPanel>();
+        root->add("ShapeObject")->add("Shape")->carry<MemoryPicture>();
+        root->add("Name")->carry<MemoryLabel>();
+        root->add("AP")->carry<MemoryLabel>();
+        root->add("ToggleA")->carry<MemorySwitch>()->set(areaSwitch);
+        root->add("ToggleB")->carry<MemorySwitch>()->set(!areaSwitch);
+        for (const auto& d : kPanelDesigns) {
+            auto panel = root->add(d.panel);
+            for (const char* f : d.fields)
+                if (keep(f)) panel->add(f)->carry<MemoryEntryField>();
+            std::shared_ptr<MemoryNode> holder = panel;
+            if (d.secondPartIsNode) {
+                holder = panel->add(d.secondPart);
+            } else {
+                panel->add(d.secondPart)->carry<MemoryLabel>();
+            }
+            for (const char* l : d.labels)
+                if (keep(l)) holder->add(l)->carry<MemoryLabel>();
+        }
+    }
+};
+
+}  // namespace area_test
