@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <string>
+
+class QQmlEngine;
+
+namespace platform::qt {
+
+// What the `Engine` QML singleton reaches: the running session of its QML engine.
+class BridgeTarget {
+public:
+    virtual ~BridgeTarget() = default;
+    // "Class.Operation" on the current screen; false (and reported) if there is none.
+    virtual bool callOperation(const std::string& qualified) = 0;
+    virtual void loadScreenFromDesign(const std::string& name) = 0;
+    virtual std::string currentScreenName() const = 0;
+};
+
+// Ties a QML engine to its session; the singleton looks it up when first used.
+void attachBridge(QQmlEngine* engine, BridgeTarget* target);
+void detachBridge(QQmlEngine* engine);
+
+}  // namespace platform::qt

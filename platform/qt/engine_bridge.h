@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace platform::qt {
+
+class BridgeTarget;
+
+// The `Engine` singleton of module PasoAPaso: how controls call component operations.
+class EngineBridge : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Engine)
+    QML_SINGLETON
+
+public:
+    static EngineBridge* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    // "Class.Operation" on the current screen's component of that class.
+    Q_INVOKABLE bool call(const QString& qualifiedOperation);
+    // For screens the design enters itself ("EscenaSarrus", "EscenaArea", "Inicio").
+    Q_INVOKABLE void loadScreen(const QString& name);
+    Q_INVOKABLE QString screenName() const;
+
+private:
+    explicit EngineBridge(QQmlEngine* qmlEngine);
+    BridgeTarget* target() const;
+    QPointer<QQmlEngine> qmlEngine_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+// The local stand-in for a full-screen ad: covers the screen, says plainly what it is.
+Rectangle {
+    id: overlay
+    objectName: "fullScreenAd"
+    property string unitId: ""
+    signal closeRequested()
+
+    anchors.fill: parent
+    color: "#F2263238"
+    z: 1000
+
+    // Swallows touches meant for the screen underneath.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.margin
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Advertisement"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Local stand-in ad, no network\nunit " + overlay.unitId
+            color: "#DDE3E6"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.WrapAnywhere
+        }
+    }
+
+    Basic.AbstractButton {
+        id: closeButton
+        objectName: "adCloseButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: Theme.spacing
+        width: Theme.touchTarget
+        height: Theme.touchTarget
+        background: Rectangle {
+            radius: width / 2
+            color: closeButton.down ? "#80FFFFFF" : "#40FFFFFF"
+            border.color: "white"
+            border.width: 2
+        }
+        contentItem: Text {
+            text: "\u2715"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 22
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        onClicked: overlay.closeRequested()
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close ad"
+    }
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+// A button that calls a component operation ("Class.Operation") or loads a screen.
+Basic.Button {
+    id: button
+    property color accent: Theme.accentHome
+    // Outline instead of a filled button, for secondary actions.
+    property bool secondary: false
+    property string operation: ""
+    // Used when no operation is given, for screens the design enters itself.
+    property string screen: ""
+    property string description: ""
+    property int pixelSize: Theme.fontBody
+
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Theme.touchTarget * 2, implicitContentWidth + leftPadding + rightPadding)
+    leftPadding: 16
+    rightPadding: 16
+    font.family: Theme.fontFamily
+    font.pixelSize: pixelSize
+    font.bold: true
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: button.secondary ? (button.down ? Theme.greyedFill : Theme.surface)
+                                : (button.down ? Qt.darker(button.accent, 1.25) : button.accent)
+        border.width: button.secondary ? 2 : (button.visualFocus ? 2 : 0)
+        border.color: button.secondary ? button.accent : Theme.text
+        opacity: button.enabled ? 1 : 0.45
+    }
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.secondary ? button.accent : Theme.onAccent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
+    }
+
+    onClicked: {
+        if (operation.length > 0)
+            Engine.call(operation)
+        else if (screen.length > 0)
+            Engine.loadScreen(screen)
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: description.length > 0 ? description : text
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+
+// The local stand-in for a banner: full width at the bottom, its height following the window.
+Rectangle {
+    id: banner
+    objectName: "banner"
+    property string unitId: ""
+    readonly property bool landscape: parent ? parent.width > parent.height : false
+
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
+    height: Theme.bannerHeight(landscape)
+    z: 900
+    color: "#E8ECEF"
+    border.color: Theme.line
+
+    Text {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.spacing
+        horizontalAlignment: Text.AlignHCenter
+        text: "Ad \u00B7 local stand-in \u00B7 " + banner.unitId
+        color: Theme.mutedText
+        font.family: Theme.fontFamily
+        font.pixelSize: banner.landscape ? 12 : 13
+        elide: Text.ElideMiddle
+    }
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "Advertisement banner"
+}

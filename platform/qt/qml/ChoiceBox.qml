@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+// A drop-down list (a ChoiceList): model is a list of strings.
+Basic.ComboBox {
+    id: box
+    readonly property string elementKind: "ChoiceList"
+    property color backgroundTint: "white"
+    // Operation called when the user picks an entry.
+    property string changeOperation: ""
+    property string description: ""
+    readonly property bool darkTint: backgroundTint.a > 0.5
+                                     && (0.299 * backgroundTint.r + 0.587 * backgroundTint.g + 0.114 * backgroundTint.b) < 0.6
+    readonly property color textColor: darkTint ? Theme.onAccent : Theme.text
+
+    implicitHeight: Theme.touchTarget
+    implicitWidth: 200
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: box.backgroundTint
+        border.width: box.darkTint ? 0 : 1
+        border.color: Theme.line
+    }
+    contentItem: Text {
+        leftPadding: 12
+        rightPadding: box.indicator.width + 4
+        text: box.displayText
+        font: box.font
+        color: box.textColor
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    indicator: Text {
+        x: box.width - width - 12
+        y: (box.height - height) / 2
+        text: "\u25BE"
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        color: box.textColor
+    }
+    delegate: Basic.ItemDelegate {
+        required property var modelData
+        required property int index
+        width: box.width
+        height: Theme.touchTarget
+        highlighted: box.highlightedIndex === index
+        contentItem: Text {
+            text: parent.modelData
+            font: box.font
+            color: Theme.text
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // Picks an entry as a user would.
+    function userChoose(index) {
+        if (index < 0 || index >= count)
+            return false
+        currentIndex = index
+        activated(index)
+        return true
+    }
+
+    onActivated: if (changeOperation.length > 0) Engine.call(changeOperation)
+
+    Accessible.name: (description.length > 0 ? description + " " : "") + displayText
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Controls.Basic as Basic
+
+// The way home, top-left on every calculator screen (HeaderBar puts it there).
+Basic.AbstractButton {
+    id: home
+    // Screens carrying Scenes go home through it; the others load "Inicio" themselves.
+    property string operation: "Scenes.SceneBack"
+    property string screen: ""
+    property color color: Theme.text
+
+    implicitWidth: Theme.touchTarget
+    implicitHeight: Theme.touchTarget
+
+    background: Rectangle {
+        radius: width / 2
+        color: home.down ? Theme.greyedFill : "transparent"
+    }
+    contentItem: Item {
+        Shape {
+            anchors.centerIn: parent
+            width: 24
+            height: 22
+            ShapePath {
+                strokeColor: home.color
+                strokeWidth: 2.2
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 1; startY: 11
+                PathLine { x: 12; y: 1 }
+                PathLine { x: 23; y: 11 }
+                PathMove { x: 4; y: 9 }
+                PathLine { x: 4; y: 21 }
+                PathLine { x: 20; y: 21 }
+                PathLine { x: 20; y: 9 }
+                PathMove { x: 10; y: 21 }
+                PathLine { x: 10; y: 14 }
+                PathLine { x: 14; y: 14 }
+                PathLine { x: 14; y: 21 }
+            }
+        }
+    }
+
+    onClicked: {
+        if (screen.length > 0)
+            Engine.loadScreen(screen)
+        else
+            Engine.call(operation)
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "Home"
+}

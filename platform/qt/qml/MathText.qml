@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+
+// A text element the code writes (a Label). Never wraps; shrinks rather than clips when
+// the design gives it a fixed width.
+Text {
+    id: label
+    readonly property string elementKind: "Label"
+    // What a screen reader says before the value, e.g. "First root".
+    property string description: ""
+
+    color: Theme.text
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    textFormat: Text.PlainText
+    wrapMode: Text.NoWrap
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 10
+    verticalAlignment: Text.AlignVCenter
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: description.length > 0 ? description + " " + text : text
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+// The local stand-in for the store's rating prompt. What the user picks is not reported.
+Rectangle {
+    id: sheet
+    objectName: "reviewSheet"
+    property int stars: 0
+    signal closeRequested()
+
+    anchors.fill: parent
+    color: "#66000000"
+    z: 1100
+
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: card
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        width: Math.min(parent.width - 2 * Theme.margin, 360)
+        height: content.implicitHeight + 2 * Theme.margin
+        radius: 14
+        color: Theme.surface
+
+        Column {
+            id: content
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spacing
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Enjoying pasoapaso?"
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Tap a star to rate it (local stand-in)."
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                wrapMode: Text.WordWrap
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                Repeater {
+                    model: 5
+                    Basic.AbstractButton {
+                        required property int index
+                        objectName: "reviewStar" + (index + 1)
+                        width: Theme.touchTarget
+                        height: Theme.touchTarget
+                        contentItem: Text {
+                            text: index < sheet.stars ? "\u2605" : "\u2606"
+                            color: "#C7851A"
+                            font.pixelSize: 32
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onClicked: {
+                            sheet.stars = index + 1
+                            sheet.closeRequested()
+                        }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: (index + 1) + " stars"
+                    }
+                }
+            }
+            Basic.Button {
+                objectName: "reviewNotNow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Not now"
+                flat: true
+                implicitHeight: Theme.touchTarget
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                onClicked: sheet.closeRequested()
+                Accessible.name: "Not now"
+            }
+        }
+    }
+}

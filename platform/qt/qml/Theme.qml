@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+pragma Singleton
+import QtQuick
+
+// One look for every screen: colours, type and sizes.
+QtObject {
+    readonly property color background: "#FAFAF7"
+    readonly property color surface: "#FFFFFF"
+    readonly property color text: "#1B1C1F"
+    readonly property color mutedText: "#585C63"
+    readonly property color line: "#C4C8CE"
+    readonly property color rule: "#1B1C1F"
+    readonly property color greyedFill: "#E9EAEC"
+    readonly property color onAccent: "#FFFFFF"
+
+    // One accent per calculator: headings, buttons and the operation sign.
+    readonly property color accentHome: "#263238"
+    readonly property color accentQuadratic: "#00695C"
+    readonly property color accentRuffini: "#A4481A"
+    readonly property color accentFractions: "#3F12BF"
+    readonly property color accentDeterminant: "#1457A8"
+    readonly property color accentArea: "#2E6B30"
+
+    // The fraction operations' colours.
+    readonly property color multiplication: Qt.rgba(63 / 255, 18 / 255, 191 / 255, 1)
+    readonly property color addition: Qt.rgba(55 / 255, 191 / 255, 18 / 255, 1)
+    readonly property color subtraction: Qt.rgba(191 / 255, 18 / 255, 18 / 255, 1)
+    readonly property color division: Qt.rgba(191 / 255, 18 / 255, 128 / 255, 1)
+
+    // Sarrus' diagonals: products added, products subtracted.
+    readonly property color diagonalAdded: "#1457A8"
+    readonly property color diagonalSubtracted: "#B3261E"
+
+    // DejaVu Sans: tabular digits, and "-", "x", "%" that read well when large.
+    readonly property string fontFamily: "DejaVu Sans"
+    readonly property int fontSmall: 15
+    readonly property int fontBody: 20
+    readonly property int fontLarge: 26
+    readonly property int fontResult: 30
+    readonly property int fontTitle: 24
+
+    readonly property int touchTarget: 48
+    // Wide enough for "-1234.56" at fontBody.
+    readonly property int fieldWidth: 128
+    readonly property int spacing: 8
+    readonly property int margin: 16
+    readonly property int radius: 8
+    readonly property int headerHeight: 56
+    readonly property int fadeMs: 120
+
+    // Height of the local banner strip at the bottom.
+    function bannerHeight(landscape) { return landscape ? 32 : 50 }
+}

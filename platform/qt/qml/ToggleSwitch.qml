@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+// An on/off control (a Switch).
+Basic.Switch {
+    id: toggle
+    readonly property string elementKind: "Switch"
+    property color accent: Theme.accentHome
+    // Operation called when the user flips it.
+    property string toggleOperation: ""
+    property string description: ""
+
+    implicitHeight: Theme.touchTarget
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    spacing: 10
+
+    indicator: Rectangle {
+        x: toggle.leftPadding
+        y: (toggle.height - height) / 2
+        implicitWidth: 52
+        implicitHeight: 30
+        radius: 15
+        color: toggle.checked ? toggle.accent : Theme.greyedFill
+        border.color: toggle.checked ? toggle.accent : Theme.line
+        Rectangle {
+            x: toggle.checked ? parent.width - width - 3 : 3
+            y: 3
+            width: 24
+            height: 24
+            radius: 12
+            color: Theme.surface
+            border.color: Theme.line
+        }
+    }
+    contentItem: Text {
+        leftPadding: toggle.indicator.width + toggle.spacing
+        text: toggle.text
+        font: toggle.font
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    // Sets it as a user would; nothing happens if it is already in that state.
+    function userSet(on) {
+        if (checked === on)
+            return
+        checked = on
+        toggled()
+    }
+
+    onToggled: if (toggleOperation.length > 0) Engine.call(toggleOperation)
+
+    Accessible.name: description.length > 0 ? description : text
+}
