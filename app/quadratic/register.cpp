@@ -2,8 +2,14 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/quadratic/register.h"
 
+#include "app/quadratic/quadratic_calculator.h"
+#include "app/quadratic/quadratic_symbols.h"
+
 namespace app::quadratic {
 
-void registerComponents(platform::ComponentRegistry&) {}
+void registerComponents(platform::ComponentRegistry& registry) {
+    registry.add<CalculadoraSegundoGrado>();
+    registry.add<SymbolControllerSegundoGrado>();
+}
 
 }  // namespace app::quadratic

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/component.h"
+
+namespace app {
+
+// The quadratic screen's controller: captures a, b and c, solves a x² + b x + c = 0 step by
+// step on the button, and toggles between the worked roots and their decimal values.
+class CalculadoraSegundoGrado : public platform::Component {
+public:
+    static constexpr std::string_view kClassName = "CalculadoraSegundoGrado";
+    std::string_view className() const override { return kClassName; }
+
+    void declare(platform::Declaration& d) override;
+    void frame() override;
+
+    void Selecte();
+    void Selecte2();
+    void Actualizar();
+    void ConvertirAdouble();
+    void AplicarEcuacion();
+    void ShowResults();
+
+    // For tests.
+    int solvePresses() const { return Reseñador; }
+
+    bool Results = false;
+
+    // Elements of the screen design, each bound by its name.
+    platform::Ref<platform::EntryField> aText;
+    platform::Ref<platform::Label> aNumber2, aNumber3;
+    platform::Ref<platform::EntryField> bText;
+    platform::Ref<platform::Label> bNumber2, bNumber3;
+    platform::Ref<platform::EntryField> cText;
+    platform::Ref<platform::Label> cNumber2;
+    platform::Ref<platform::Label> dNumber, dNumber2, dNumber3, dNumber4;
+    platform::Ref<platform::Label> eNumber;
+    platform::Ref<platform::Label> fNumber;
+    platform::Ref<platform::Label> gNumber, gNumber2, gNumber3, gNumber4, gNumber5, gNumber6;
+    platform::Ref<platform::Label> hNumber;
+    platform::Ref<platform::Label> iNumber, iNumber2;
+    platform::Ref<platform::Label> jNumber;
+    platform::Ref<platform::Label> kNumber, kNumber2;
+    platform::Ref<platform::Label> lNumber;
+    platform::Ref<platform::Label> mNumber, mNumber2;
+    platform::Ref<platform::Label> Result1;
+    platform::Ref<platform::Label> Result2;
+    platform::Ref<platform::Label> SimboloPosNe;
+    platform::Ref<platform::PictureAsset> Bien, Mal;
+
+private:
+    platform::StepRoutine EcuacionSegundoGrado();
+
+    // Pieces of the routine's steps that do not wait.
+    void writeRadicalRoot(bool first);
+    std::string text(double value) const;
+    std::string text(float value) const;
+
+    bool Controller = false;
+    bool Slides = false;
+    int Reseñador = 0;
+
+    std::optional<std::string> aNumber, bNumber, cNumber;
+    double a = 0, b = 0, c = 0;
+    double d = 0;  // -b
+    double e = 0;  // b²
+    double f = 0;  // -4ac
+    double g = 0;  // 2a
+    float hSquare = 0;
+    double h = 0;  // b² - 4ac
+    double i = 0;
+    double j = 0, k = 0;
+    double l = 0, m = 0;
+    float z = 0;
+    double y = 0;
+    double R1 = 0, R2 = 0;
+    float ySquare = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include <cmath>
+#include <optional>
+
+#include "app/quadratic/quadratic_calculator.h"
+#include "app/quadratic/quadratic_symbols.h"
+#include "app/shell/number_text.h"
+
+namespace app {
+
+namespace {
+
+SymbolControllerSegundoGrado& symbols() { return *SymbolControllerSegundoGrado::instance; }
+
+bool isWhole(double value) { return std::fmod(value, 1.0) == 0.0; }
+
+// The largest n from 1000 down to 2 for which value / n² is whole.
+std::optional<int> largestSquareFactor(float value) {
+    for (int n = 1000; n >= 2; --n)
+        if (isWhole(static_cast<double>(value) / static_cast<double>(n * n))) return n;
+    return std::nullopt;
+}
+
+}  // namespace
+
+platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
+    using platform::wait;
+
+    symbols().DeshabilitarRaices();
+    symbols().OneSolution->setShown(false);
+    symbols().NoSolution->setShown(false);
+    symbols().AEqualNull->setShown(false);
+    Slides = false;
+    Result1->setShown(false);
+    Result2->setShown(false);
+    co_await wait(0.1f);
+
+    symbols().SegundaParte->setShown(true);
+    co_await wait(0.1f);
+
+    aNumber2->setText(text(a));
+    aNumber3->setText(text(a));
+    bNumber2->setText("(" + text(b) + ")");
+    bNumber3->setText(text(b));
+    cNumber2->setText(text(c));
+    co_await wait(0.1f);
+
+    symbols().TerceraParte->setShown(true);
+    co_await wait(0.1f);
+
+    d = -b;
+    dNumber->setText(text(d));
+    co_await wait(0.1f);
+
+    e = b * b;
+    eNumber->setText(text(e));
+    co_await wait(0.1f);
+
+    f = (a * -4) * c;
+    // A negative f writes its own sign.
+    SimboloPosNe->setText(f >= 0 ? "+" : "");
+    fNumber->setText(text(f));
+    co_await wait(0.1f);
+
+    g = 2 * a;
+    gNumber->setText(text(g));
+    co_await wait(0.1f);
+
+    symbols().CuartaParte->setShown(true);
+    co_await wait(0.1f);
+
+    dNumber2->setText(text(d));
+    h = e + f;
+    hNumber->setText(text(h));
+    gNumber2->setText(text(g));
+    co_await wait(0.3f);
+
+    // The verdict.
+    const bool doubleRoot = h == 0;
+    if (h > 0) {
+        symbols().SimboloBien->setAsset(Bien);
+        symbols().QuintaParte->setShown(true);
+        symbols().SextaParte->setShown(true);
+    } else if (doubleRoot) {
+        symbols().QuintaParte->setShown(true);
+        symbols().SextaParte->setShown(false);
+        symbols().SimboloBien->setAsset(Bien);
+    } else if (h < 0) {
+        symbols().SimboloBien->setAsset(Mal);
+        symbols().NoSolution->setShown(true);
+        symbols().QuintaParte->setShown(false);
+        symbols().SextaParte->setShown(false);
+        co_return;
+    } else {
+        co_return;  // not a number
+    }
+    co_await wait(0.3f);
+
+    if (doubleRoot) {
+        hSquare = parseLocalSingle(formatPlain(h, currentFormat()), currentFormat());
+        i = static_cast<double>(std::sqrt(hSquare));
+        co_await wait(0.1f);
+
+        dNumber3->setText(dNumber2->text());
+        iNumber->setText(text(i));
+        gNumber3->setText(gNumber2->text());
+        co_await wait(0.1f);
+
+        j = d + i;
+        jNumber->setText(text(j));
+        gNumber4->setText(gNumber3->text());
+        co_await wait(0.1f);
+
+        k = j / g;
+        kNumber2->setText("");
+        kNumber->setText(text(k));
+        symbols().OneSolution->setShown(true);
+        R1 = j / g;
+        Result1->setText(text(R1));
+        Controller = false;
+        kNumber->setShown(true);
+        kNumber2->setShown(true);
+        co_return;
+    }
+
+    // A discriminant beyond single precision becomes 0 here and is taken as a whole root.
+    hSquare = parseLocalSingle(formatPlain(h, currentFormat()), currentFormat());
+    const float r = std::sqrt(hSquare);
+    if (isWhole(static_cast<double>(r))) {
+        i = static_cast<double>(r);
+        co_await wait(0.1f);
+
+        dNumber3->setText(dNumber2->text());
+        iNumber->setText(text(i));
+        gNumber3->setText(gNumber2->text());
+        co_await wait(0.1f);
+
+        j = d + i;
+        jNumber->setText(text(j));
+        gNumber4->setText(gNumber3->text());
+        co_await wait(0.1f);
+
+        const Fraction first = reduceOnce(j, g);
+        k = first.numerator;
+        const double k2 = first.denominator;
+        kNumber->setText("   " + text(k));
+        symbols().Slide1->setShown(true);
+        kNumber2->setText(text(k2));
+        co_await wait(0.1f);
+
+        dNumber4->setText(dNumber3->text());
+        iNumber2->setText(iNumber->text());
+        gNumber5->setText(gNumber4->text());
+        co_await wait(0.1f);
+
+        l = d - i;
+        lNumber->setText(text(l));
+        gNumber6->setText(gNumber5->text());
+        const Fraction second = reduceOnce(l, g);
+        m = second.numerator;
+        const double m2 = second.denominator;
+        mNumber->setText("   " + text(m));
+        symbols().Slide2->setShown(true);
+        mNumber2->setText(text(m2));
+        R1 = k / k2;
+        Result1->setText(text(R1));
+        R2 = m / m2;
+        Result2->setText(text(R2));
+        Controller = false;
+        kNumber->setShown(true);
+        kNumber2->setShown(true);
+        mNumber->setShown(true);
+        mNumber2->setShown(true);
+        co_return;
+    }
+
+    i = h;
+    co_await wait(0.1f);
+
+    dNumber3->setText(dNumber2->text());
+    symbols().Raiz1->setShown(true);
+    iNumber->setText(text(i));
+    gNumber3->setText(gNumber2->text());
+    co_await wait(0.1f);
+
+    j = d;
+    symbols().Raiz2->setShown(true);
+    jNumber->setText(text(j) + "+  " + iNumber->text());
+    gNumber4->setText(gNumber3->text());
+    co_await wait(0.1f);
+
+    writeRadicalRoot(true);
+    co_await wait(0.1f);
+
+    dNumber4->setText(dNumber3->text());
+    symbols().Raiz4->setShown(true);
+    iNumber2->setText(iNumber->text());
+    gNumber5->setText(gNumber4->text());
+    co_await wait(0.1f);
+
+    l = d;
+    symbols().Raiz5->setShown(true);
+    lNumber->setText(text(l) + "-  " + iNumber2->text());
+    gNumber6->setText(gNumber5->text());
+    co_await wait(0.1f);
+
+    writeRadicalRoot(false);
+    Controller = true;
+    kNumber->setShown(true);
+    kNumber2->setShown(true);
+    mNumber->setShown(true);
+    mNumber2->setShown(true);
+}
+
+// One root in radical form, the square factor taken out of the root where one up to 1000²
+// divides the discriminant. The texts leave two spaces where the root sign stands.
+void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
+    const std::string sign = first ? "+" : "-";
+    const auto& rootSign = first ? symbols().Raiz3 : symbols().Raiz6;
+    const auto& bar = first ? symbols().Slide1 : symbols().Slide2;
+    const auto& numerator = first ? kNumber : mNumber;
+    const auto& denominator = first ? kNumber2 : mNumber2;
+    const auto& result = first ? Result1 : Result2;
+    double& root = first ? R1 : R2;
+
+    rootSign->setShown(true);
+    bar->setShown(true);
+    if (const auto n = largestSquareFactor(hSquare)) {
+        const int square = *n * *n;
+        y = static_cast<double>(hSquare) / static_cast<double>(square);
+        z = std::sqrt(static_cast<float>(square));
+        ySquare = parseLocalSingle(text(y), currentFormat());
+        // Formed in single precision, then widened.
+        const float taken = z * std::sqrt(ySquare);
+        root = first ? (d + static_cast<double>(taken)) / g : (d - static_cast<double>(taken)) / g;
+        result->setText(text(root));
+        if (std::fmod(d, g) != 0 || std::fmod(static_cast<double>(z), g) != 0) {
+            numerator->setText(text(d) + sign + text(z) + "  " + text(y));
+            denominator->setText(text(g));
+        } else {
+            const double t0 = d / g;
+            const double t1 = static_cast<double>(z) / g;
+            numerator->setText(t1 == 1 ? text(t0) + sign + "  " + text(y)
+                                       : text(t0) + sign + text(t1) + "  " + text(y));
+            denominator->setText("");
+            bar->setShown(false);
+            if (first) Slides = true;
+        }
+    } else {
+        const double lead = first ? j : l;
+        numerator->setText(" " + text(lead) + sign + "  " + text(h));
+        const double r = static_cast<double>(std::sqrt(hSquare));
+        root = first ? (lead + r) / g : (lead - r) / g;
+        result->setText(text(root));
+        denominator->setText(text(g));
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/quadratic/quadratic_calculator.h"
+#include "app/registry.h"
+#include "platform/memory/memory_platform.h"
+
+namespace quadratic_test {
+
+inline constexpr const char* kScreen = "EscenaSegundoGrado";
+inline const std::vector<std::string> kComponents{"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado",
+                                                  "AdManagerQuindel", "appreview"};
+
+// The panels are real layers of the design: hiding one hides what it holds.
+inline void buildPanels(platform::memory::MemoryScreen& screen) {
+    for (const char* name : {"SegundaParte", "TerceraParte", "CuartaParte", "QuintaParte", "SextaParte"})
+        screen.rootNode()->add(name)->carry<platform::memory::MemoryPanel>();
+}
+
+inline std::string caseName(std::string_view tag) {
+    std::string name;
+    for (char ch : tag) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+class QuadraticScreen : public ::testing::Test {
+protected:
+    platform::memory::MemoryPlatform p{app::components()};
+
+    void SetUp() override { p.screens.add(kScreen, kComponents, buildPanels); }
+
+    platform::memory::MemoryScreen& open() { return p.load(kScreen); }
+
+    app::CalculadoraSegundoGrado& calculator() const {
+        auto c = p.engine.component(app::CalculadoraSegundoGrado::kClassName);
+        if (!c) throw std::logic_error("no CalculadoraSegundoGrado on screen");
+        return static_cast<app::CalculadoraSegundoGrado&>(*c);
+    }
+
+    std::string text(const std::string& name) const {
+        auto* l = p.screen().label(name);
+        if (!l) throw std::logic_error("no label " + name);
+        return l->text();
+    }
+
+    // Whether the element itself is set shown (a panel: whether the layer is shown).
+    bool shown(const std::string& name) const {
+        auto& s = p.screen();
+        if (auto* panel = s.panel(name)) return panel->isShown();
+        if (auto* picture = s.picture(name)) return picture->isShown();
+        if (auto* label = s.label(name)) return label->isShown();
+        throw std::logic_error("no element " + name);
+    }
+
+    std::string verdict() const {
+        auto asset = p.screen().picture("SimboloBien")->asset();
+        return asset ? asset->name() : std::string("(none)");
+    }
+
+    // Types the three coefficients as a user would; every edit captures the texts.
+    void enter(const std::string& a, const std::string& b, const std::string& c) {
+        for (const auto& [field, value] : {std::pair{"aText", &a}, {"bText", &b}, {"cText", &c}}) {
+            p.type(field, *value);
+            p.call("CalculadoraSegundoGrado.Actualizar");
+        }
+    }
+
+    void solve() { p.call("CalculadoraSegundoGrado.AplicarEcuacion"); }
+    void toggle() { p.call("CalculadoraSegundoGrado.ShowResults"); }
+
+    // Runs the next due step in a frame just after its due time; false when nothing waits.
+    bool nextStep() {
+        const auto due = p.engine.nextWakeTime();
+        if (!due) return false;
+        p.clock.set(*due + 1e-6);
+        p.engine.frame();
+        return true;
+    }
+
+    // Presses solve and runs the steps; returns the seconds from the press to the step in
+    // which the controller's last routine ended (0 if it started none).
+    double solveAndFinish() {
+        const double pressedAt = p.clock.now();
+        solve();
+        double end = 0;
+        while (calculator().hasRunningRoutines() && nextStep()) end = p.clock.now() - pressedAt;
+        return end;
+    }
+
+    // Requests to show the full-screen ad: each one either shows an ad or logs that none is
+    // loaded.
+    int adShowRequests() const {
+        int n = 0;
+        for (const auto& call : p.ads.calls) n += call.rfind("show ", 0) == 0;
+        for (const auto& line : p.log.lines) n += line == "full screen ad not loaded";
+        return n;
+    }
+
+    int reviewsAsked() const {
+        int n = 0;
+        for (const auto& call : p.review.calls) n += call.rfind("createClient", 0) == 0;
+        return n;
+    }
+};
+
+}  // namespace quadratic_test

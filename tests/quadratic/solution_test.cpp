@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include <array>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "quadratic_fixture.h"
+
+namespace quadratic_test {
+namespace {
+
+using Texts = std::vector<std::pair<const char*, const char*>>;
+
+// Everything the steps show or hide, and so what a pupil sees at the end.
+constexpr std::array<const char*, 22> kTracked{
+    "SegundaParte", "TerceraParte", "CuartaParte", "QuintaParte", "SextaParte", "Raiz1",
+    "Raiz2",        "Raiz3",        "Raiz4",       "Raiz5",       "Raiz6",      "Slide1",
+    "Slide2",       "OneSolution",  "NoSolution",  "AEqualNull",  "Result1",    "Result2",
+    "kNumber",      "kNumber2",     "mNumber",     "mNumber2"};
+
+const std::set<std::string> kPanels{"SegundaParte", "TerceraParte", "CuartaParte", "QuintaParte", "SextaParte"};
+const std::set<std::string> kFinal{"kNumber", "kNumber2", "mNumber", "mNumber2"};
+const std::set<std::string> kRootSigns{"Raiz1", "Raiz2", "Raiz3", "Raiz4", "Raiz5", "Raiz6"};
+const std::set<std::string> kBars{"Slide1", "Slide2"};
+
+std::set<std::string> join(std::initializer_list<std::set<std::string>> parts) {
+    std::set<std::string> all;
+    for (const auto& part : parts) all.insert(part.begin(), part.end());
+    return all;
+}
+
+struct Ending {
+    const char* tag;
+    const char* a;
+    const char* b;
+    const char* c;
+    double endsAt;  // seconds after the press; 0 when no routine runs
+    const char* verdict;
+    Texts texts;  // with "." as the decimal separator
+    std::set<std::string> shown;
+};
+
+const std::set<std::string> kRationalShown = join({kPanels, kBars, kFinal});
+const std::set<std::string> kRadicalWholeShown = join({kPanels, kRootSigns, kFinal});
+const std::set<std::string> kRadicalShown = join({kPanels, kRootSigns, kBars, kFinal});
+const std::set<std::string> kDoubleShown{"SegundaParte", "TerceraParte", "CuartaParte", "QuintaParte",
+                                         "OneSolution",  "kNumber",      "kNumber2"};
+const std::set<std::string> kNoRootShown{"SegundaParte", "TerceraParte", "CuartaParte", "NoSolution"};
+// The results toggle was pressed before the solve; a = 0 leaves its results on view.
+const std::set<std::string> kAZeroShown{"AEqualNull", "Result1", "Result2"};
+
+// clang-format off
+const Ending kEndings[] = {
+    {"rational 1 -5 6", "1", "-5", "6", 2.0, "Bien",
+     {{"aNumber2", "1"}, {"aNumber3", "1"}, {"bNumber2", "(-5)"}, {"bNumber3", "-5"}, {"cNumber2", "6"},
+      {"dNumber", "5"}, {"eNumber", "25"}, {"SimboloPosNe", ""}, {"fNumber", "-24"}, {"gNumber", "2"},
+      {"dNumber2", "5"}, {"hNumber", "1"}, {"gNumber2", "2"}, {"dNumber3", "5"}, {"iNumber", "1"},
+      {"gNumber3", "2"}, {"jNumber", "6"}, {"gNumber4", "2"}, {"kNumber", "   3"}, {"kNumber2", "1"},
+      {"dNumber4", "5"}, {"iNumber2", "1"}, {"gNumber5", "2"}, {"lNumber", "4"}, {"gNumber6", "2"},
+      {"mNumber", "   2"}, {"mNumber2", "1"}, {"Result1", "3"}, {"Result2", "2"}},
+     kRationalShown},
+    {"rational 2 -5 2 reduced by 4 and by 2", "2", "-5", "2", 2.0, "Bien",
+     {{"fNumber", "-16"}, {"gNumber", "4"}, {"hNumber", "9"}, {"iNumber", "3"}, {"jNumber", "8"},
+      {"kNumber", "   2"}, {"kNumber2", "1"}, {"lNumber", "2"}, {"mNumber", "   1"}, {"mNumber2", "2"},
+      {"gNumber6", "4"}, {"Result1", "2"}, {"Result2", "0.5"}},
+     kRationalShown},
+    {"rational 3 2 -8 reduced once only", "3", "2", "-8", 2.0, "Bien",
+     {{"bNumber2", "(2)"}, {"SimboloPosNe", "+"}, {"fNumber", "96"}, {"hNumber", "100"}, {"iNumber", "10"},
+      {"jNumber", "8"}, {"kNumber", "   4"}, {"kNumber2", "3"}, {"lNumber", "-12"}, {"mNumber", "   -2"},
+      {"mNumber2", "1"}, {"Result1", "1.33"}, {"Result2", "-2"}},
+     kRationalShown},
+    {"radical 1 2 -1 whole root divides by 2a", "1", "2", "-1", 2.1, "Bien",
+     {{"bNumber2", "(2)"}, {"bNumber3", "2"}, {"cNumber2", "-1"}, {"dNumber", "-2"}, {"eNumber", "4"},
+      {"SimboloPosNe", "+"}, {"fNumber", "4"}, {"gNumber", "2"}, {"dNumber2", "-2"}, {"hNumber", "8"},
+      {"gNumber2", "2"}, {"dNumber3", "-2"}, {"iNumber", "8"}, {"gNumber3", "2"}, {"jNumber", "-2+  8"},
+      {"gNumber4", "2"}, {"kNumber", "-1+  2"}, {"kNumber2", ""}, {"dNumber4", "-2"}, {"iNumber2", "8"},
+      {"gNumber5", "2"}, {"lNumber", "-2-  8"}, {"gNumber6", "2"}, {"mNumber", "-1-  2"}, {"mNumber2", ""},
+      {"Result1", "0.41"}, {"Result2", "-2.41"}},
+     kRadicalWholeShown},
+    {"radical 1 4 -8 factor 4 over 2a", "1", "4", "-8", 2.1, "Bien",
+     {{"fNumber", "32"}, {"hNumber", "48"}, {"iNumber", "48"}, {"jNumber", "-4+  48"}, {"kNumber", "-2+2  3"},
+      {"kNumber2", ""}, {"lNumber", "-4-  48"}, {"mNumber", "-2-2  3"}, {"mNumber2", ""}, {"Result1", "1.46"},
+      {"Result2", "-5.46"}},
+     kRadicalWholeShown},
+    {"radical 2 4 -1 factor not a multiple of 2a", "2", "4", "-1", 2.1, "Bien",
+     {{"fNumber", "8"}, {"gNumber", "4"}, {"hNumber", "24"}, {"jNumber", "-4+  24"}, {"kNumber", "-4+2  6"},
+      {"kNumber2", "4"}, {"lNumber", "-4-  24"}, {"mNumber", "-4-2  6"}, {"mNumber2", "4"}, {"gNumber6", "4"},
+      {"Result1", "0.22"}, {"Result2", "-2.22"}},
+     kRadicalShown},
+    {"radical 3 2 -2 minus b not a multiple of 2a", "3", "2", "-2", 2.1, "Bien",
+     {{"fNumber", "24"}, {"gNumber", "6"}, {"hNumber", "28"}, {"jNumber", "-2+  28"}, {"kNumber", "-2+2  7"},
+      {"kNumber2", "6"}, {"mNumber", "-2-2  7"}, {"mNumber2", "6"}, {"Result1", "0.55"}, {"Result2", "-1.22"}},
+     kRadicalShown},
+    {"radical 1 0 -18 takes the largest factor", "1", "0", "-18", 2.1, "Bien",
+     {{"bNumber2", "(0)"}, {"bNumber3", "0"}, {"cNumber2", "-18"}, {"dNumber", "0"}, {"eNumber", "0"},
+      {"SimboloPosNe", "+"}, {"fNumber", "72"}, {"hNumber", "72"}, {"jNumber", "0+  72"}, {"kNumber", "0+3  2"},
+      {"kNumber2", ""}, {"lNumber", "0-  72"}, {"mNumber", "0-3  2"}, {"mNumber2", ""}, {"Result1", "4.24"},
+      {"Result2", "-4.24"}},
+     kRadicalWholeShown},
+    {"radical 1 1 -1 no square factor", "1", "1", "-1", 2.1, "Bien",
+     {{"hNumber", "5"}, {"iNumber", "5"}, {"jNumber", "-1+  5"}, {"kNumber", " -1+  5"}, {"kNumber2", "2"},
+      {"iNumber2", "5"}, {"lNumber", "-1-  5"}, {"mNumber", " -1-  5"}, {"mNumber2", "2"}, {"Result1", "0.62"},
+      {"Result2", "-1.62"}},
+     kRadicalShown},
+    {"radical 1 0.5 -1 decimal discriminant", "1", "0.5", "-1", 2.1, "Bien",
+     {{"bNumber2", "(0.5)"}, {"dNumber", "-0.5"}, {"eNumber", "0.25"}, {"hNumber", "4.25"}, {"iNumber", "4.25"},
+      {"jNumber", "-0.5+  4.25"}, {"kNumber", " -0.5+  4.25"}, {"kNumber2", "2"}, {"lNumber", "-0.5-  4.25"},
+      {"mNumber", " -0.5-  4.25"}, {"mNumber2", "2"}, {"Result1", "0.78"}, {"Result2", "-1.28"}},
+     kRadicalShown},
+    // 22491 = 21² × 51: the root 21 √51 formed in single precision is 149.970001 (in double
+    // 149.969997), so the first root rounds up to 74.99.
+    {"radical product in single precision", "1", "0", "-5622.75", 2.1, "Bien",
+     {{"cNumber2", "-5622.75"}, {"fNumber", "22491"}, {"hNumber", "22491"}, {"iNumber", "22491"},
+      {"jNumber", "0+  22491"}, {"kNumber", "0+21  51"}, {"kNumber2", "2"}, {"mNumber", "0-21  51"},
+      {"mNumber2", "2"}, {"Result1", "74.99"}, {"Result2", "-74.99"}},
+     kRadicalShown},
+    // 16777217 becomes 16777216 = 4096² in single precision: a whole root.
+    {"discriminant rounded to single precision", "1", "1", "-4194304", 2.0, "Bien",
+     {{"fNumber", "16777216"}, {"hNumber", "16777217"}, {"iNumber", "4096"}, {"jNumber", "4095"},
+      {"kNumber", "   4095"}, {"kNumber2", "2"}, {"lNumber", "-4097"}, {"mNumber", "   -4097"}, {"mNumber2", "2"},
+      {"Result1", "2047.5"}, {"Result2", "-2048.5"}},
+     kRationalShown},
+    {"no real root 1 1 1", "1", "1", "1", 1.2, "Mal",
+     {{"dNumber", "-1"}, {"eNumber", "1"}, {"SimboloPosNe", ""}, {"fNumber", "-4"}, {"gNumber", "2"},
+      {"dNumber2", "-1"}, {"hNumber", "-3"}, {"gNumber2", "2"}, {"dNumber3", ""}, {"iNumber", ""},
+      {"kNumber", ""}, {"Result1", ""}},
+     kNoRootShown},
+    {"double root 1 -2 1", "1", "-2", "1", 1.8, "Bien",
+     {{"dNumber", "2"}, {"fNumber", "-4"}, {"hNumber", "0"}, {"dNumber3", "2"}, {"iNumber", "0"},
+      {"gNumber3", "2"}, {"jNumber", "2"}, {"gNumber4", "2"}, {"kNumber", "1"}, {"kNumber2", ""},
+      {"Result1", "1"}, {"lNumber", ""}, {"mNumber", ""}, {"Result2", ""}, {"gNumber5", ""}},
+     kDoubleShown},
+    {"double root 4 4 1 is a decimal", "4", "4", "1", 1.8, "Bien",
+     {{"dNumber", "-4"}, {"fNumber", "-16"}, {"gNumber", "8"}, {"hNumber", "0"}, {"jNumber", "-4"},
+      {"kNumber", "-0.5"}, {"kNumber2", ""}, {"Result1", "-0.5"}},
+     kDoubleShown},
+    {"a typed 1,5 reads 15", "1,5", "-30", "15", 1.8, "Bien",
+     {{"aNumber2", "15"}, {"aNumber3", "15"}, {"dNumber", "30"}, {"eNumber", "900"}, {"fNumber", "-900"},
+      {"gNumber", "30"}, {"hNumber", "0"}, {"jNumber", "30"}, {"kNumber", "1"}, {"Result1", "1"}},
+     kDoubleShown},
+    {"empty b and c count as 0", "1", "", "", 1.8, "Bien",
+     {{"bNumber2", "(0)"}, {"bNumber3", "0"}, {"cNumber2", "0"}, {"dNumber", "0"}, {"eNumber", "0"},
+      {"SimboloPosNe", "+"}, {"fNumber", "0"}, {"hNumber", "0"}, {"jNumber", "0"}, {"kNumber", "0"},
+      {"Result1", "0"}},
+     kDoubleShown},
+    // 4e39 overflows single precision, so its root is taken as 0 and both roots are d over g.
+    {"discriminant beyond single precision", "1", "3", "-1e39", 2.0, "Bien",
+     {{"dNumber", "-3"}, {"SimboloPosNe", "+"}, {"iNumber", "0"}, {"jNumber", "-3"}, {"kNumber", "   -3"},
+      {"kNumber2", "2"}, {"lNumber", "-3"}, {"mNumber", "   -3"}, {"mNumber2", "2"}, {"Result1", "-1.5"},
+      {"Result2", "-1.5"}},
+     kRationalShown},
+    {"a not a number is solved and stops at the verdict", "NaN", "1", "1", 1.2, "(none)",
+     {{"aNumber2", "NaN"}, {"dNumber", "-1"}, {"eNumber", "1"}, {"SimboloPosNe", ""}, {"fNumber", "NaN"},
+      {"gNumber", "NaN"}, {"hNumber", "NaN"}, {"iNumber", ""}},
+     {"SegundaParte", "TerceraParte", "CuartaParte"}},
+    {"empty fields give the a = 0 message", "", "", "", 0, "(none)",
+     {{"aNumber2", ""}, {"hNumber", ""}},
+     kAZeroShown},
+    {"letters for a give the a = 0 message", "abc", "1", "1", 0, "(none)",
+     {{"aNumber2", ""}},
+     kAZeroShown},
+};
+// clang-format on
+
+struct Format {
+    const char* tag;
+    platform::NumberFormat format;
+};
+
+const Format kFormats[] = {
+    {"invariant", platform::NumberFormat::invariant()},
+    {"decimal_comma", platform::memory::decimalCommaFormat()},
+};
+
+std::string inFormat(std::string text, const platform::NumberFormat& format) {
+    std::string out;
+    for (char ch : text) out += ch == '.' ? format.decimalSeparator : std::string(1, ch);
+    return out;
+}
+
+class Endings : public QuadraticScreen, public ::testing::WithParamInterface<std::tuple<Ending, Format>> {};
+
+TEST_P(Endings, FinalTextsShownElementsAndEnd) {
+    const auto& [c, format] = GetParam();
+    p.formats.setCurrent(format.format);
+    open();
+    // The bare results first, so that the ending has to show the final form itself.
+    toggle();
+    enter(c.a, c.b, c.c);
+    const double end = solveAndFinish();
+
+    EXPECT_NEAR(end, c.endsAt, 1e-3);
+    EXPECT_EQ(adShowRequests(), c.endsAt > 0 ? 1 : 0) << "the full-screen ad comes with every solution";
+    for (const auto& [name, expected] : c.texts) EXPECT_EQ(text(name), inFormat(expected, format.format)) << name;
+    for (const char* name : kTracked) EXPECT_EQ(shown(name), c.shown.count(name) == 1) << name;
+    EXPECT_EQ(verdict(), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadratic, Endings,
+                         ::testing::Combine(::testing::ValuesIn(kEndings), ::testing::ValuesIn(kFormats)),
+                         [](const auto& info) {
+                             return caseName(std::get<0>(info.param).tag) + "_" + std::get<1>(info.param).tag;
+                         });
+
+// The panels in their order; the verdict 0.3 s after the discriminant row.
+TEST_F(QuadraticScreen, StepsRevealOneAfterAnother) {
+    open();
+    enter("1", "-5", "6");
+    solve();
+    EXPECT_FALSE(shown("SegundaParte")) << "inside the press only step 1 runs";
+    struct Moment {
+        double at;
+        const char* name;
+    };
+    const Moment moments[] = {{0.1, "SegundaParte"}, {0.3, "TerceraParte"}, {0.8, "CuartaParte"}, {1.2, "QuintaParte"}};
+    for (const auto& m : moments) {
+        p.advance(m.at - p.clock.now() - 0.005, 0.001);
+        EXPECT_FALSE(shown(m.name)) << m.name << " before " << m.at;
+        p.advance(0.02, 0.001);
+        EXPECT_TRUE(shown(m.name)) << m.name << " after " << m.at;
+    }
+}
+
+// Two presses: the second routine runs beside the first, which reads the new coefficients
+// and the fields the second writes, and goes on writing after the second has ended.
+TEST_F(QuadraticScreen, SecondPressHalfASecondLaterRunsBesideTheFirst) {
+    open();
+    enter("1", "-5", "6");
+    const double first = p.clock.now();
+    solve();
+    // The first routine's steps at 0.1 .. 0.5 s, then the second press in that same frame.
+    for (int n = 0; n < 5; ++n) ASSERT_TRUE(nextStep());
+    EXPECT_NEAR(p.clock.now() - first, 0.5, 1e-3);
+    EXPECT_EQ(text("eNumber"), "25");
+    enter("1", "1", "1");
+    solve();
+    EXPECT_EQ(calculator().solvePresses(), 2);
+
+    struct Seen {
+        double at;
+        const char* name;
+        const char* text;
+    };
+    // Both are due in the same frames; the first routine's step runs first in each.
+    const Seen seen[] = {
+        {0.7, "bNumber2", "(1)"},      // the second's substitution
+        {0.9, "hNumber", "21"},        // the first: its own b² with the new -4ac
+        {1.4, "hNumber", "-3"},        // the second's discriminant
+        {1.7, "jNumber", "-1+  -3"},   // the first, gone on with the second's fields
+        {1.8, "kNumber", " -1+  -3"},  // the first, after the second has ended
+        {2.1, "mNumber", " -1-  -3"},
+    };
+    for (const auto& s : seen) {
+        while (p.clock.now() - first < s.at - 1e-3) ASSERT_TRUE(nextStep()) << "ran out before " << s.at;
+        EXPECT_EQ(text(s.name), s.text) << s.name << " at " << s.at;
+    }
+    EXPECT_FALSE(calculator().hasRunningRoutines());
+    // The second ended at the verdict (1.2 s after its press); the first wrote last.
+    EXPECT_EQ(verdict(), "Mal");
+    EXPECT_TRUE(shown("NoSolution"));
+    EXPECT_FALSE(shown("QuintaParte"));
+    EXPECT_TRUE(shown("Raiz6"));
+    EXPECT_TRUE(shown("mNumber"));
+    EXPECT_EQ(text("Result1"), "NaN");
+}
+
+}  // namespace
+}  // namespace quadratic_test
