@@ -27,8 +27,7 @@ public:
     platform::Ref<platform::Label> SimboloPrincipal;
     platform::Ref<platform::ChoiceList> Operacion;
     platform::Ref<platform::EntryField> aText, bText, cText, dText;
-    platform::Ref<platform::Label> eNumber, fNumber, gNumber, hNumber, iNumber, jNumber, kNumber, lNumber,
-        mNumber;
+    platform::Ref<platform::Label> eNumber, fNumber, gNumber, hNumber, iNumber, jNumber, kNumber, lNumber, mNumber;
 
     // For tests: what the worked solution holds.
     struct Values {
@@ -37,15 +36,15 @@ public:
     Values values() const { return {a, b, c, d, e, f, g, h, i, j, k, l, m}; }
     std::int32_t tipoOperacion() const { return TipoOperacion; }
     std::int32_t resenador() const { return Resenador; }
-    std::string capturedText(char stem) const;
 
 private:
     void DisableSymbol();
     void Simplificar();
     void Simplificar2();
-    void showReduced();
-    // Stores nothing: writes the value into its label the one way numbers are written.
-    void show(platform::Ref<platform::Label>& label, double value);
+    void showReduced() const;
+    // Step 8 of an addition or subtraction: j, and the sign between the two factors.
+    void combineDenominators(bool sameDenominator);
+    void show(const platform::Ref<platform::Label>& label, double value) const;
 
     platform::StepRoutine Multiply();
     platform::StepRoutine Addition();

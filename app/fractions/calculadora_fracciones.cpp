@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "app/fractions/calculadora_fracciones.h"
+
+#include <array>
+
+#include "app/ads/ad_managers.h"
+#include "app/fractions/symbol_controller.h"
+#include "app/shell/appreview.h"
+#include "app/shell/number_text.h"
+
+namespace app {
+
+namespace {
+
+struct OperationRow {
+    const char* sign;
+    platform::Color color;
+    float rotation;
+};
+
+// Indexed by the operation list's entry: multiplication, addition, subtraction, division.
+// The division sign is "%" turned until its slash lies like the bar of a division sign.
+constexpr std::array<OperationRow, 4> kOperations{{
+    {"x", platform::Color::fromBytes(63, 18, 191), 0.0f},
+    {"+", platform::Color::fromBytes(55, 191, 18), 0.0f},
+    {"-", platform::Color::fromBytes(191, 18, 18), 0.0f},
+    {"%", platform::Color::fromBytes(191, 18, 128), -66.302f},
+}};
+
+}  // namespace
+
+void CalculadoraFracciones::declare(platform::Declaration& dc) {
+    dc.field("SimboloPrincipal", SimboloPrincipal)
+        .field("Operacion", Operacion)
+        .field("aText", aText)
+        .field("bText", bText)
+        .field("cText", cText)
+        .field("dText", dText)
+        .field("eNumber", eNumber)
+        .field("fNumber", fNumber)
+        .field("gNumber", gNumber)
+        .field("hNumber", hNumber)
+        .field("iNumber", iNumber)
+        .field("jNumber", jNumber)
+        .field("kNumber", kNumber)
+        .field("lNumber", lNumber)
+        .field("mNumber", mNumber);
+    dc.operation("Operaciones", [this] { Operaciones(); })
+        .operation("ActualizarNumeros", [this] { ActualizarNumeros(); })
+        .operation("ConvertirAint", [this] { ConvertirAint(); })
+        .operation("Resolver", [this] { Resolver(); });
+}
+
+void CalculadoraFracciones::start() {
+    aNumber = aText->text();
+    bNumber = bText->text();
+    cNumber = cText->text();
+    dNumber = dText->text();
+    Operacion->setSelectedIndex(0);
+    // Only the colour of multiplication: the sign's text and angle stay as the design has them.
+    Operacion->setBackgroundTint(kOperations[0].color);
+    SimboloPrincipal->setColor(kOperations[0].color);
+    Resenador = 0;
+}
+
+void CalculadoraFracciones::DisableSymbol() {
+    SymbolController::instance->DesactivarSimbolos();
+    for (auto* label : {&eNumber, &fNumber, &gNumber, &hNumber, &iNumber, &jNumber, &kNumber, &lNumber, &mNumber})
+        (*label)->setText("");
+}
+
+void CalculadoraFracciones::Operaciones() {
+    const int n = Operacion->selectedIndex();
+    if (n < 0 || n >= static_cast<int>(kOperations.size())) return;
+    const auto& row = kOperations[static_cast<std::size_t>(n)];
+    DisableSymbol();
+    TipoOperacion = n;
+    SimboloPrincipal->setText(row.sign);
+    SimboloPrincipal->setColor(row.color);
+    SimboloPrincipal->setRotation(row.rotation);
+    Operacion->setBackgroundTint(row.color);
+}
+
+void CalculadoraFracciones::ActualizarNumeros() {
+    aNumber = aText->text();
+    bNumber = bText->text();
+    cNumber = cText->text();
+    dNumber = dText->text();
+}
+
+void CalculadoraFracciones::ConvertirAint() {
+    a = parseInvariant(aNumber);
+    b = parseInvariant(bNumber);
+    c = parseInvariant(cNumber);
+    d = parseInvariant(dNumber);
+}
+
+void CalculadoraFracciones::show(const platform::Ref<platform::Label>& label, double value) const {
+    label->setText(formatTwoDecimals(value, currentFormat()));
+}
+
+void CalculadoraFracciones::showReduced() const {
+    show(kNumber, k);
+    show(lNumber, l);
+}
+
+void CalculadoraFracciones::Simplificar() {
+    const auto reduced = reduceOnce(i, j);
+    k = reduced.numerator;
+    l = reduced.denominator;
+    showReduced();
+    m = k / l;
+    show(mNumber, m);
+}
+
+void CalculadoraFracciones::Simplificar2() {
+    const auto reduced = reduceOnce(k, l);
+    k = reduced.numerator;
+    l = reduced.denominator;
+    showReduced();
+    m = k / l;
+    show(mNumber, m);
+}
+
+void CalculadoraFracciones::Resolver() {
+    AdManagerFractions::instance->ShowPantallaCompleta();
+    switch (TipoOperacion) {
+        case 0:
+            startRoutine(Multiply());
+            break;
+        case 1:
+            startRoutine(Addition());
+            break;
+        case 2:
+            startRoutine(Substraction());
+            break;
+        case 3:
+            startRoutine(Divide());
+            break;
+        default:
+            break;
+    }
+    if (Resenador == 3) appreview::instance->MostrarResena();
+    ++Resenador;
+}
+
+}  // namespace app

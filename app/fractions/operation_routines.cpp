@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+// The four worked solutions of the fractions screen. Each value is stored in its field
+// before it is written to its label; every step re-reads the component's fields, so two
+// routines started by two presses share them as they share the labels.
+#include "app/fractions/calculadora_fracciones.h"
+
+#include "app/fractions/symbol_controller.h"
+#include "app/shell/number_text.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kStep = 0.1f;
+constexpr float kLastStep = 0.3f;
+// The "x" of the combined denominator leans when the two denominators are multiplied out.
+constexpr float kCrossedDenominatorAngle = -9.584f;
+
+}  // namespace
+
+void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
+    auto& sign = SymbolController::instance->SimboloMultiplicar;
+    if (sameDenominator) {
+        j = h;
+        // The common denominator takes the place of the "x" between the two factors.
+        sign->setText(formatTwoDecimals(h, currentFormat()));
+        sign->setRotation(0.0f);
+        hNumber->setText("");
+        fNumber->setText("");
+    } else {
+        j = f * h;
+        sign->setText("x");
+        sign->setRotation(kCrossedDenominatorAngle);
+    }
+    show(jNumber, j);
+}
+
+platform::StepRoutine CalculadoraFracciones::Multiply() {
+    SymbolController::instance->DesactivarSimbolos();
+    co_await platform::wait(kStep);
+    SymbolController::instance->SimbolosMultiplicar();
+    ConvertirAint();
+    co_await platform::wait(kStep);
+    e = a;
+    show(eNumber, e);
+    co_await platform::wait(kStep);
+    f = b;
+    show(fNumber, f);
+    co_await platform::wait(kStep);
+    g = c;
+    show(gNumber, g);
+    co_await platform::wait(kStep);
+    h = d;
+    show(hNumber, h);
+    co_await platform::wait(kStep);
+    i = e * g;
+    show(iNumber, i);
+    co_await platform::wait(kStep);
+    j = f * h;
+    show(jNumber, j);
+    co_await platform::wait(kStep);
+    Simplificar();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kLastStep);
+}
+
+platform::StepRoutine CalculadoraFracciones::Divide() {
+    SymbolController::instance->DesactivarSimbolos();
+    co_await platform::wait(kStep);
+    SymbolController::instance->SimbolosMultiplicar();
+    ConvertirAint();
+    co_await platform::wait(kStep);
+    e = a;
+    show(eNumber, e);
+    co_await platform::wait(kStep);
+    f = b;
+    show(fNumber, f);
+    co_await platform::wait(kStep);
+    // The second fraction turned upside down.
+    g = d;
+    show(gNumber, g);
+    co_await platform::wait(kStep);
+    h = c;
+    show(hNumber, h);
+    co_await platform::wait(kStep);
+    i = e * g;
+    show(iNumber, i);
+    co_await platform::wait(kStep);
+    j = f * h;
+    show(jNumber, j);
+    co_await platform::wait(kStep);
+    Simplificar();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kLastStep);
+}
+
+platform::StepRoutine CalculadoraFracciones::Addition() {
+    SymbolController::instance->DesactivarSimbolos();
+    co_await platform::wait(kStep);
+    SymbolController::instance->SimbolosSumar();
+    ConvertirAint();
+    co_await platform::wait(kStep);
+    // Exact comparison, once: the path stays even if another press converts new values.
+    const bool sameDenominator = b == d;
+    e = sameDenominator ? a : a * d;
+    show(eNumber, e);
+    co_await platform::wait(kStep);
+    g = sameDenominator ? c : b * c;
+    show(gNumber, g);
+    co_await platform::wait(kStep);
+    f = b;
+    show(fNumber, f);
+    co_await platform::wait(kStep);
+    h = d;
+    show(hNumber, h);
+    co_await platform::wait(kStep);
+    i = e + g;
+    show(iNumber, i);
+    co_await platform::wait(kStep);
+    combineDenominators(sameDenominator);
+    co_await platform::wait(kStep);
+    Simplificar();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kLastStep);
+}
+
+platform::StepRoutine CalculadoraFracciones::Substraction() {
+    SymbolController::instance->DesactivarSimbolos();
+    co_await platform::wait(kStep);
+    SymbolController::instance->SimbolosRestar();
+    ConvertirAint();
+    // Unlike the addition, the comparison comes right after the conversion, and with
+    // different denominators the first term is written in this same step.
+    const bool sameDenominator = b == d;
+    if (!sameDenominator) {
+        e = a * d;
+        show(eNumber, e);
+    }
+    co_await platform::wait(kStep);
+    if (sameDenominator) {
+        e = a;
+        show(eNumber, e);
+        co_await platform::wait(kStep);
+    }
+    g = sameDenominator ? c : b * c;
+    show(gNumber, g);
+    co_await platform::wait(kStep);
+    f = b;
+    show(fNumber, f);
+    co_await platform::wait(kStep);
+    h = d;
+    show(hNumber, h);
+    co_await platform::wait(kStep);
+    i = e - g;
+    show(iNumber, i);
+    co_await platform::wait(kStep);
+    combineDenominators(sameDenominator);
+    co_await platform::wait(kStep);
+    Simplificar();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kStep);
+    Simplificar2();
+    co_await platform::wait(kLastStep);
+}
+
+}  // namespace app
