@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "platform/qt/number_formats.h"
+
+#include <unicode/uloc.h>
+#include <unicode/unum.h>
+#include <unicode/ustring.h>
+
+#include <QLocale>
+#include <memory>
+
+namespace platform::qt {
+
+namespace {
+std::optional<std::string> symbol(const UNumberFormat* format, UNumberFormatSymbol which) {
+    UChar buffer[64];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = unum_getSymbol(format, which, buffer, 64, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    char utf8[256];
+    int32_t utf8Length = 0;
+    status = U_ZERO_ERROR;
+    u_strToUTF8(utf8, sizeof utf8, &utf8Length, buffer, length, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return std::string(utf8, static_cast<std::size_t>(utf8Length));
+}
+}  // namespace
+
+std::optional<NumberFormat> icuNumberFormat(const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UNumberFormat, void (*)(UNumberFormat*)> format(
+        unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status), unum_close);
+    if (U_FAILURE(status) || !format) return std::nullopt;
+
+    NumberFormat out;
+    auto decimal = symbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL);
+    auto group = symbol(format.get(), UNUM_GROUPING_SEPARATOR_SYMBOL);
+    auto minus = symbol(format.get(), UNUM_MINUS_SIGN_SYMBOL);
+    auto plus = symbol(format.get(), UNUM_PLUS_SIGN_SYMBOL);
+    auto currency = symbol(format.get(), UNUM_CURRENCY_SYMBOL);
+    auto infinity = symbol(format.get(), UNUM_INFINITY_SYMBOL);
+    auto nan = symbol(format.get(), UNUM_NAN_SYMBOL);
+    if (!decimal || !group || !minus || !plus || !currency || !infinity || !nan) return std::nullopt;
+    out.decimalSeparator = *decimal;
+    out.groupSeparator = *group;
+    out.negativeSign = *minus;
+    out.positiveSign = *plus;
+    out.currencySymbol = *currency;
+    out.positiveInfinity = *infinity;
+    out.negativeInfinity = *minus + *infinity;
+    out.notANumber = *nan;
+    return out;
+}
+
+IcuNumberFormats::IcuNumberFormats(const std::string& locale)
+    : locale_(locale.empty() ? QLocale::system().name().toStdString() : locale) {
+    auto format = icuNumberFormat(locale_);
+    current_ = format ? *format : NumberFormat::invariant();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/number_format.h"
+
+namespace platform::qt {
+
+// The number format of an ICU locale ("es_ES", "en_US", ...): separators, signs, currency,
+// infinity and NaN, which QLocale does not give. Empty if ICU does not know the locale.
+std::optional<NumberFormat> icuNumberFormat(const std::string& locale);
+
+// The system's format, or that of the locale given on the command line.
+class IcuNumberFormats : public NumberFormats {
+public:
+    // An empty locale means the system's (QLocale::system()).
+    explicit IcuNumberFormats(const std::string& locale = {});
+    const NumberFormat& current() const override { return current_; }
+    const std::string& localeName() const { return locale_; }
+
+private:
+    std::string locale_;
+    NumberFormat current_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "platform/qt/screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "platform/errors.h"
+
+namespace platform::qt {
+
+namespace {
+const QString kScreensDir = QStringLiteral(":/qt/qml/PasoAPaso/screens");
+
+QVariant plain(QVariant v) {
+    if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>()) return v.value<QJSValue>().toVariant();
+    return v;
+}
+
+std::string joined(const QStringList& lines) { return lines.join(QStringLiteral("\n  ")).toStdString(); }
+
+QStringList errorTexts(const QList<QQmlError>& errors) {
+    QStringList out;
+    for (const auto& e : errors) out << e.toString();
+    return out;
+}
+}  // namespace
+
+// ---- QmlWarnings ----
+
+QmlWarnings::QmlWarnings(QQmlEngine& engine, std::function<void(const QString&)> report)
+    : report_(std::move(report)) {
+    engine.setOutputWarningsToStandardError(false);
+    connect(&engine, &QQmlEngine::warnings, this, &QmlWarnings::received);
+}
+
+void QmlWarnings::beginCapture() {
+    capturing_ = true;
+    captured_.clear();
+}
+
+QStringList QmlWarnings::endCapture() {
+    capturing_ = false;
+    return std::exchange(captured_, {});
+}
+
+void QmlWarnings::received(const QList<QQmlError>& warnings) {
+    for (const auto& w : warnings) {
+        if (capturing_)
+            captured_ << w.toString();
+        else if (report_)
+            report_(w.toString());
+    }
+}
+
+// ---- QtScreen ----
+
+QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWarnings& warnings)
+    : name_(std::move(name)), root_(root), engine_(engine), warnings_(warnings) {
+    const QVariantMap assets = plain(root->property("assets")).toMap();
+    for (auto it = assets.begin(); it != assets.end(); ++it) {
+        const std::string assetName = it.key().toStdString();
+        assets_[assetName] = std::make_shared<QtPictureAsset>(assetName, plain(it.value()).toString());
+    }
+}
+
+QtScreen::~QtScreen() {
+    adapters_.clear();
+    for (auto& [type, component] : typeComponents_) delete component;
+    if (root_) {
+        root_->setVisible(false);
+        root_->setParentItem(nullptr);
+        // Later: the screen is often replaced from a handler of one of its own buttons.
+        root_->deleteLater();
+    }
+}
+
+std::vector<std::string> QtScreen::componentClasses() const {
+    std::vector<std::string> out;
+    if (!root_) return out;
+    for (const auto& v : plain(root_->property("components")).toList()) out.push_back(plain(v).toString().toStdString());
+    return out;
+}
+
+std::shared_ptr<Element> QtScreen::element(ElementKind kind, const std::string& name) {
+    if (kind == ElementKind::PictureAsset) return asset(name);
+    QQuickItem* found = nullptr;
+    const QString wanted = QString::fromStdString(name);
+    walkItems(root_, false, [&](QQuickItem* item) {
+        if (item->objectName() != wanted || !fitsKind(item, kind)) return false;
+        found = item;
+        return true;
+    });
+    return found ? adapter(found, kind) : nullptr;
+}
+
+Ref<SceneNode> QtScreen::findActive(const std::string& name) {
+    auto* found = findNamed(root_, QString::fromStdString(name), true);
+    return found ? ref<SceneNode>(found, ElementKind::SceneNode) : Ref<SceneNode>();
+}
+
+Ref<SceneNode> QtScreen::root() { return root_ ? ref<SceneNode>(root_, ElementKind::SceneNode) : Ref<SceneNode>(); }
+
+std::shared_ptr<Element> QtScreen::adapter(QQuickItem* item, ElementKind kind) {
+    if (!item) return nullptr;
+    const auto key = std::make_pair(item, kind);
+    if (auto it = adapters_.find(key); it != adapters_.end()) return it->second;
+    if (!fitsKind(item, kind)) return nullptr;
+    std::shared_ptr<Element> made;
+    switch (kind) {
+        case ElementKind::Label: made = std::make_shared<QtLabel>(*this, item); break;
+        case ElementKind::EntryField: made = std::make_shared<QtEntryField>(*this, item); break;
+        case ElementKind::ChoiceList: made = std::make_shared<QtChoiceList>(*this, item); break;
+        case ElementKind::Switch: made = std::make_shared<QtSwitch>(*this, item); break;
+        case ElementKind::Picture: made = std::make_shared<QtPicture>(*this, item); break;
+        case ElementKind::Panel: made = std::make_shared<QtPanel>(*this, item); break;
+        case ElementKind::SceneNode: made = std::make_shared<QtSceneNode>(*this, item); break;
+        case ElementKind::PictureAsset: return nullptr;
+    }
+    adapters_[key] = made;
+    if (watched_.insert(item).second) {
+        QObject::connect(item, &QObject::destroyed, root_.data(), [this, item] {
+            std::erase_if(adapters_, [item](const auto& entry) { return entry.first.first == item; });
+            watched_.erase(item);
+        });
+    }
+    return made;
+}
+
+void QtScreen::forget(QQuickItem* item) {
+    walkItems(item, false, [this](QQuickItem* i) {
+        std::erase_if(adapters_, [i](const auto& entry) { return entry.first.first == i; });
+        return false;
+    });
+}
+
+std::shared_ptr<QtPictureAsset> QtScreen::asset(const std::string& name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<QtPictureAsset> QtScreen::assetOf(const QQuickItem* item) const {
+    if (item->metaObject()->indexOfProperty("asset") >= 0) {
+        if (auto named = asset(item->property("asset").toString().toStdString())) return named;
+    }
+    if (item->metaObject()->indexOfProperty("source") >= 0) {
+        const QString source = item->property("source").toUrl().toString();
+        for (const auto& [n, a] : assets_)
+            if (!source.isEmpty() && a->url() == source) return a;
+    }
+    return nullptr;
+}
+
+QQuickItem* QtScreen::makeCopy(QQuickItem* source) {
+    QQmlComponent* component = nullptr;
+    QQmlContext* context = nullptr;
+    const QVariant templ = source->property("copyTemplate");
+    if (templ.isValid()) component = qvariant_cast<QQmlComponent*>(templ);
+    if (component) {
+        context = component->creationContext();
+    } else {
+        // A type of this module can be made afresh by its name.
+        const QString className = QString::fromLatin1(source->metaObject()->className());
+        const qsizetype cut = className.indexOf(QLatin1String("_QMLTYPE_"));
+        if (cut <= 0)
+            throw NullReferenceError(source->objectName().toStdString() +
+                                     " cannot be copied: give it a copyTemplate Component");
+        const QString type = className.left(cut);
+        auto& cached = typeComponents_[type];
+        if (!cached) {
+            cached = new QQmlComponent(&engine_);
+            cached->setData(QStringLiteral("import PasoAPaso\n%1 {}\n").arg(type).toUtf8(), QUrl());
+        }
+        component = cached;
+        context = engine_.rootContext();
+    }
+    warnings_.beginCapture();
+    QObject* object = component->beginCreate(context ? context : engine_.rootContext());
+    auto* copy = qobject_cast<QQuickItem*>(object);
+    if (!copy) {
+        delete object;
+        warnings_.endCapture();
+        throw NullReferenceError(source->objectName().toStdString() + " cannot be copied: " +
+                                 joined(errorTexts(component->errors())));
+    }
+    QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
+    copy->setParent(root_.data());
+    copy->setParentItem(root_.data());
+    component->completeCreate();
+    warnings_.endCapture();
+    copy->setObjectName(source->objectName());
+    return copy;
+}
+
+// ---- QtScreenLoader ----
+
+QtScreenLoader::QtScreenLoader(QQmlEngine& engine, QQuickItem* host, QmlWarnings& warnings)
+    : engine_(engine), host_(host), warnings_(warnings) {}
+
+QtScreenLoader::~QtScreenLoader() { qDeleteAll(components_); }
+
+QString QtScreenLoader::urlOf(const QString& name) {
+    return QStringLiteral("qrc:/qt/qml/PasoAPaso/screens/%1.qml").arg(name);
+}
+
+QStringList QtScreenLoader::screenNames() {
+    QStringList names;
+    for (const QString& file : QDir(kScreensDir).entryList({QStringLiteral("*.qml")}, QDir::Files))
+        names << file.chopped(4);
+    return names;
+}
+
+std::unique_ptr<LoadedScreen> QtScreenLoader::load(const std::string& name) {
+    const QString qname = QString::fromStdString(name);
+    if (qname.isEmpty() || qname.contains(QLatin1Char('/')) || !QFile::exists(kScreensDir + "/" + qname + ".qml"))
+        throw ScreenLoadError("no screen named \"" + name + "\" (screens/" + name + ".qml is not in the app)");
+    QQmlComponent*& component = components_[qname];
+    if (!component) {
+        warnings_.beginCapture();
+        component = new QQmlComponent(&engine_, QUrl(urlOf(qname)), QQmlComponent::PreferSynchronous);
+        warnings_.endCapture();
+    }
+    if (component->isError()) throw ScreenLoadError("screen " + name + ":\n  " + joined(errorTexts(component->errors())));
+
+    warnings_.beginCapture();
+    QObject* object = component->beginCreate(engine_.rootContext());
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root || root->metaObject()->indexOfProperty("components") < 0) {
+        delete object;
+        QStringList why = warnings_.endCapture() + errorTexts(component->errors());
+        if (why.isEmpty()) why << QStringLiteral("its root item is not a ScreenDesign");
+        throw ScreenLoadError("screen " + name + ":\n  " + joined(why));
+    }
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    if (host_) {
+        root->setParentItem(host_);
+        root->setSize(host_->size());
+    }
+    component->completeCreate();
+    QStringList warnings = warnings_.endCapture();
+    if (!warnings.isEmpty()) {
+        root->setParentItem(nullptr);
+        root->deleteLater();
+        throw ScreenLoadError("screen " + name + " has QML warnings:\n  " + joined(warnings));
+    }
+    if (host_) {
+        QQuickItem* host = host_;
+        QObject::connect(host, &QQuickItem::widthChanged, root, [root, host] { root->setWidth(host->width()); });
+        QObject::connect(host, &QQuickItem::heightChanged, root, [root, host] { root->setHeight(host->height()); });
+    }
+    recordOwnVisibility(root);
+    ++loads_;
+    return std::make_unique<QtScreen>(name, root, engine_, warnings_);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlError>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/qt/elements.h"
+
+class QQmlEngine;
+class QQmlComponent;
+class QQuickItem;
+
+namespace platform::qt {
+
+// Collects the QML engine's warnings while a screen loads (they fail the load) and hands
+// the others to `report`.
+class QmlWarnings : public QObject {
+    Q_OBJECT
+public:
+    QmlWarnings(QQmlEngine& engine, std::function<void(const QString&)> report);
+    void beginCapture();
+    QStringList endCapture();
+
+private:
+    void received(const QList<QQmlError>& warnings);
+    std::function<void(const QString&)> report_;
+    bool capturing_ = false;
+    QStringList captured_;
+};
+
+// An instantiated screen file: a ScreenDesign item under the window's content.
+class QtScreen : public LoadedScreen {
+public:
+    QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWarnings& warnings);
+    ~QtScreen() override;
+
+    std::string name() const override { return name_; }
+    std::vector<std::string> componentClasses() const override;
+    std::shared_ptr<Element> element(ElementKind kind, const std::string& name) override;
+    Ref<SceneNode> findActive(const std::string& name) override;
+    Ref<SceneNode> root() override;
+
+    QQuickItem* rootItem() const { return root_; }
+
+    // One adapter per item and kind, kept while the item lives; nullptr if the item does
+    // not fit the kind.
+    std::shared_ptr<Element> adapter(QQuickItem* item, ElementKind kind);
+    template <class T>
+    Ref<T> ref(QQuickItem* item, ElementKind kind) {
+        auto e = std::dynamic_pointer_cast<T>(adapter(item, kind));
+        return e ? Ref<T>(e) : Ref<T>();
+    }
+    // Drops the adapters of an item and its subtree now, so references to them die at once.
+    void forget(QQuickItem* item);
+
+    std::shared_ptr<QtPictureAsset> asset(const std::string& name) const;
+    // The asset a picture item shows: by its `asset` name, else by its source url.
+    std::shared_ptr<QtPictureAsset> assetOf(const QQuickItem* item) const;
+
+    // A new item made like `source` (see screens/README.md), under the screen root.
+    QQuickItem* makeCopy(QQuickItem* source);
+
+private:
+    std::string name_;
+    QPointer<QQuickItem> root_;
+    QQmlEngine& engine_;
+    QmlWarnings& warnings_;
+    std::map<std::pair<QQuickItem*, ElementKind>, std::shared_ptr<Element>> adapters_;
+    std::set<QQuickItem*> watched_;
+    std::map<std::string, std::shared_ptr<QtPictureAsset>> assets_;
+    std::map<QString, QQmlComponent*> typeComponents_;
+};
+
+// Screens by name: screens/<Name>.qml of module PasoAPaso.
+class QtScreenLoader : public ScreenLoader {
+public:
+    // `host` is the item screens are placed in (the window's content item).
+    QtScreenLoader(QQmlEngine& engine, QQuickItem* host, QmlWarnings& warnings);
+    ~QtScreenLoader() override;
+    std::unique_ptr<LoadedScreen> load(const std::string& name) override;
+
+    static QString urlOf(const QString& name);
+    // Every screen compiled into the app, by name.
+    static QStringList screenNames();
+    // How many screens it has made: tells a reload of the same screen from no change.
+    std::uint64_t loads() const { return loads_; }
+
+private:
+    QQmlEngine& engine_;
+    QPointer<QQuickItem> host_;
+    QmlWarnings& warnings_;
+    QHash<QString, QQmlComponent*> components_;
+    std::uint64_t loads_ = 0;
+};
+
+}  // namespace platform::qt

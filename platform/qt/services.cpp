@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "platform/qt/services.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <cstdio>
+
+namespace platform::qt {
+
+bool QtBackKey::isBackKey(int key) { return key == Qt::Key_Escape || key == Qt::Key_Back; }
+
+void QtBackKey::press() {
+    if (held_) return;
+    held_ = true;
+    pressed_ = true;
+    emit changed();
+}
+
+void QtBackKey::release() {
+    if (!held_) return;
+    held_ = false;
+    emit changed();
+}
+
+bool QtBackKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isBackKey(key->key()) && !key->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress)
+                press();
+            else
+                release();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+WindowDisplay::WindowDisplay(QQuickWindow& window) : window_(window) {
+    window_.resize(kShortSide, kLongSide);
+}
+
+void WindowDisplay::setOrientation(ScreenOrientation orientation) {
+    orientation_ = orientation;
+    if (orientation == ScreenOrientation::Portrait)
+        window_.resize(kShortSide, kLongSide);
+    else
+        window_.resize(kLongSide, kShortSide);
+}
+
+void StderrLog::write(const std::string& message) {
+    std::fprintf(stderr, "%s%s\n", kPrefix, message.c_str());
+    std::fflush(stderr);
+    unread_.push_back(message);
+    all_.push_back(message);
+}
+
+std::vector<std::string> StderrLog::takeLines() { return std::exchange(unread_, {}); }
+
+void StderrErrors::report(const std::string& message) {
+    lines_.push_back(message);
+    if (quiet) return;
+    std::fprintf(stderr, "%s%s\n", kPrefix, message.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/qt/bridge.h"
+#include "platform/qt/local_ads.h"
+#include "platform/qt/local_review.h"
+#include "platform/qt/number_formats.h"
+#include "platform/qt/overlay_host.h"
+#include "platform/qt/screen.h"
+#include "platform/qt/services.h"
+#include "platform/qt/timers.h"
+
+namespace platform::qt {
+
+struct SessionOptions {
+    // The script driver's virtual clock: frames run only when the driver steps them.
+    bool virtualTime = false;
+    // ICU locale of the current number format; empty: the system's.
+    std::string locale;
+};
+
+// The app on Qt Quick: one window, the QML engine, the platform services and the engine,
+// with frames on demand.
+class Session : public QObject, public BridgeTarget {
+    Q_OBJECT
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit Session(const ComponentRegistry& registry, SessionOptions options = {});
+    ~Session() override;
+
+    // Loads a screen as the platform does. False if it failed (reported, and finished(1)).
+    bool loadScreen(const std::string& name);
+    // Runs one frame now on the clock as it stands.
+    void runFrame();
+    // Virtual time only: advances the clock by one frame, fires the services' due delays,
+    // runs the frame.
+    void stepVirtualFrame();
+
+    Engine& engine() { return *engine_; }
+    QQuickWindow& window() { return window_; }
+    QQmlEngine& qmlEngine() { return qml_; }
+    QtBackKey& backKey() { return backKey_; }
+    WindowDisplay& display() { return display_; }
+    LocalAdService& ads() { return ads_; }
+    LocalReviewService& review() { return review_; }
+    StderrLog& log() { return log_; }
+    StderrErrors& errors() { return errors_; }
+    const IcuNumberFormats& formats() const { return formats_; }
+    double now() const { return clock_->now(); }
+
+    // Real time: whether a frame is planned (an idle screen plans none).
+    bool frameScheduled() const { return frameTimer_.isActive(); }
+    bool hasFinished() const { return exitCode_.has_value(); }
+    int exitCode() const { return exitCode_.value_or(0); }
+
+    // BridgeTarget
+    bool callOperation(const std::string& qualified) override;
+    void loadScreenFromDesign(const std::string& name) override;
+    std::string currentScreenName() const override;
+
+signals:
+    // The app quit (0) or failed loudly (1).
+    void finished(int exitCode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class F>
+    bool guarded(F&& run);
+    void afterEngine();
+    void fail(const std::string& why);
+    void finish(int code);
+    void scheduleFrame(bool soon);
+
+    SessionOptions options_;
+    QQmlEngine qml_;
+    QQuickWindow window_;
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manualClock_ = nullptr;
+    std::unique_ptr<Timers> timers_;
+    VirtualTimers* virtualTimers_ = nullptr;
+    std::uint64_t virtualFrames_ = 0;
+    QtBackKey backKey_;
+    WindowDisplay display_;
+    IcuNumberFormats formats_;
+    StderrLog log_;
+    StderrErrors errors_;
+    QmlWarnings warnings_;
+    OverlayHost overlays_;
+    LocalAdService ads_;
+    LocalReviewService review_;
+    QtScreenLoader loader_;
+    std::unique_ptr<Engine> engine_;
+    QTimer frameTimer_;
+    double lastFrame_ = -1;
+    LoadedScreen* seenScreen_ = nullptr;
+    std::uint64_t seenLoads_ = 0;
+    bool inputFramePending_ = false;
+    std::optional<int> exitCode_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Controls.Basic as Basic
+import PasoAPaso
+
+// Home: the five calculators. Holding the back key here quits (Scenes).
+ScreenDesign {
+    id: home
+    components: ["Scenes"]
+    accent: Theme.accentHome
+
+    component Tile: Basic.AbstractButton {
+        id: tile
+        property color accent: Theme.accentHome
+        property string badge: ""
+        property string subtitle: ""
+        property string operation: ""
+        property string screen: ""
+
+        implicitHeight: home.landscape ? 60 : 84
+        background: Rectangle {
+            radius: 12
+            color: tile.down ? Qt.lighter(tile.accent, 1.9) : Theme.surface
+            border.color: tile.visualFocus ? tile.accent : Theme.line
+            border.width: tile.visualFocus ? 2 : 1
+            Rectangle {
+                width: 6
+                height: parent.height - 24
+                anchors.verticalCenter: parent.verticalCenter
+                x: 0
+                radius: 3
+                color: tile.accent
+            }
+        }
+        contentItem: Item {
+            Rectangle {
+                id: badgeBox
+                width: home.landscape ? 44 : 56
+                height: width
+                radius: width / 2
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                color: tile.accent
+                Text {
+                    anchors.centerIn: parent
+                    text: tile.badge
+                    color: Theme.onAccent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: home.landscape ? 15 : 18
+                    font.bold: true
+                }
+            }
+            Column {
+                anchors.left: badgeBox.right
+                anchors.leftMargin: 14
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    width: parent.width
+                    text: tile.text
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: home.landscape ? 18 : 21
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    visible: tile.subtitle.length > 0
+                    text: tile.subtitle
+                    color: Theme.mutedText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: home.landscape ? 13 : 15
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        onClicked: {
+            if (operation.length > 0)
+                Engine.call(operation)
+            else
+                Engine.loadScreen(screen)
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.description: subtitle
+    }
+
+    Column {
+        id: heading
+        x: Theme.margin
+        y: home.landscape ? 12 : 36
+        width: parent.width - 2 * Theme.margin
+        spacing: 4
+        Text {
+            text: "pasoapaso"
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: home.landscape ? 28 : 34
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            width: parent.width
+            text: "School mathematics, worked step by step"
+            color: Theme.mutedText
+            font.family: Theme.fontFamily
+            font.pixelSize: home.landscape ? 14 : 17
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Grid {
+        id: tiles
+        anchors.top: heading.bottom
+        anchors.topMargin: home.landscape ? 12 : 28
+        x: Theme.margin
+        columns: home.landscape ? 2 : 1
+        columnSpacing: 12
+        rowSpacing: home.landscape ? 10 : 14
+        readonly property real tileWidth: home.landscape ? (home.width - 2 * Theme.margin - columnSpacing) / 2
+                                                         : home.width - 2 * Theme.margin
+
+        Tile {
+            objectName: "buttonFractions"
+            width: tiles.tileWidth
+            text: "Fractions"
+            subtitle: "Multiply, add, subtract, divide"
+            badge: "a/b"
+            accent: Theme.accentFractions
+            operation: "Scenes.SceneFractions"
+        }
+        Tile {
+            objectName: "buttonRuffini"
+            width: tiles.tileWidth
+            text: "Ruffini's rule"
+            subtitle: "Roots of polynomials, degree 3 to 6"
+            badge: "x\u00B3"
+            accent: Theme.accentRuffini
+            operation: "Scenes.SceneRuffini"
+        }
+        Tile {
+            objectName: "buttonQuadratic"
+            width: tiles.tileWidth
+            text: "Quadratic equation"
+            subtitle: "ax\u00B2 + bx + c = 0"
+            badge: "x\u00B2"
+            accent: Theme.accentQuadratic
+            operation: "Scenes.SceneSecondGrade"
+        }
+        Tile {
+            objectName: "buttonDeterminant"
+            width: tiles.tileWidth
+            text: "Determinant 3\u00D73"
+            subtitle: "Sarrus' rule"
+            badge: "|A|"
+            accent: Theme.accentDeterminant
+            screen: "EscenaSarrus"
+        }
+        Tile {
+            objectName: "buttonArea"
+            width: tiles.tileWidth
+            text: "Area and perimeter"
+            subtitle: "Nine plane shapes"
+            badge: "\u25B1"
+            accent: Theme.accentArea
+            screen: "EscenaArea"
+        }
+    }
+}

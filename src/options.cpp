@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "options.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace app_main {
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    auto& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* option) -> std::optional<std::string> {
+            if (i + 1 < args.size()) return args[++i];
+            result.error = std::string(option) + " needs a value";
+            return std::nullopt;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--locale") {
+            if (auto v = value("--locale")) o.locale = *v;
+        } else if (a.rfind("--locale=", 0) == 0) {
+            o.locale = a.substr(9);
+        } else if (a == "--script") {
+            if (auto v = value("--script")) o.script = *v;
+        } else if (a.rfind("--script=", 0) == 0) {
+            o.script = a.substr(9);
+        } else {
+            result.error = "unknown option " + a;
+        }
+        if (result.error) return result;
+    }
+    if (o.locale.empty() && std::find(args.begin(), args.end(), "--locale") != args.end())
+        result.error = "--locale needs a locale name, for example es_ES";
+    return result;
+}
+
+std::string usage() {
+    return "Usage: pasoapaso [OPTIONS]\n"
+           "Step-by-step school mathematics: fractions, Ruffini's rule, quadratic equations,\n"
+           "3x3 determinants, areas and perimeters.\n"
+           "\n"
+           "  --locale NAME   number format of this locale for this run (for example es_ES)\n"
+           "  --script FILE   run the user actions in FILE offscreen on a virtual clock and\n"
+           "                  print what the screen shows (FILE - reads standard input)\n"
+           "  --version       print the version and exit\n"
+           "  --help          print this help and exit\n";
+}
+
+bool hasDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace app_main
