@@ -117,7 +117,7 @@ void CalculadoraRuffini::GradosActualizar() {
     if (!row.eEditable) eText->setText("");
 
     const std::array<platform::Ref<platform::EntryField>*, 7> fields{&aText, &bText, &cText, &dText,
-                                                                    &eText, &fText, &gText};
+                                                                     &eText, &fText, &gText};
     for (std::size_t index = 0; index < fields.size(); ++index)
         (*fields[index])->placeholder()->setText(row.placeholders[index]);
     DivisoresPText->setText(row.caption);
@@ -185,16 +185,24 @@ void CalculadoraRuffini::AplicarEcuacion() {
             }
             break;
         case 1:
-            if (NumeroDeGrado == 6) startRoutine(GradoSeis2());
-            else if (NumeroDeGrado == 5) startRoutine(GradoCinco2());
-            else if (NumeroDeGrado == 4) startRoutine(GradoCuatro2());
+            if (NumeroDeGrado == 6)
+                startRoutine(GradoSeis2());
+            else if (NumeroDeGrado == 5)
+                startRoutine(GradoCinco2());
+            else if (NumeroDeGrado == 4)
+                startRoutine(GradoCuatro2());
             break;
         case 2:
-            if (NumeroDeGrado == 6) startRoutine(GradoSeis3());
-            else if (NumeroDeGrado == 5) startRoutine(GradoCinco3());
+            if (NumeroDeGrado == 6)
+                startRoutine(GradoSeis3());
+            else if (NumeroDeGrado == 5)
+                startRoutine(GradoCinco3());
             break;
-        case 3: startRoutine(GradoSeis4()); break;
-        default: break;
+        case 3:
+            startRoutine(GradoSeis4());
+            break;
+        default:
+            break;
     }
 }
 
@@ -207,10 +215,14 @@ void CalculadoraRuffini::DividirQ() {
 
 double CalculadoraRuffini::independentTerm() const {
     switch (NumeroDeGrado) {
-        case 6: return g;
-        case 5: return f;
-        case 4: return e;
-        default: return d;
+        case 6:
+            return g;
+        case 5:
+            return f;
+        case 4:
+            return e;
+        default:
+            return d;
     }
 }
 

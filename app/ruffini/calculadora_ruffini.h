@@ -62,8 +62,7 @@ public:
     double x = 0, x1 = 0, x2 = 0, x3 = 0;
 
     platform::Ref<platform::EntryField> aText, bText, cText, dText, eText, fText, gText;
-    std::string aNumberString, bNumberString, cNumberString, dNumberString, eNumberString, fNumberString,
-        gNumberString;
+    std::string aNumberString, bNumberString, cNumberString, dNumberString, eNumberString, fNumberString, gNumberString;
     platform::Ref<platform::Label> aNumber, aNumber2, aNumber3, aNumber4;
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
 

@@ -17,8 +17,7 @@ using u64 = std::uint64_t;
 // estimated in double through a reciprocal, is off by at most a few units, so the
 // remainder taken modulo 2^64 is exact once moved into [0, n).
 struct Modulus {
-    explicit Modulus(u64 value)
-        : n(value), reciprocal(1.0 / static_cast<double>(static_cast<std::int64_t>(value))) {}
+    explicit Modulus(u64 value) : n(value), reciprocal(1.0 / static_cast<double>(static_cast<std::int64_t>(value))) {}
     u64 n;
     double reciprocal;
 
@@ -145,8 +144,10 @@ struct PrimePower {
 std::vector<PrimePower> primePowers(const std::vector<u64>& factors) {
     std::vector<PrimePower> powers;
     for (u64 f : factors) {
-        if (!powers.empty() && powers.back().prime == f) ++powers.back().exponent;
-        else powers.push_back({f, 1});
+        if (!powers.empty() && powers.back().prime == f)
+            ++powers.back().exponent;
+        else
+            powers.push_back({f, 1});
     }
     return powers;
 }
@@ -190,8 +191,10 @@ std::vector<std::uint64_t> primeFactors(std::uint64_t n) {
         }
     }
     if (n > 1) {
-        if (n < 1000 * 1000) factors.push_back(n);
-        else collectFactors(n, factors);
+        if (n < 1000 * 1000)
+            factors.push_back(n);
+        else
+            collectFactors(n, factors);
     }
     std::sort(factors.begin(), factors.end());
     return factors;

@@ -135,8 +135,19 @@ TEST(PositiveDivisors, NothingForValuesWithoutWholeDivisors) {
 
 // What a list shows, found without listing every divisor, against the complete list cut.
 TEST(ShownDivisors, AgreesWithTheCompleteListCut) {
-    std::vector<double> values{1, 2, 12, 45360, 50400, 55440, 735134400, 963761198400, 4497552259606080,
-                               8086598962041600, 9007199254740881, 9007199254740991, 4503599627370496};
+    std::vector<double> values{1,
+                               2,
+                               12,
+                               45360,
+                               50400,
+                               55440,
+                               735134400,
+                               963761198400,
+                               4497552259606080,
+                               8086598962041600,
+                               9007199254740881,
+                               9007199254740991,
+                               4503599627370496};
     std::mt19937_64 random(99);
     std::uniform_int_distribution<u64> pick(1, 9007199254740991ULL);
     for (int round = 0; round < 200; ++round) values.push_back(static_cast<double>(pick(random)));

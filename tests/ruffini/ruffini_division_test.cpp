@@ -14,9 +14,9 @@ const std::vector<std::string> kFirstTable{"aNumber", "hNumber", "iNumber", "jNu
                                            "nNumber", "oNumber", "pNumber", "qNumber", "rNumber", "sNumber"};
 const std::vector<std::string> kSecondTable{"aNumber2", "ax1Number", "tNumber", "tx1Number", "uNumber", "ux1Number",
                                             "vNumber",  "vx1Number", "wNumber", "wx1Number", "yNumber"};
-const std::vector<std::string> kThirdTable{"aNumber3",  "ax2Number", "tx2Number",  "tx22Number", "ux2Number",
+const std::vector<std::string> kThirdTable{"aNumber3",   "ax2Number", "tx2Number",  "tx22Number", "ux2Number",
                                            "ux22Number", "vx2Number", "vx22Number", "wx2Number"};
-const std::vector<std::string> kFourthTable{"aNumber4",  "ax3Number", "tx3Number", "tx33Number",
+const std::vector<std::string> kFourthTable{"aNumber4",  "ax3Number",  "tx3Number", "tx33Number",
                                             "ux3Number", "ux33Number", "vx3Number"};
 
 // x^6 - 14x^4 + 49x^2 - 36 = (x - 1)(x + 1)(x - 2)(x + 2)(x - 3)(x + 3)
@@ -36,29 +36,95 @@ TEST_F(Division, FirstDivisionTable) {
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"degree 6, x = 1", 0, kSixth, "1",
-         {"1", "1", "1", "1", "-13", "-13", "-13", "-13", "36", "36", "36", "36", "0"}, "{ 1 ;", 1, {}},
-        {"degree 6, x = 4: remainder 1260", 0, kSixth, "4",
-         {"1", "4", "4", "16", "2", "8", "8", "32", "81", "324", "324", "1296", "1260"}, "", 0, {}},
-        {"degree 6, x = -3", 0, kSixth, "-3",
-         {"1", "-3", "-3", "9", "-5", "15", "15", "-45", "4", "-12", "-12", "36", "0"}, "{ -3 ;", 1, {}},
+        {"degree 6, x = 1",
+         0,
+         kSixth,
+         "1",
+         {"1", "1", "1", "1", "-13", "-13", "-13", "-13", "36", "36", "36", "36", "0"},
+         "{ 1 ;",
+         1,
+         {}},
+        {"degree 6, x = 4: remainder 1260",
+         0,
+         kSixth,
+         "4",
+         {"1", "4", "4", "16", "2", "8", "8", "32", "81", "324", "324", "1296", "1260"},
+         "",
+         0,
+         {}},
+        {"degree 6, x = -3",
+         0,
+         kSixth,
+         "-3",
+         {"1", "-3", "-3", "9", "-5", "15", "15", "-45", "4", "-12", "-12", "36", "0"},
+         "{ -3 ;",
+         1,
+         {}},
         // (x - 1)(x - 2)(x - 3)(x^2 + 1)
-        {"degree 5, x = 1", 1, {"1", "-6", "12", "-12", "11", "-6"}, "1",
-         {"1", "1", "-5", "-5", "7", "7", "-5", "-5", "6", "6", "0", "", ""}, "{ 1 ;", 1, {"Igual a cero"}},
-        {"degree 5, x = 2", 1, {"1", "-6", "12", "-12", "11", "-6"}, "2",
-         {"1", "2", "-4", "-8", "4", "8", "-4", "-8", "3", "6", "0", "", ""}, "{ 2 ;", 1, {"Igual a cero"}},
-        {"degree 5, x = 0: no log", 1, {"1", "-6", "12", "-12", "11", "-6"}, "0",
-         {"1", "0", "-6", "0", "12", "0", "-12", "0", "11", "0", "-6", "", ""}, "", 0, {}},
-        {"degree 4, x = 1", 2, {"1", "0", "-5", "0", "4"}, "1",
-         {"1", "1", "1", "1", "-4", "-4", "-4", "-4", "0", "", "", "", ""}, "{ 1 ;", 1, {}},
-        {"degree 3, x = 1", 3, {"1", "-6", "11", "-6"}, "1",
-         {"1", "1", "-5", "-5", "6", "6", "0", "", "", "", "", "", ""}, "{1 }", 0, {}},
-        {"degree 3, everything empty", 3, {"", "", "", ""}, "",
-         {"0", "0", "0", "0", "0", "0", "0", "", "", "", "", "", ""}, "{0 }", 0, {}},
-        {"degree 3, trial root 2.5", 3, {"2", "-5", "0", "0"}, "2.5",
-         {"2", "5", "0", "0", "0", "0", "0", "", "", "", "", "", ""}, "{2.5 }", 0, {}},
-        {"degree 3, not a number never equals 0", 3, {"0", "0", "0", "NaN"}, "0",
-         {"0", "0", "0", "0", "0", "0", "NaN", "", "", "", "", "", ""}, "", 0, {}},
+        {"degree 5, x = 1",
+         1,
+         {"1", "-6", "12", "-12", "11", "-6"},
+         "1",
+         {"1", "1", "-5", "-5", "7", "7", "-5", "-5", "6", "6", "0", "", ""},
+         "{ 1 ;",
+         1,
+         {"Igual a cero"}},
+        {"degree 5, x = 2",
+         1,
+         {"1", "-6", "12", "-12", "11", "-6"},
+         "2",
+         {"1", "2", "-4", "-8", "4", "8", "-4", "-8", "3", "6", "0", "", ""},
+         "{ 2 ;",
+         1,
+         {"Igual a cero"}},
+        {"degree 5, x = 0: no log",
+         1,
+         {"1", "-6", "12", "-12", "11", "-6"},
+         "0",
+         {"1", "0", "-6", "0", "12", "0", "-12", "0", "11", "0", "-6", "", ""},
+         "",
+         0,
+         {}},
+        {"degree 4, x = 1",
+         2,
+         {"1", "0", "-5", "0", "4"},
+         "1",
+         {"1", "1", "1", "1", "-4", "-4", "-4", "-4", "0", "", "", "", ""},
+         "{ 1 ;",
+         1,
+         {}},
+        {"degree 3, x = 1",
+         3,
+         {"1", "-6", "11", "-6"},
+         "1",
+         {"1", "1", "-5", "-5", "6", "6", "0", "", "", "", "", "", ""},
+         "{1 }",
+         0,
+         {}},
+        {"degree 3, everything empty",
+         3,
+         {"", "", "", ""},
+         "",
+         {"0", "0", "0", "0", "0", "0", "0", "", "", "", "", "", ""},
+         "{0 }",
+         0,
+         {}},
+        {"degree 3, trial root 2.5",
+         3,
+         {"2", "-5", "0", "0"},
+         "2.5",
+         {"2", "5", "0", "0", "0", "0", "0", "", "", "", "", "", ""},
+         "{2.5 }",
+         0,
+         {}},
+        {"degree 3, not a number never equals 0",
+         3,
+         {"0", "0", "0", "NaN"},
+         "0",
+         {"0", "0", "0", "0", "0", "0", "NaN", "", "", "", "", "", ""},
+         "",
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -102,7 +168,8 @@ TEST_F(Division, FirstDivisionMoments) {
         enter({"0", "0", "0", "0", "0", "0", "0"}, "0");
         auto watched = kFirstTable;
         watched.push_back("Raiz1");
-        const auto changed = watch(watched, [&] { solve(); }, 1.6);
+        const auto changed = watch(
+            watched, [&] { solve(); }, 1.6);
         for (std::size_t i = 0; i < kFirstTable.size(); ++i) {
             const auto& name = kFirstTable[i];
             if (c.moments[i] < 0) {
@@ -162,9 +229,25 @@ TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
         std::vector<std::string> log;
     };
     const Stage stages[] = {
-        {"x1Text", "2", &kSecondTable, {"1", "2", "3", "6", "-7", "-14", "-27", "-54", "-18", "-36", "0"}, "Raiz2",
-         "2 ;", 2, true, false, {"solucion2"}},
-        {"x2Text", "3", &kThirdTable, {"1", "3", "6", "18", "11", "33", "6", "18", "0"}, "Raiz3", "3 ;", 3, true, true,
+        {"x1Text",
+         "2",
+         &kSecondTable,
+         {"1", "2", "3", "6", "-7", "-14", "-27", "-54", "-18", "-36", "0"},
+         "Raiz2",
+         "2 ;",
+         2,
+         true,
+         false,
+         {"solucion2"}},
+        {"x2Text",
+         "3",
+         &kThirdTable,
+         {"1", "3", "6", "18", "11", "33", "6", "18", "0"},
+         "Raiz3",
+         "3 ;",
+         3,
+         true,
+         true,
          {}},
         {"x3Text", "-1", &kFourthTable, {"1", "-1", "5", "-5", "6", "-6", "0"}, "Raiz4", "-1 }", 3, true, true, {}},
     };
@@ -199,7 +282,8 @@ TEST_F(Division, LaterDivisionMoments) {
     p.type("x1Text", "2");
     auto second = kSecondTable;
     second.push_back("Raiz2");
-    auto changed = watch(second, [&] { solve(); }, 1.8);
+    auto changed = watch(
+        second, [&] { solve(); }, 1.8);
     const std::vector<double> secondMoments{.5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
     for (std::size_t i = 0; i < second.size(); ++i) {
         ASSERT_EQ(changed.count(second[i]), 1u) << second[i];
@@ -210,7 +294,8 @@ TEST_F(Division, LaterDivisionMoments) {
     p.type("x2Text", "3");
     auto third = kThirdTable;
     third.push_back("Raiz3");
-    changed = watch(third, [&] { solve(); }, 1.5);
+    changed = watch(
+        third, [&] { solve(); }, 1.5);
     // ax2 is computed at 0.4 s and shown at 0.5 s.
     const std::vector<double> thirdMoments{.3, .5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 1.3};
     for (std::size_t i = 0; i < third.size(); ++i) {
@@ -222,7 +307,8 @@ TEST_F(Division, LaterDivisionMoments) {
     p.type("x3Text", "-1");
     auto fourth = kFourthTable;
     fourth.push_back("Raiz4");
-    changed = watch(fourth, [&] { solve(); }, 1.2);
+    changed = watch(
+        fourth, [&] { solve(); }, 1.2);
     const std::vector<double> fourthMoments{.3, .4, .5, .6, .7, .8, .9, 1.0};
     for (std::size_t i = 0; i < fourth.size(); ++i) {
         ASSERT_EQ(changed.count(fourth[i]), 1u) << fourth[i];
@@ -352,7 +438,7 @@ TEST_F(Division, DegreeFiveInDecimalComma) {
     enter({"0,125", "-0,75", "1,5", "-1,5", "1,375", "-0,75"}, "1");
     solveAndFinish();
     EXPECT_EQ(texts(kFirstTable), (std::vector<std::string>{"0,13", "0,13", "-0,63", "-0,63", "0,88", "0,88", "-0,63",
-                                                             "-0,63", "0,75", "0,75", "0", "", ""}));
+                                                            "-0,63", "0,75", "0,75", "0", "", ""}));
     EXPECT_EQ(text("Raiz1"), "{ 1 ;");
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"Igual a cero"});
 

@@ -35,9 +35,7 @@ protected:
         for (const auto& child : screen().node(listNode)->children()) out.push_back(child->position());
         return out;
     }
-    void press(const char* list) {
-        p.call(std::string("CalculadoraRuffini.Dividir") + list);
-    }
+    void press(const char* list) { p.call(std::string("CalculadoraRuffini.Dividir") + list); }
     // Fine frames up to `t` seconds after `start`.
     void until(double start, double t) {
         while (p.clock.now() - start < t - 1e-9) p.step(0.001);
@@ -49,9 +47,9 @@ TEST_F(DivisorLists, ContentsAndMoments) {
         const char* tag;
         int entry;
         Strings coefficients;
-        const char* list;        // "P" or "Q"
-        Strings first;           // in place at 0.4 s
-        std::string last;        // added at 0.7 s, "" for none
+        const char* list;           // "P" or "Q"
+        Strings first;              // in place at 0.4 s
+        std::string last;           // added at 0.7 s, "" for none
         std::string templateAfter;  // the template's text at the end, "" if untouched
     };
     const Case cases[] = {
@@ -63,10 +61,14 @@ TEST_F(DivisorLists, ContentsAndMoments) {
         {"a = 0.5", 0, {"0.5"}, "P", {}, "", ""},
         {"a = 7.5", 0, {"7.5"}, "P", {}, "", ""},
         {"a empty", 0, {""}, "P", {}, "", ""},
-        {"a = 2^53 - 1", 0, {"9007199254740991"}, "P",
+        {"a = 2^53 - 1",
+         0,
+         {"9007199254740991"},
+         "P",
          {"1", "6361", "69431", "20394401", "441650591", "129728784761", "1416003655831"},
          // 16 digits: the general form rounds to 15 and turns scientific.
-         "9.00719925474099E+15", "9.00719925474099E+15"},
+         "9.00719925474099E+15",
+         "9.00719925474099E+15"},
         {"a = 2^53", 0, {"9007199254740992"}, "P", {}, "", ""},
         {"a = 10^20", 0, {"1e20"}, "P", {}, "", ""},
         {"a infinite", 0, {"Infinity"}, "P", {}, "", ""},

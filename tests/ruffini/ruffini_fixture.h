@@ -21,8 +21,7 @@ using platform::memory::MemoryNode;
 using platform::memory::MemoryPlatform;
 using platform::memory::MemoryScreen;
 
-inline const std::vector<std::string> kCoefficientFields{"aText", "bText", "cText", "dText",
-                                                         "eText", "fText", "gText"};
+inline const std::vector<std::string> kCoefficientFields{"aText", "bText", "cText", "dText", "eText", "fText", "gText"};
 
 // The Ruffini screen on the memory platform, with the nodes the code finds by name.
 class RuffiniFixture : public ::testing::Test {
