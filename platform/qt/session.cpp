@@ -157,7 +157,10 @@ void Session::runFrame() {
     if (exitCode_) return;
     inputFramePending_ = false;
     lastFrame_ = clock_->now();
+    const auto before = engine_->frameCount();
     guarded([&] { engine_->frame(); });
+    // With no screen the engine skips the frame; a press still belongs to this one.
+    if (engine_->frameCount() == before) backKey_.frameEnded();
 }
 
 void Session::stepVirtualFrame() {

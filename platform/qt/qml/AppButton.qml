@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 import QtQuick
+import PasoAPaso
 import QtQuick.Controls.Basic as Basic
 
 // A button that calls a component operation ("Class.Operation") or loads a screen.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 import QtQuick
+import PasoAPaso
 import QtQuick.Controls.Basic as Basic
 
 // A drop-down list (a ChoiceList): model is a list of strings.

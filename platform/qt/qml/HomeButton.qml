@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 import QtQuick
+import PasoAPaso
 import QtQuick.Shapes
 import QtQuick.Controls.Basic as Basic
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 import QtQuick
+import PasoAPaso
 import QtQuick.Controls.Basic as Basic
 
 // An entry field for one number (an EntryField).
