@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import PasoAPaso
+
+// Two fractions a/b and c/d, one operation, and the worked solution read as a pupil writes
+// it: = (e op g)/(f x h) = i/j = k/l = m. The solution is a Flow of "= value" pieces, so it
+// runs on one or two lines beside the inputs in landscape and below them in portrait, and
+// a long number moves a whole piece to the next line instead of being clipped.
+ScreenDesign {
+    id: design
+    components: ["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"]
+    assets: ({ "Piezas": "qrc:/assets/fractions/pieces.svg" })
+    accent: Theme.accentFractions
+
+    QtObject {
+        id: lay
+        readonly property bool wide: design.landscape
+        readonly property real top: Theme.headerHeight + (wide ? 10 : 16)
+        readonly property real bottom: design.height - design.bannerHeight - Theme.spacing
+        readonly property real inputWidth: 2 * Theme.fieldWidth + 64 + 2 * Theme.spacing
+        readonly property real inputX: wide ? Theme.margin : (design.width - inputWidth) / 2
+        readonly property real solutionX: wide ? inputX + inputWidth + 2 * Theme.margin : Theme.margin
+        readonly property real solutionY: wide ? top : controls.y + controls.height + 20
+        readonly property real solutionWidth: design.width - solutionX - Theme.margin
+    }
+
+    // The list's text in whichever of dark or white contrasts more with the operation colour
+    // (relative luminance, as for any text on a coloured ground).
+    function luminance(c) {
+        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    function textOn(ground) {
+        const l = luminance(ground)
+        return (1.05 / (l + 0.05)) >= ((l + 0.05) / (luminance(Theme.text) + 0.05)) ? Theme.onAccent : Theme.text
+    }
+
+    component TermField: NumberField {
+        accent: Theme.accentFractions
+        font.pixelSize: Theme.fontLarge
+        editOperation: "CalculadoraFracciones.ActualizarNumeros"
+    }
+
+    // A value of the worked solution: as wide as its text, never narrower than a digit pair,
+    // so the pieces do not jump while the steps fill them in.
+    component Value: MathText {
+        width: Math.max(implicitWidth, 34)
+        height: 38
+        fontSizeMode: Text.FixedSize
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontLarge
+    }
+
+    // A sign inside the combined fraction: "+", "-", "x", or the common denominator.
+    component Sign: MathText {
+        id: sign
+        width: Math.max(implicitWidth + 4, 26)
+        transform: Scale {
+            origin.x: sign.width / 2
+            origin.y: sign.height / 2
+            xScale: sign.text === "-" ? 1.7 : 1
+        }
+        height: 38
+        fontSizeMode: Text.FixedSize
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontLarge
+        visible: false
+    }
+
+    component Equals: MathText {
+        width: 30
+        height: 86
+        text: "="
+        fontSizeMode: Text.FixedSize
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontResult
+        color: Theme.accentFractions
+        visible: false
+        Accessible.name: "equals"
+    }
+
+    HeaderBar {
+        title: "Fractions"
+        accent: Theme.accentFractions
+    }
+
+    // ---- The two fractions and the operation between them ----
+    Row {
+        id: inputs
+        x: lay.inputX
+        y: lay.top
+        spacing: Theme.spacing
+
+        Column {
+            spacing: 4
+            TermField {
+                id: aField
+                objectName: "aText"
+                placeholderString: "a"
+                description: "First numerator"
+                nextField: bField
+            }
+            FractionBar {
+                width: Theme.fieldWidth
+                description: "first fraction bar"
+            }
+            TermField {
+                id: bField
+                objectName: "bText"
+                placeholderString: "b"
+                description: "First denominator"
+                nextField: cField
+            }
+        }
+
+        Item {
+            width: 64
+            height: aField.height * 2 + 10
+            MathText {
+                id: principal
+                objectName: "SimboloPrincipal"
+                anchors.centerIn: parent
+                width: 56
+                height: 56
+                text: "x"
+                description: "Operation"
+                fontSizeMode: Text.FixedSize
+                horizontalAlignment: Text.AlignHCenter
+                // Turned by the code for division, this face's "%" becomes a level bar
+                // between two round dots: a division sign.
+                font.family: "Nimbus Sans"
+                font.pixelSize: 48
+                font.bold: true
+                color: Theme.multiplication
+                // A darker rim keeps the light green of the addition legible on the page.
+                style: Text.Outline
+                styleColor: Qt.darker(color, 1.6)
+                // The hyphen the code writes for subtraction, drawn as long as a minus sign.
+                transform: Scale {
+                    origin.x: principal.width / 2
+                    origin.y: principal.height / 2
+                    xScale: principal.text === "-" ? 2.2 : 1
+                }
+            }
+        }
+
+        Column {
+            spacing: 4
+            TermField {
+                id: cField
+                objectName: "cText"
+                placeholderString: "c"
+                description: "Second numerator"
+                nextField: dField
+            }
+            FractionBar {
+                width: Theme.fieldWidth
+                description: "second fraction bar"
+            }
+            TermField {
+                id: dField
+                objectName: "dText"
+                placeholderString: "d"
+                description: "Second denominator"
+                acceptOperation: "CalculadoraFracciones.Resolver"
+            }
+        }
+    }
+
+    Row {
+        id: controls
+        x: lay.inputX
+        y: inputs.y + inputs.height + (lay.wide ? 16 : 14)
+        width: lay.inputWidth
+        spacing: Theme.spacing
+
+        ChoiceBox {
+            id: operation
+            objectName: "Operacion"
+            width: controls.width - solve.width - controls.spacing
+            model: ["Multiplication", "Addition", "Subtraction", "Division"]
+            changeOperation: "CalculadoraFracciones.Operaciones"
+            description: "Operation"
+            contentItem: Text {
+                leftPadding: 12
+                rightPadding: operation.indicator.width + 4
+                text: operation.displayText
+                font: operation.font
+                color: design.textOn(operation.backgroundTint)
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            indicator: Text {
+                x: operation.width - width - 12
+                y: (operation.height - height) / 2
+                text: "\u25BE"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: design.textOn(operation.backgroundTint)
+            }
+        }
+        AppButton {
+            id: solve
+            text: "Solve"
+            accent: Theme.accentFractions
+            operation: "CalculadoraFracciones.Resolver"
+            description: "Solve"
+            width: 116
+        }
+    }
+
+    // ---- The worked solution ----
+    Item {
+        id: solutionArea
+        x: lay.solutionX
+        y: lay.solutionY
+        width: lay.solutionWidth
+        height: Math.max(0, lay.bottom - y)
+        clip: true
+
+        // Shown until the first solution appears, and again after a new choice clears it.
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.spacing
+            visible: !slide2.visible
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: "qrc:/assets/fractions/pieces.svg"
+                width: 150
+                height: 72
+                sourceSize.width: 300
+                sourceSize.height: 144
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+            Text {
+                width: Math.min(solutionArea.width, 300)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "Type both fractions, choose the operation and press Solve."
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall + 1
+            }
+        }
+
+        // Never seen by the pupil: the solution hides it and never shows it again.
+        PictureItem {
+            objectName: "Slide1"
+            asset: "Piezas"
+            source: "qrc:/assets/fractions/pieces.svg"
+            width: 100
+            height: 48
+            visible: false
+            description: "fraction pieces"
+        }
+
+        Flow {
+            id: solution
+            width: parent.width
+            spacing: 10
+
+            // = (e op g) / (f x h)
+            Row {
+                Equals { objectName: "SimboloIgual1" }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Row {
+                        id: combinedTop
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        Value { objectName: "eNumber"; description: "First term" }
+                        Sign { objectName: "SimboloSuma"; text: "+"; description: "Operation" }
+                        Value { objectName: "gNumber"; description: "Second term" }
+                    }
+                    Item {
+                        width: slide2.width
+                        height: 10
+                        FractionBar {
+                            id: slide2
+                            objectName: "Slide2"
+                            anchors.centerIn: parent
+                            numerator: combinedTop
+                            denominator: combinedBottom
+                            visible: false
+                        }
+                    }
+                    Row {
+                        id: combinedBottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        Value { objectName: "fNumber"; description: "First factor" }
+                        Sign { objectName: "SimboloMultiplicar"; text: "x"; description: "Denominator" }
+                        Value { objectName: "hNumber"; description: "Second factor" }
+                    }
+                }
+            }
+
+            // = i / j
+            Row {
+                Equals { objectName: "SimboloIgual2" }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Value { id: iValue; objectName: "iNumber"; description: "Numerator"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Item {
+                        width: slide3.width
+                        height: 10
+                        FractionBar {
+                            id: slide3
+                            objectName: "Slide3"
+                            anchors.centerIn: parent
+                            numerator: iValue
+                            denominator: jValue
+                            visible: false
+                        }
+                    }
+                    Value { id: jValue; objectName: "jNumber"; description: "Denominator"; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+            }
+
+            // = k / l, simplified
+            Row {
+                Equals { objectName: "SimboloIgual3" }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Value { id: kValue; objectName: "kNumber"; description: "Simplified numerator"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Item {
+                        width: slide4.width
+                        height: 10
+                        FractionBar {
+                            id: slide4
+                            objectName: "Slide4"
+                            anchors.centerIn: parent
+                            numerator: kValue
+                            denominator: lValue
+                            visible: false
+                        }
+                    }
+                    Value { id: lValue; objectName: "lNumber"; description: "Simplified denominator"; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+            }
+
+            // = m, the decimal value
+            Row {
+                Equals { objectName: "SimboloIgual4" }
+                Value {
+                    objectName: "mNumber"
+                    description: "Decimal value"
+                    height: 86
+                    font.pixelSize: Theme.fontResult
+                    font.bold: true
+                    color: Theme.accentFractions
+                }
+            }
+        }
+    }
+}
