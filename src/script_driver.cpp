@@ -252,6 +252,8 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
         for (std::size_t i = 1; i < args.size(); ++i) {
             const QString name = QString::fromStdString(args[i]);
             QQuickItem* item = root ? lookup(root, name) : nullptr;
+            // Then the services' own items over the screen: fullScreenAd, banner, reviewSheet.
+            if (!item) item = lookup(session_.window().contentItem(), name);
             std::string shown;
             if (!item) {
                 shown = "<missing>";
