@@ -19,7 +19,7 @@ ScreenDesign {
         property string operation: ""
         property string screen: ""
 
-        implicitHeight: home.landscape ? 60 : 84
+        implicitHeight: home.landscape ? 60 : 92
         background: Rectangle {
             radius: 12
             color: tile.down ? Qt.lighter(tile.accent, 1.9) : Theme.surface
@@ -121,7 +121,7 @@ ScreenDesign {
         x: Theme.margin
         columns: home.landscape ? 2 : 1
         columnSpacing: 12
-        rowSpacing: home.landscape ? 10 : 14
+        rowSpacing: home.landscape ? 10 : 16
         readonly property real tileWidth: home.landscape ? (home.width - 2 * Theme.margin - columnSpacing) / 2
                                                          : home.width - 2 * Theme.margin
 
@@ -166,7 +166,7 @@ ScreenDesign {
             width: tiles.tileWidth
             text: "Area and perimeter"
             subtitle: "Nine plane shapes"
-            badge: "\u25B1"
+            badge: "cm\u00B2"
             accent: Theme.accentArea
             screen: "EscenaArea"
         }
