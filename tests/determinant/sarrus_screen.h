@@ -18,7 +18,7 @@ inline const std::vector<std::string> kCopies = {"a2Number", "b2Number", "c2Numb
                                                  "d2Number", "e2Number", "f2Number"};
 inline const std::vector<std::string> kBars = {"Bar", "Bar2", "Bar3", "Bar4", "Bar5", "Bar6"};
 inline const std::vector<std::string> kProducts = {"aeiNum", "dhc2Num", "gb2f2Num", "cegNum", "fha2Num", "ib2d2Num"};
-inline const std::vector<std::string> kTotals = {"TotalANum", "TotalBNum", "TotalANum2", "TotalBNum2",
+inline const std::vector<std::string> kTotals = {"TotalANum",   "TotalBNum", "TotalANum2", "TotalBNum2",
                                                  "TotalABText", "TOTALText", "TotalAB"};
 
 // The determinant screen laid out as the design does: the entries on the start panel, the

@@ -21,8 +21,7 @@ std::vector<std::string> callsSince(const SarrusScreen& s, std::size_t from) {
 const std::string kBanner = app::AdUnitSettings::defaults().sarrusBanner;
 const std::vector<std::string> kHide = {"hideBanner " + kBanner, "destroyBanner " + kBanner};
 const std::vector<std::string> kHideThenRequest = {"hideBanner " + kBanner, "destroyBanner " + kBanner,
-                                                   "createBanner " + kBanner, "buildRequest",
-                                                   "loadBanner " + kBanner};
+                                                   "createBanner " + kBanner, "buildRequest", "loadBanner " + kBanner};
 
 TEST(SymbolDetStart, HidesTheWorkedSolutionAndLeavesPanelOrientationAndBannerAlone) {
     SarrusScreen s;
@@ -70,8 +69,7 @@ const SwitchCase kSwitchCases[] = {
          activate(s);
      },
      false, true, ScreenOrientation::Portrait, kHideThenRequest},
-    {"back on the start panel quits", [](SarrusScreen& s) { tapBack(s); }, true, true, ScreenOrientation::Portrait,
-     {}},
+    {"back on the start panel quits", [](SarrusScreen& s) { tapBack(s); }, true, true, ScreenOrientation::Portrait, {}},
     {"back on the step panel returns",
      [](SarrusScreen& s) {
          activate(s);
