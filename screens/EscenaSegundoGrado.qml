@@ -1,0 +1,562 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import PasoAPaso
+
+// a x² + b x + c = 0, worked by the quadratic formula the way a pupil writes it: the
+// substituted formula, -b, b² - 4ac and 2a, the formula with the discriminant and its
+// verdict, then each root from the formula to its final form.
+ScreenDesign {
+    id: screen
+    components: ["CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel", "appreview",
+                 "Scenes"]
+    assets: ({ "Bien": "qrc:/assets/quadratic/tick.svg", "Mal": "qrc:/assets/quadratic/cross.svg" })
+    accent: Theme.accentQuadratic
+
+    readonly property int gap: 12
+    readonly property int fieldWidth: landscape ? 92 : 80
+
+    // A label the steps write. Its text stays exactly as written; leading spaces are not
+    // drawn, since the layout centres every term, and the two spaces before a radicand are
+    // drawn as room for a root sign (hookX and hookWidth say where).
+    component SolutionText: Item {
+        id: st
+        readonly property string elementKind: "Label"
+        property string text: ""
+        property color color: Theme.text
+        property string description: ""
+        property int pixelSize: Theme.fontBody
+        property bool bold: false
+        readonly property string drawn: text.replace(/^ +/, "")
+        readonly property int radicandAt: drawn.lastIndexOf("  ")
+        readonly property real hookX: radicandAt >= 0 ? head.implicitWidth + 1 : 0
+        readonly property real hookWidth: radicandAt >= 0 ? room.width : 0
+        readonly property real radicandWidth: radicandAt >= 0 ? tail.implicitWidth : glyphs.implicitWidth
+
+        implicitWidth: glyphs.implicitWidth
+        implicitHeight: text.length > 0 ? head.implicitHeight : 0
+
+        Row {
+            id: glyphs
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                id: head
+                text: st.radicandAt >= 0 ? st.drawn.substring(0, st.radicandAt) : st.drawn
+                color: st.color
+                font.family: Theme.fontFamily
+                font.pixelSize: st.pixelSize
+                font.bold: st.bold
+                textFormat: Text.PlainText
+            }
+            Item {
+                id: room
+                visible: st.radicandAt >= 0
+                width: Math.round(st.pixelSize * 0.75)
+                height: 1
+            }
+            Text {
+                id: tail
+                visible: st.radicandAt >= 0
+                text: st.radicandAt >= 0 ? st.drawn.substring(st.radicandAt + 2) : ""
+                color: st.color
+                font: head.font
+                textFormat: Text.PlainText
+            }
+        }
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: (description.length > 0 ? description + " " : "") + drawn.replace("  ", " root of ")
+    }
+
+    // A term and its root sign: the sign stands over the part after the term's two spaces
+    // or, with `whole`, over all of it. Both are elements of their own, shown by the code.
+    component RootedText: Item {
+        id: rt
+        property alias labelName: value.objectName
+        property alias signName: sign.objectName
+        property alias description: value.description
+        property alias pixelSize: value.pixelSize
+        property alias bold: value.bold
+        property alias color: value.color
+        property bool whole: false
+        property bool signAlwaysShown: false
+        property alias term: value
+        readonly property real hook: Math.round(Math.max(value.implicitHeight, 20) * 0.55)
+        readonly property real lead: whole && sign.visible ? hook + 2 : 0
+
+        implicitWidth: value.visible ? lead + value.implicitWidth + (sign.visible ? 3 : 0) : 0
+        implicitHeight: Math.max(value.implicitHeight, 20) + 8
+
+        SolutionText {
+            id: value
+            x: rt.lead
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 2
+        }
+        RadicalSign {
+            id: sign
+            visible: false
+            x: rt.whole ? 0 : value.x + value.hookX
+            y: value.y - 3
+            hookWidth: rt.whole ? rt.hook : value.hookWidth
+            radicandWidth: value.radicandWidth + 3
+            width: hookWidth + radicandWidth
+            height: value.implicitHeight + 4
+            color: value.color
+        }
+        Component.onCompleted: if (signAlwaysShown) sign.visible = true
+    }
+
+    // A number the formula quotes: in parentheses when it is negative.
+    component Quoted: Row {
+        id: quoted
+        property alias labelName: value.objectName
+        property alias description: value.description
+        readonly property bool negative: value.text.length > 0 && (value.text[0] === "-" || value.text[0] === "\u2212")
+        Sign { text: quoted.negative ? "(" : "" }
+        MathText { id: value }
+        Sign { text: quoted.negative ? ")" : "" }
+    }
+
+    // The signs and words of the method, drawn by the design.
+    component Sign: Text {
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        textFormat: Text.PlainText
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        Accessible.ignored: text.length === 0
+        Accessible.name: text
+    }
+
+    // One root, from the formula to its final form and, on the toggle, its decimal value.
+    component RootRow: Grid {
+        id: row
+        property string caption: "x ="
+        property string sign: "+"
+        property alias dName: d.objectName
+        property alias iName: i.labelName
+        property alias iSignName: i.signName
+        property alias gName: g.objectName
+        property alias jName: j.labelName
+        property alias jSignName: j.signName
+        property alias g2Name: g2.objectName
+        property alias finalName: finalTerm.labelName
+        property alias finalSignName: finalTerm.signName
+        property alias barName: bar.objectName
+        property alias denominatorName: denominator.objectName
+        property alias resultName: result.objectName
+        property string which: "first root"
+        readonly property bool showingDecimal: result.visible
+        // The final form beside the working instead of under it.
+        property bool oneLine: false
+
+        columns: oneLine ? 2 : 1
+        rowSpacing: 4
+        columnSpacing: 8
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Row {
+            id: formula
+            spacing: 8
+            Sign { id: caption; text: row.caption }
+            Column {
+                spacing: 3
+                anchors.verticalCenter: parent.verticalCenter
+                Row {
+                    id: formulaTop
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 4
+                    MathText { id: d; anchors.verticalCenter: parent.verticalCenter; description: "minus b" }
+                    Sign { text: d.text.length > 0 ? row.sign : "" }
+                    RootedText { id: i; whole: true; anchors.verticalCenter: parent.verticalCenter; description: "root of the discriminant" }
+                }
+                FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: formulaTop; denominator: g; visible: g.text.length > 0 }
+                MathText { id: g; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
+            }
+            Sign { text: j.term.text.length > 0 ? "=" : "" }
+            Column {
+                spacing: 3
+                anchors.verticalCenter: parent.verticalCenter
+                RootedText { id: j; anchors.horizontalCenter: parent.horizontalCenter; description: row.which + " numerator" }
+                FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: j; denominator: g2; visible: g2.text.length > 0 }
+                MathText { id: g2; anchors.horizontalCenter: parent.horizontalCenter; description: row.which + " denominator" }
+            }
+        }
+        // The final form under the working, its "=" under the first.
+        Row {
+            id: answer
+            spacing: 8
+            leftPadding: row.oneLine ? 0 : caption.implicitWidth + formula.spacing
+            Sign { text: finalTerm.term.text.length > 0 || result.visible ? "=" : "" }
+            Column {
+                spacing: 3
+                anchors.verticalCenter: parent.verticalCenter
+                RootedText {
+                    id: finalTerm
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    pixelSize: Theme.fontLarge
+                    bold: true
+                    color: Theme.accentQuadratic
+                    description: row.which
+                }
+                FractionBar {
+                    id: bar
+                    visible: false
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    numerator: finalTerm
+                    denominator: denominator
+                    height: 3
+                }
+                SolutionText {
+                    id: denominator
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    pixelSize: Theme.fontLarge
+                    bold: true
+                    color: Theme.accentQuadratic
+                    description: row.which + " denominator"
+                }
+            }
+            MathText {
+                id: result
+                visible: false
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.fontResult
+                font.bold: true
+                color: Theme.accentQuadratic
+                description: row.which + " as a decimal"
+            }
+        }
+    }
+
+    // A panel whose row shrinks to the width it has, so that no number is ever cut off.
+    component Fitted: Item {
+        id: fitted
+        default property alias content: holder.data
+        readonly property real factor: Math.min(1, width / Math.max(1, holder.childrenRect.width))
+        implicitHeight: holder.childrenRect.height * factor
+        Item {
+            id: holder
+            scale: fitted.factor
+            transformOrigin: Item.TopLeft
+            width: childrenRect.width
+            height: childrenRect.height
+        }
+    }
+
+    // An entry field for a coefficient. Long numbers take a smaller size rather than
+    // scroll out of sight.
+    component Coefficient: NumberField {
+        id: coefficient
+        accent: Theme.accentQuadratic
+        editOperation: "CalculadoraSegundoGrado.Actualizar"
+        font.pixelSize: Math.max(11, Math.min(Theme.fontBody,
+                        Math.floor(Theme.fontBody * (width - leftPadding - rightPadding - 2)
+                                   / Math.max(1, typed.advanceWidth))))
+        TextMetrics { id: typed; font.family: Theme.fontFamily; font.pixelSize: Theme.fontBody; text: coefficient.text }
+    }
+
+    // A message of the solution: short, and wrapped to the column.
+    component Message: MathText {
+        visible: false
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.FixedSize
+        font.pixelSize: Theme.fontBody - 2
+        color: Theme.accentQuadratic
+    }
+
+    HeaderBar {
+        id: header
+        title: "Quadratic equation"
+        accent: Theme.accentQuadratic
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: body.height + 2 * screen.gap
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: body
+            x: landscape ? Theme.margin : 8
+            y: screen.gap
+            width: parent.width - 2 * x
+            spacing: screen.gap
+
+            Flow {
+                width: body.width
+                spacing: screen.gap
+
+                // The entry fields in a line that reads as the equation.
+                Row {
+                    id: equation
+                    spacing: 4
+                    Coefficient {
+                        objectName: "aText"
+                        width: screen.fieldWidth
+                        placeholderString: "a"
+                        description: "a, the coefficient of x squared"
+                        acceptOperation: "CalculadoraSegundoGrado.Selecte"
+                    }
+                    Sign { text: "x² +" }
+                    Coefficient {
+                        objectName: "bText"
+                        width: screen.fieldWidth
+                        placeholderString: "b"
+                        description: "b, the coefficient of x"
+                        acceptOperation: "CalculadoraSegundoGrado.Selecte2"
+                    }
+                    Sign { text: "x +" }
+                    Coefficient {
+                        objectName: "cText"
+                        width: screen.fieldWidth
+                        placeholderString: "c"
+                        description: "c, the constant term"
+                        acceptOperation: "CalculadoraSegundoGrado.AplicarEcuacion"
+                    }
+                    Sign { text: "= 0" }
+                }
+
+                Row {
+                    spacing: screen.gap
+                    AppButton {
+                        width: landscape ? 118 : (body.width - screen.gap) / 2
+                        text: "Solve"
+                        accent: Theme.accentQuadratic
+                        operation: "CalculadoraSegundoGrado.AplicarEcuacion"
+                        description: "Solve the equation"
+                    }
+                    AppButton {
+                        width: landscape ? 150 : (body.width - screen.gap) / 2
+                        secondary: true
+                        accent: Theme.accentQuadratic
+                        text: firstRoot.showingDecimal ? "Exact form" : "Decimals"
+                        operation: "CalculadoraSegundoGrado.ShowResults"
+                        description: firstRoot.showingDecimal ? "Show the roots in exact form"
+                        : "Show the roots as decimals"
+                    }
+                }
+            }
+
+            // What to do, until there is something to show.
+            Text {
+                visible: !aZero.visible && !substituted.visible
+                width: body.width
+                topPadding: 2 * screen.gap
+                text: "Type a, b and c, then press Solve to see the quadratic formula worked step by step."
+                wrapMode: Text.WordWrap
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody - 2
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Message {
+                id: aZero
+                objectName: "AEqualNull"
+                width: body.width
+                text: "a cannot be 0: without the x² term the equation is not quadratic."
+                color: "#B3261E"
+            }
+
+            Grid {
+                columns: landscape ? 2 : 1
+                columnSpacing: 2 * screen.gap
+                rowSpacing: screen.gap
+                readonly property real workingWidth: landscape ? Math.round((body.width - columnSpacing) * 0.45) : body.width
+                readonly property real rootsWidth: landscape ? body.width - columnSpacing - workingWidth : body.width
+
+                Column {
+                    width: parent.workingWidth
+                    spacing: screen.gap
+
+                    // The formula with a, b and c put in.
+                    Fitted {
+                        id: substituted
+                        objectName: "SegundaParte"
+                        visible: false
+                        width: parent.width
+                        Row {
+                            spacing: 8
+                            Sign { text: "x =" }
+                            Column {
+                                spacing: 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                Row {
+                                    id: substitutedTop
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: 1
+                                    Sign { text: "−" }
+                                    MathText { objectName: "bNumber2"; anchors.verticalCenter: parent.verticalCenter; description: "b" }
+                                    Sign { text: "  ±  " }
+                                    Item {
+                                        width: radicand.width + 14
+                                        height: radicand.height + 6
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        RadicalSign { width: parent.width; height: parent.height; hookWidth: 13 }
+                                        Row {
+                                            id: radicand
+                                            x: 13
+                                            y: 5
+                                            Quoted { labelName: "bNumber3"; description: "b" }
+                                            Sign { text: "² − 4 · " }
+                                            Quoted { labelName: "aNumber2"; description: "a" }
+                                            Sign { text: " · " }
+                                            Quoted { labelName: "cNumber2"; description: "c" }
+                                        }
+                                    }
+                                }
+                                FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: substitutedTop; denominator: substitutedBottom }
+                                Row {
+                                    id: substitutedBottom
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: 3
+                                    Sign { text: "2 · " }
+                                    Quoted { labelName: "aNumber3"; description: "a" }
+                                }
+                            }
+                        }
+                    }
+
+                    // -b, the discriminant's two terms, and 2a.
+                    Flow {
+                        objectName: "TerceraParte"
+                        visible: false
+                        width: parent.width
+                        spacing: 20
+                        Row {
+                            spacing: 6
+                            Sign { text: "−b =" }
+                            MathText { objectName: "dNumber"; description: "minus b" }
+                        }
+                        Row {
+                            spacing: 6
+                            Sign { text: "b² − 4ac =" }
+                            MathText { objectName: "eNumber"; description: "b squared" }
+                            MathText { objectName: "SimboloPosNe"; description: "plus" }
+                            MathText { objectName: "fNumber"; description: "minus 4 a c" }
+                        }
+                        Row {
+                            spacing: 6
+                            Sign { text: "2a =" }
+                            MathText { objectName: "gNumber"; description: "2 a" }
+                        }
+                    }
+
+                    // The formula with the discriminant, and its verdict.
+                    Fitted {
+                        objectName: "CuartaParte"
+                        visible: false
+                        width: parent.width
+                        Row {
+                            spacing: 8
+                            Sign { text: "x =" }
+                            Column {
+                                spacing: 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                Row {
+                                    id: discriminantTop
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: 4
+                                    MathText { objectName: "dNumber2"; anchors.verticalCenter: parent.verticalCenter; description: "minus b" }
+                                    Sign { text: "±" }
+                                    RootedText {
+                                        labelName: "hNumber"
+                                        whole: true
+                                        signAlwaysShown: true
+                                        description: "discriminant"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                }
+                                FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: discriminantTop; denominator: discriminantBottom }
+                                MathText { id: discriminantBottom; objectName: "gNumber2"; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
+                            }
+                            PictureItem {
+                                objectName: "SimboloBien"
+                                width: 40
+                                height: 40
+                                anchors.verticalCenter: parent.verticalCenter
+                                description: asset === "Mal" ? "negative discriminant" : (asset === "Bien" ? "discriminant zero or more" : "")
+                            }
+                        }
+                    }
+
+                    Message {
+                        objectName: "NoSolution"
+                        width: parent.width
+                        text: "The discriminant is negative: there is no real root."
+                        color: "#B3261E"
+                    }
+                }
+
+                Column {
+                    width: parent.rootsWidth
+                    spacing: screen.gap
+
+                    Fitted {
+                        objectName: "QuintaParte"
+                        visible: false
+                        width: parent.width
+                        RootRow {
+                            id: firstRoot
+                            oneLine: landscape
+                            // A double root has no second row.
+                            caption: sixth.visible ? "x₁ =" : "x ="
+                            sign: "+"
+                            which: "first root"
+                            dName: "dNumber3"
+                            iName: "iNumber"
+                            iSignName: "Raiz1"
+                            gName: "gNumber3"
+                            jName: "jNumber"
+                            jSignName: "Raiz2"
+                            g2Name: "gNumber4"
+                            finalName: "kNumber"
+                            finalSignName: "Raiz3"
+                            barName: "Slide1"
+                            denominatorName: "kNumber2"
+                            resultName: "Result1"
+                        }
+                    }
+
+                    Message {
+                        objectName: "OneSolution"
+                        width: parent.width
+                        text: "The discriminant is 0: one double root."
+                    }
+
+                    Fitted {
+                        id: sixth
+                        objectName: "SextaParte"
+                        visible: false
+                        width: parent.width
+                        RootRow {
+                            id: secondRoot
+                            oneLine: landscape
+                            caption: "x₂ ="
+                            sign: "−"
+                            which: "second root"
+                            dName: "dNumber4"
+                            iName: "iNumber2"
+                            iSignName: "Raiz4"
+                            gName: "gNumber5"
+                            jName: "lNumber"
+                            jSignName: "Raiz5"
+                            g2Name: "gNumber6"
+                            finalName: "mNumber"
+                            finalSignName: "Raiz6"
+                            barName: "Slide2"
+                            denominatorName: "mNumber2"
+                            resultName: "Result2"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
