@@ -45,7 +45,7 @@ ScreenDesign {
     // A value of the worked solution: as wide as its text, never narrower than a digit pair,
     // so the pieces do not jump while the steps fill them in.
     component Value: MathText {
-        width: Math.max(implicitWidth, 34)
+        width: Math.max(implicitWidth + 6, 34)
         height: 38
         fontSizeMode: Text.FixedSize
         horizontalAlignment: Text.AlignHCenter
@@ -256,10 +256,15 @@ ScreenDesign {
             description: "fraction pieces"
         }
 
+        // Scaled down as a whole, never clipped, when very long numbers need more room than
+        // the area has (the flow's own width does not depend on the scale: no loop).
         Flow {
             id: solution
             width: parent.width
             spacing: 10
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, solutionArea.width / Math.max(1, childrenRect.width),
+                            solutionArea.height / Math.max(1, childrenRect.height))
 
             // = (e op g) / (f x h)
             Row {
