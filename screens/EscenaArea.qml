@@ -1,0 +1,552 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import PasoAPaso
+
+// Area and perimeter of nine shapes. ControladorArea shows one input panel at a time (the
+// shape's panel for the mode); CalculadoraArea finds that panel's fields and result labels
+// by name, which is why several panels reuse "Numberb", "NumberD", "BHNumber", ...
+ScreenDesign {
+    id: design
+    components: ["ControladorArea", "CalculadoraArea", "AdManagerArea", "appreview"]
+    assets: ({
+        "T": "qrc:/assets/area/triangle.svg",
+        "SQ": "qrc:/assets/area/square.svg",
+        "R": "qrc:/assets/area/rectangle.svg",
+        "C": "qrc:/assets/area/circle.svg",
+        "RH": "qrc:/assets/area/rhombus.svg",
+        "P": "qrc:/assets/area/pentagon.svg",
+        "H": "qrc:/assets/area/hexagon.svg",
+        "TR": "qrc:/assets/area/trapezoid.svg",
+        "PA": "qrc:/assets/area/paralleloid.svg"
+    })
+    accent: Theme.accentArea
+
+    // Where everything sits. The input panels all fill one box with the same rows, so
+    // that they line up with the shared button and result prefix; the rows are the same in
+    // both orientations.
+    QtObject {
+        id: lay
+        readonly property bool wide: design.landscape
+        readonly property real top: Theme.headerHeight + (wide ? 6 : 8)
+        readonly property real bottom: design.height - design.bannerHeight
+        readonly property real sideWidth: wide ? 396 : design.width
+        readonly property real pictureBox: wide ? 108 : 128
+        readonly property real pictureHeight: wide ? 160 : 200
+        readonly property real fieldsY: 44
+        readonly property real buttonY: 154
+        readonly property real stepY: 208
+        readonly property real resultY: 246
+    }
+
+    component Formula: MathText {
+        height: 40
+        color: Theme.accentArea
+        font.pixelSize: Theme.fontLarge
+    }
+
+    // A caption and its entry field; the field carries the name the code looks up.
+    component Entry: Row {
+        property alias name: box.objectName
+        property alias caption: cap.text
+        property alias description: box.description
+        property alias field: box
+        property alias next: box.nextField
+        property alias accept: box.acceptOperation
+        spacing: 6
+        MathText {
+            id: cap
+            width: 50
+            height: Theme.touchTarget
+            horizontalAlignment: Text.AlignRight
+            font.italic: true
+            Accessible.ignored: true
+        }
+        NumberField {
+            id: box
+            width: 118
+            accent: Theme.accentArea
+        }
+    }
+
+    component Fields: Grid {
+        y: 44
+        columns: 2
+        columnSpacing: 10
+        rowSpacing: 6
+    }
+
+    // The worked line before the result: "b · h =" and the product.
+    component Step: Row {
+        property alias caption: stepCaption.text
+        y: 208
+        spacing: 8
+        MathText {
+            id: stepCaption
+            height: 36
+            color: Theme.mutedText
+            font.pixelSize: Theme.fontLarge
+        }
+    }
+
+    component StepValue: MathText {
+        height: 36
+        font.pixelSize: Theme.fontLarge
+        font.bold: true
+    }
+
+    // Right of the prefix "A=" or "P=".
+    component Result: MathText {
+        x: 56
+        y: 246
+        height: 40
+        color: Theme.accentArea
+        font.pixelSize: Theme.fontResult
+        font.bold: true
+    }
+
+    // A second part that is a label: nothing of its own to say, it holds the result.
+    component ResultHolder: MathText {
+        anchors.fill: parent
+        text: ""
+        visible: false
+    }
+
+    component Layer: Item {
+        anchors.fill: parent
+        visible: false
+    }
+
+    component ShapeChoice: Basic.AbstractButton {
+        id: choice
+        property string operation: ""
+        property string label: ""
+        property url picture
+        // The screen widens the trapezoid and the parallelogram; so does the chooser.
+        property real stretch: 1
+        implicitWidth: 112
+        implicitHeight: 112
+        background: Rectangle {
+            radius: Theme.radius
+            color: choice.down ? Theme.greyedFill : Theme.surface
+            border.width: choice.visualFocus ? 2 : 1
+            border.color: choice.visualFocus ? Theme.accentArea : Theme.line
+        }
+        contentItem: Column {
+            spacing: 4
+            Item {
+                width: parent.width
+                height: choice.height - 40
+                clip: true
+                Image {
+                    anchors.centerIn: parent
+                    height: parent.height
+                    width: height
+                    source: choice.picture
+                    sourceSize.width: 2 * width * choice.stretch
+                    sourceSize.height: 2 * height
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    transform: Scale {
+                        origin.x: choice.height / 2 - 20
+                        xScale: choice.stretch
+                    }
+                }
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: choice.label
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall + 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
+            }
+        }
+        onClicked: Engine.call(operation)
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+    }
+
+    HeaderBar {
+        id: header
+        title: "Area and perimeter"
+        accent: Theme.accentArea
+        homeScreen: "Inicio"
+    }
+
+    // ---- The chosen shape, its picture and the mode ----
+
+    Item {
+        id: side
+        x: 0
+        y: lay.top
+        width: lay.sideWidth
+        height: lay.pictureHeight + 96
+
+        MathText {
+            objectName: "Name"
+            x: Theme.margin
+            width: shapesButton.x - x - Theme.spacing
+            height: Theme.touchTarget
+            text: "Triangle Area"
+            color: Theme.accentArea
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+            description: "Shape"
+        }
+
+        AppButton {
+            id: shapesButton
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            text: "Shapes"
+            secondary: true
+            accent: Theme.accentArea
+            pixelSize: Theme.fontSmall + 1
+            operation: "ControladorArea.CanvasShape"
+            description: "Choose a shape"
+        }
+
+        Item {
+            id: pictureArea
+            y: Theme.touchTarget
+            width: parent.width
+            height: lay.pictureHeight
+            SceneObject {
+                objectName: "ShapeObject"
+                anchors.centerIn: parent
+                width: lay.pictureBox
+                height: lay.pictureBox
+                localScale: Qt.vector3d(1.3, 1.3, 0)
+                PictureItem {
+                    objectName: "Shape"
+                    anchors.fill: parent
+                    asset: "T"
+                    source: "qrc:/assets/area/triangle.svg"
+                    // Sharp when widened for the trapezoid.
+                    sourceSize.width: width * 3
+                    sourceSize.height: height * 3
+                    description: "Shape picture"
+                }
+            }
+        }
+
+        Row {
+            id: modeRow
+            x: Theme.margin
+            y: pictureArea.y + pictureArea.height + 4
+            spacing: 10
+            ToggleSwitch {
+                id: toggleA
+                objectName: "ToggleA"
+                text: "Area"
+                checked: true
+                accent: Theme.accentArea
+                font.pixelSize: Theme.fontSmall + 1
+                description: "Area"
+                toggleOperation: "ControladorArea.NameSelect"
+                onToggled: toggleB.checked = !checked
+            }
+            ToggleSwitch {
+                id: toggleB
+                objectName: "ToggleB"
+                text: "Perimeter"
+                checked: false
+                accent: Theme.accentArea
+                font.pixelSize: Theme.fontSmall + 1
+                description: "Perimeter"
+                // The pair's other half first, since NameSelect reads only ToggleA.
+                onToggled: {
+                    toggleA.checked = !checked
+                    Engine.call("ControladorArea.NameSelect")
+                }
+            }
+        }
+    }
+
+    // ---- The input panels ----
+
+    Item {
+        id: work
+        x: lay.wide ? lay.sideWidth : Theme.margin
+        y: lay.wide ? lay.top : side.y + side.height + 4
+        width: (lay.wide ? design.width - lay.sideWidth : design.width) - Theme.margin - (lay.wide ? 0 : Theme.margin)
+        height: lay.resultY + 44
+
+        AppButton {
+            y: lay.buttonY
+            text: "Calculate"
+            accent: Theme.accentArea
+            operation: "CalculadoraArea.Calcular"
+        }
+
+        MathText {
+            id: ap
+            objectName: "AP"
+            y: lay.resultY
+            height: 40
+            text: "A="
+            color: Theme.accentArea
+            font.pixelSize: Theme.fontResult
+            font.bold: true
+            description: "Result"
+        }
+
+        // Area panels.
+
+        Layer {
+            objectName: "Triangle"
+            visible: true
+            Formula { text: "A = b · h / 2" }
+            Fields {
+                Entry { id: triB; name: "Numberb"; caption: "b ="; description: "Base b"; next: triH.field }
+                Entry { id: triH; name: "Numberh"; caption: "h ="; description: "Height h"; accept: "CalculadoraArea.Calcular" }
+            }
+            Layer {
+                objectName: "Part2Tri"
+                Step {
+                    caption: "b · h ="
+                    StepValue { objectName: "BHNumber"; description: "b times h" }
+                }
+                Result { objectName: "TotalAreaTri"; description: "Area" }
+            }
+        }
+
+        Layer {
+            objectName: "Square"
+            Formula { text: "A = ℓ · ℓ" }
+            Fields {
+                Entry { name: "Numberl"; caption: "ℓ ="; description: "Side"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2Sq"
+                Result { objectName: "TotalAreaSq"; description: "Area" }
+            }
+        }
+
+        // The rectangle's and the parallelogram's.
+        Layer {
+            objectName: "RP"
+            Formula { text: "A = b · h" }
+            Fields {
+                Entry { id: rpB; name: "Numberb"; caption: "b ="; description: "Base b"; next: rpH.field }
+                Entry { id: rpH; name: "Numberh"; caption: "h ="; description: "Height h"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2Rp"
+                Result { objectName: "TotalAreaRP"; description: "Area" }
+            }
+        }
+
+        Layer {
+            objectName: "Circle"
+            Formula { text: "A = π · r²" }
+            Fields {
+                Entry { name: "Numberr"; caption: "r ="; description: "Radius r"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2Cir"
+                Result { objectName: "TotalAreaCir"; description: "Area" }
+            }
+        }
+
+        Layer {
+            objectName: "Rhomb"
+            Formula { text: "A = D · d / 2" }
+            Fields {
+                Entry { id: rhD; name: "NumberD"; caption: "D ="; description: "Long diagonal D"; next: rhd.field }
+                Entry { id: rhd; name: "Numberd"; caption: "d ="; description: "Short diagonal d"; accept: "CalculadoraArea.Calcular" }
+            }
+            Layer {
+                objectName: "Part2Rh"
+                Step {
+                    caption: "D · d ="
+                    StepValue { objectName: "BHNumber"; description: "D times d" }
+                }
+                Result { objectName: "TotalAreaRhomb"; description: "Area" }
+            }
+        }
+
+        // The pentagon's and the hexagon's.
+        Layer {
+            objectName: "PH"
+            Formula { text: "A = P · a / 2" }
+            Fields {
+                Entry { id: phP; name: "NumberP"; caption: "P ="; description: "Perimeter P"; next: pha.field }
+                Entry { id: pha; name: "Numbera"; caption: "a ="; description: "Apothem a"; accept: "CalculadoraArea.Calcular" }
+            }
+            Layer {
+                objectName: "Part2Ph"
+                Step {
+                    caption: "P · a ="
+                    StepValue { objectName: "BHNumber"; description: "P times a" }
+                }
+                Result { objectName: "TotalAreaHex"; description: "Area" }
+            }
+        }
+
+        Layer {
+            objectName: "Trap"
+            Formula { text: "A = (B + b) · h / 2" }
+            Fields {
+                Entry { id: trB; name: "NumberB"; caption: "B ="; description: "Long base B"; next: trb.field }
+                Entry { id: trb; name: "Numberb"; caption: "b ="; description: "Short base b"; next: trh.field }
+                Entry { id: trh; name: "Numberh"; caption: "h ="; description: "Height h"; accept: "CalculadoraArea.Calcular" }
+            }
+            Layer {
+                objectName: "Part2Trap"
+                Step {
+                    caption: "(B + b) · h ="
+                    StepValue { objectName: "BHNumber"; description: "B plus b, times h" }
+                }
+                Result { objectName: "TotalAreaTrap"; description: "Area" }
+            }
+        }
+
+        // Perimeter panels.
+
+        Layer {
+            objectName: "TP"
+            Formula { text: "P = b + L₁ + L₂" }
+            Fields {
+                Entry { id: tpb; name: "NumberL"; caption: "b ="; description: "Base b"; next: tp1.field }
+                Entry { id: tp1; name: "NumberL2"; caption: "L₁ ="; description: "Side L1"; next: tp2.field }
+                Entry { id: tp2; name: "NumberL3"; caption: "L₂ ="; description: "Side L2"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2PTri"
+                Result { objectName: "TotalPTriangle"; description: "Perimeter" }
+            }
+        }
+
+        // The square's, rhombus', pentagon's and hexagon's: the multiplier says how many sides.
+        Layer {
+            objectName: "SP"
+            Row {
+                y: 0
+                spacing: 8
+                Formula { text: "P =" }
+                Formula { objectName: "NumberTEXT"; text: "4 x"; description: "Number of sides times" }
+                Formula { text: "ℓ" }
+            }
+            Fields {
+                Entry { name: "NumberLS"; caption: "ℓ ="; description: "Side"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2PSq"
+                Result { objectName: "TotalPSquare"; description: "Perimeter" }
+            }
+        }
+
+        // The rectangle's and the parallelogram's.
+        Layer {
+            objectName: "RPR"
+            Formula { text: "P = (w + w) + (b + b)" }
+            Fields {
+                Entry { id: rprw; name: "Numberw"; caption: "w ="; description: "Side w"; next: rprb.field }
+                Entry { id: rprb; name: "Numberb"; caption: "b ="; description: "Base b"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2PRp"
+                Result { objectName: "TotalPRP"; description: "Perimeter" }
+            }
+        }
+
+        Layer {
+            objectName: "CirP"
+            Formula { text: "P = π · D" }
+            Fields {
+                Entry { name: "NumberD"; caption: "D ="; description: "Diameter D"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2PCir"
+                Result { objectName: "TotalPCir"; description: "Perimeter" }
+            }
+        }
+
+        Layer {
+            objectName: "TRAPP"
+            Formula { text: "P = B + b + L₁ + L₂" }
+            Fields {
+                Entry { id: tqB; name: "NumberL"; caption: "B ="; description: "Long base B"; next: tqb.field }
+                Entry { id: tqb; name: "NumberL2"; caption: "b ="; description: "Short base b"; next: tq1.field }
+                Entry { id: tq1; name: "NumberL3"; caption: "L₁ ="; description: "Side L1"; next: tq2.field }
+                Entry { id: tq2; name: "NumberL4"; caption: "L₂ ="; description: "Side L2"; accept: "CalculadoraArea.Calcular" }
+            }
+            ResultHolder {
+                objectName: "Part2PTra"
+                Result { objectName: "TotalPTrap"; description: "Perimeter" }
+            }
+        }
+    }
+
+    // ---- The shape chooser layer ----
+
+    Rectangle {
+        objectName: "FiguraCan"
+        x: 0
+        y: Theme.headerHeight
+        width: design.width
+        height: lay.bottom - Theme.headerHeight
+        z: 10
+        visible: false
+        color: Theme.background
+
+        // Nothing under the chooser takes a click while it is open.
+        MouseArea { anchors.fill: parent }
+
+        Text {
+            x: Theme.margin
+            y: 8
+            height: Theme.touchTarget
+            verticalAlignment: Text.AlignVCenter
+            text: "Choose a shape"
+            color: Theme.accentArea
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        AppButton {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: 8
+            text: "Close"
+            secondary: true
+            accent: Theme.accentArea
+            operation: "ControladorArea.CanvasShape"
+            description: "Close the shape chooser"
+        }
+
+        Grid {
+            id: choices
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8 + Theme.touchTarget + (lay.wide ? 8 : 20)
+            columns: lay.wide ? 5 : 3
+            spacing: lay.wide ? 8 : 10
+            ShapeChoice { label: "Triangle"; operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
+            ShapeChoice { label: "Square"; operation: "ControladorArea.PressS"; picture: "qrc:/assets/area/square.svg" }
+            ShapeChoice { label: "Rectangle"; operation: "ControladorArea.PressR"; picture: "qrc:/assets/area/rectangle.svg" }
+            ShapeChoice { label: "Circle"; operation: "ControladorArea.PressC"; picture: "qrc:/assets/area/circle.svg" }
+            ShapeChoice { label: "Rhombus"; operation: "ControladorArea.PressRhomb"; picture: "qrc:/assets/area/rhombus.svg" }
+            ShapeChoice { label: "Pentagon"; operation: "ControladorArea.PressPen"; picture: "qrc:/assets/area/pentagon.svg" }
+            ShapeChoice { label: "Hexagon"; operation: "ControladorArea.PressHex"; picture: "qrc:/assets/area/hexagon.svg" }
+            ShapeChoice {
+                label: "Trapezoid"
+                operation: "ControladorArea.PressTrap"
+                picture: "qrc:/assets/area/trapezoid.svg"
+                stretch: 2.85 / 1.3
+            }
+            ShapeChoice {
+                label: "Paralleloid"
+                operation: "ControladorArea.PressParal"
+                picture: "qrc:/assets/area/paralleloid.svg"
+                stretch: 1.6 / 1.3
+            }
+        }
+    }
+}
