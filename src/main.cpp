@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <QGuiApplication>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 
 #include "app/registry.h"
 #include "options.h"
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
         std::printf("pasoapaso %s\n", PASOAPASO_VERSION);
         return 0;
     }
+    if (!options.locale.empty() && !platform::qt::icuKnowsLocale(options.locale)) {
+        std::fprintf(stderr, "pasoapaso: unknown locale %s (for example es_ES, en_US)\n", options.locale.c_str());
+        return 2;
+    }
     if (options.script) return app_main::runScript(argc, argv, *options.script, options.locale);
 
     if (!app_main::hasDisplay()) {
@@ -36,6 +42,18 @@ int main(int argc, char** argv) {
     platform::qt::Session session(app::components(), {.virtualTime = false, .locale = options.locale});
     QObject::connect(&session, &platform::qt::Session::finished, &app, [](int code) { QCoreApplication::exit(code); });
     if (!session.loadScreen("Inicio")) return session.exitCode();
+    if (qEnvironmentVariableIsSet("PASOAPASO_BENCH_FIRST_FRAME")) {
+        // bench/startup.sh: the wall-clock moment of the first frame, then quit.
+        static std::atomic<bool> done{false};
+        QObject::connect(&session.window(), &QQuickWindow::frameSwapped, &app, [] {
+            if (done.exchange(true)) return;
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }, Qt::DirectConnection);
+    }
     session.window().show();
     return app.exec();
 }

@@ -71,18 +71,25 @@ QQuickItem* lookup(QQuickItem* root, const QString& name) {
     return platform::qt::findNamed(root, name, false);
 }
 
+// Built in place: GCC 12 warns wrongly (-Wrestrict) about "[" + name + "]".
+std::string bracketed(std::string name) {
+    name.insert(name.begin(), '[');
+    name.push_back(']');
+    return name;
+}
+
 std::string pictureText(Session& session, QQuickItem* item) {
     auto* screen = dynamic_cast<platform::qt::QtScreen*>(session.engine().currentScreen());
     if (screen) {
-        if (auto asset = screen->assetOf(item)) return "[" + asset->name() + "]";
+        if (auto asset = screen->assetOf(item)) return bracketed(asset->name());
     }
     if (item->metaObject()->indexOfProperty("asset") >= 0) {
         const QString name = item->property("asset").toString();
-        if (!name.isEmpty()) return "[" + name.toStdString() + "]";
+        if (!name.isEmpty()) return bracketed(name.toStdString());
     }
     if (item->metaObject()->indexOfProperty("source") >= 0) {
         const QUrl source = item->property("source").toUrl();
-        if (!source.isEmpty()) return "[" + QFileInfo(source.path()).completeBaseName().toStdString() + "]";
+        if (!source.isEmpty()) return bracketed(QFileInfo(source.path()).completeBaseName().toStdString());
     }
     return "[]";
 }

@@ -52,6 +52,24 @@ std::optional<NumberFormat> icuNumberFormat(const std::string& locale) {
     return out;
 }
 
+bool icuKnowsLocale(const std::string& locale) {
+    if (locale.empty()) return false;
+    char base[ULOC_FULLNAME_CAPACITY];
+    char language[ULOC_LANG_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getBaseName(locale.c_str(), base, sizeof base, &status);
+    uloc_getLanguage(locale.c_str(), language, sizeof language, &status);
+    if (U_FAILURE(status)) return false;
+    for (int32_t i = 0, n = uloc_countAvailable(); i < n; ++i) {
+        const std::string available = uloc_getAvailable(i);
+        if (available == base) return true;
+    }
+    // A region ICU has no data for still reads its language's format ("es_US" as "es").
+    for (int32_t i = 0, n = uloc_countAvailable(); i < n; ++i)
+        if (std::string(uloc_getAvailable(i)) == language) return std::string(base).find('_') != std::string::npos;
+    return false;
+}
+
 IcuNumberFormats::IcuNumberFormats(const std::string& locale)
     : locale_(locale.empty() ? QLocale::system().name().toStdString() : locale) {
     auto format = icuNumberFormat(locale_);

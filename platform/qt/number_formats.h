@@ -13,6 +13,9 @@ namespace platform::qt {
 // infinity and NaN, which QLocale does not give. Empty if ICU does not know the locale.
 std::optional<NumberFormat> icuNumberFormat(const std::string& locale);
 
+// Whether ICU has data of its own for the locale (not only its root fallback).
+bool icuKnowsLocale(const std::string& locale);
+
 // The system's format, or that of the locale given on the command line.
 class IcuNumberFormats : public NumberFormats {
 public:

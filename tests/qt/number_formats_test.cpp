@@ -44,6 +44,13 @@ INSTANTIATE_TEST_SUITE_P(Locales, IcuFormatTest,
                                            Case{"de_DE", ",", ".", "-"}, Case{"fr_FR", ",", "\u202F", "-"}),
                          [](const auto& info) { return std::string(info.param.locale); });
 
+TEST(IcuFormats, OnlyLocalesIcuHasDataForAreKnown) {
+    EXPECT_TRUE(platform::qt::icuKnowsLocale("es_ES"));
+    EXPECT_TRUE(platform::qt::icuKnowsLocale("pt_BR"));
+    EXPECT_FALSE(platform::qt::icuKnowsLocale("xx_YY"));
+    EXPECT_FALSE(platform::qt::icuKnowsLocale(""));
+}
+
 TEST(IcuFormats, TheCommandLineLocaleOverridesTheSystems) {
     platform::qt::IcuNumberFormats formats("es_ES");
     EXPECT_EQ(formats.localeName(), "es_ES");
