@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -253,7 +254,17 @@ void Engine::frame() {
             if (!due) continue;
             {
                 DepthGuard guard(dispatchDepth_);
-                runStep(*it);
+                if (stepObserver_) {
+                    const double dueAt = p.waitKind == StepRoutine::WaitKind::Seconds
+                                             ? p.waitBegan + static_cast<double>(p.seconds)
+                                             : now;
+                    const auto began = std::chrono::steady_clock::now();
+                    runStep(*it);
+                    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+                    stepObserver_({now - dueAt, took.count()});
+                } else {
+                    runStep(*it);
+                }
             }
             applyPendingLoad();
         }

@@ -109,6 +109,15 @@ public:
     Ref<SceneNode> findActive(const std::string& name) const;
     Ref<SceneNode> root() const;
 
+    // Measurement: called after every step the scheduler resumes (not first steps), with how
+    // late it ran after its wait was due and how long it took, in seconds of the engine's
+    // clock and of real time.
+    struct StepTiming {
+        double lateness;
+        double duration;
+    };
+    void setStepObserver(std::function<void(const StepTiming&)> observer) { stepObserver_ = std::move(observer); }
+
     const PlatformServices& services() const { return services_; }
     double now() const { return services_.clock.now(); }
     std::uint64_t frameCount() const { return frames_; }
@@ -132,6 +141,7 @@ private:
     std::uint64_t screenGeneration_ = 0;
     std::uint64_t frames_ = 0;
     bool quit_ = false;
+    std::function<void(const StepTiming&)> stepObserver_;
 };
 
 }  // namespace platform
