@@ -1,0 +1,870 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+import QtQuick
+import PasoAPaso
+
+// The rational roots of a polynomial of degree 3 to 6 by Ruffini's rule: the coefficients,
+// the candidate divisors, and each synthetic division laid out as a pupil draws it:
+// coefficients on top, products in the middle row beside the trial root, running sums under
+// the rule, the remainder boxed at the end. Each root found opens the next division.
+ScreenDesign {
+    id: screen
+    components: ["Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"]
+    accent: Theme.accentRuffini
+
+    // The degree picked in the list: its entries stand for 6, 5, 4, 3.
+    readonly property int degree: 6 - Math.max(0, Math.min(3, degreeList.currentIndex))
+    readonly property int gap: landscape ? 8 : 10
+    readonly property int sideWidth: 196
+    readonly property int fieldWidth: landscape ? 70 : 84
+    readonly property int rootColumnWidth: landscape ? 76 : 64
+    readonly property int cellWidth: landscape ? 62 : 43
+    readonly property int cellFont: landscape ? 18 : 16
+    readonly property int echoHeight: 26
+    readonly property int productHeight: Theme.touchTarget
+    readonly property int sumHeight: 32
+
+    // "x6" becomes "x⁶"; the independent term reads as a word.
+    function powerCaption(placeholder) {
+        const superscripts = { "2": "²", "3": "³", "4": "⁴", "5": "⁵", "6": "⁶" }
+        if (placeholder === "TI")
+            return "term"
+        if (placeholder.length === 2 && placeholder[0] === "x")
+            return "x" + (superscripts[placeholder[1]] || placeholder[1])
+        return placeholder
+    }
+
+    // A coefficient, with the power it multiplies written above it.
+    component Coefficient: Column {
+        id: coefficient
+        property alias fieldName: field.objectName
+        property alias placeholder: field.placeholderString
+        property alias text: field.text
+        property alias field: field
+        property string description: ""
+        spacing: 2
+        Text {
+            width: field.width
+            height: 18
+            text: screen.powerCaption(field.placeholderString)
+            color: field.editable ? Theme.accentRuffini : Theme.mutedText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+        }
+        NumberField {
+            id: field
+            width: screen.fieldWidth
+            accent: Theme.accentRuffini
+            editOperation: "CalculadoraRuffini.Actualizar"
+            description: coefficient.description
+            // Long numbers take a smaller size rather than scroll out of sight.
+            font.pixelSize: Math.max(11, Math.min(Theme.fontBody,
+                            Math.floor(Theme.fontBody * (width - leftPadding - rightPadding - 2)
+                                       / Math.max(1, typed.advanceWidth))))
+            TextMetrics { id: typed; font.family: Theme.fontFamily; font.pixelSize: Theme.fontBody; text: field.text }
+        }
+    }
+
+    // A trial root, at the left of its table's middle row.
+    component TrialRoot: NumberField {
+        id: trial
+        width: screen.rootColumnWidth - 10
+        accent: Theme.accentRuffini
+        editOperation: "CalculadoraRuffini.Actualizar"
+        acceptOperation: "CalculadoraRuffini.AplicarEcuacion"
+        font.pixelSize: Math.max(11, Math.min(Theme.fontBody,
+                        Math.floor(Theme.fontBody * (width - leftPadding - rightPadding - 2)
+                                   / Math.max(1, typedRoot.advanceWidth))))
+        TextMetrics { id: typedRoot; font.family: Theme.fontFamily; font.pixelSize: Theme.fontBody; text: trial.text }
+    }
+
+    // A value the division writes.
+    component Cell: MathText {
+        width: screen.cellWidth
+        height: screen.sumHeight
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: screen.cellFont
+    }
+
+    // One decoration line of the first table: a Label the code shows and hides.
+    component RuleSegment: Item {
+        readonly property string elementKind: "Label"
+        property string text: ""
+        property color color: Theme.rule
+        property string description: ""
+        width: screen.cellWidth
+        height: 2
+        visible: false
+        Rectangle { anchors.fill: parent; color: parent.color }
+        Accessible.ignored: true
+    }
+
+    // A table, scaled down as a whole when its numbers make it wider than the page, so that
+    // every number keeps the same size and none is cut off.
+    component Fit: Item {
+        id: fit
+        default property alias content: holder.data
+        readonly property real factor: Math.min(1, width / Math.max(1, holder.childrenRect.width))
+        width: body.width
+        height: holder.childrenRect.height * factor
+        Item {
+            id: holder
+            scale: fit.factor
+            transformOrigin: Item.TopLeft
+            width: childrenRect.width
+            height: childrenRect.height
+        }
+    }
+
+    // One column of a table: the coefficient it divides on top, the product under it, the
+    // rule, and the running sum. The leading column has no product. In the first table the
+    // rule piece and the arrow are the code's decorations (shown and hidden by it); in the
+    // later tables the design draws them.
+    component TableColumn: Column {
+        id: column
+        property string echo: ""
+        property bool echoShown: true
+        property bool leading: false
+        property bool remainder: false
+        property bool decorated: false
+        property alias productName: product.objectName
+        property alias productDescription: product.description
+        property alias sumName: sum.objectName
+        property alias sumDescription: sum.description
+        readonly property alias sumText: sum.text
+        // The arrow from the sum before to this product: "times the trial root".
+        property alias arrowName: codeArrow.objectName
+        property alias ruleName: codeRule.objectName
+        readonly property alias rule: codeRule
+
+        // As wide as its widest number needs.
+        width: Math.max(screen.cellWidth, echoText.implicitWidth + 10, product.implicitWidth + 10,
+                        sum.implicitWidth + 12)
+        Text {
+            id: echoText
+            width: column.width
+            height: screen.echoHeight
+            text: column.echoShown ? column.echo : ""
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: screen.cellFont
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.name: "coefficient " + text
+        }
+        Item {
+            width: column.width
+            height: screen.productHeight
+            MathText {
+                id: product
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.FixedSize
+                color: Theme.mutedText
+                font.pixelSize: screen.cellFont - 1
+            }
+            MathText {
+                id: codeArrow
+                visible: false
+                x: -8
+                y: parent.height - height + 6
+                text: "↗"
+                color: Theme.accentRuffini
+                font.pixelSize: Theme.fontSmall
+                Accessible.ignored: true
+            }
+            Text {
+                visible: !column.leading && !column.decorated
+                x: codeArrow.x
+                y: codeArrow.y
+                text: codeArrow.text
+                color: codeArrow.color
+                font: codeArrow.font
+                Accessible.ignored: true
+            }
+        }
+        Item {
+            width: column.width
+            height: 2
+            RuleSegment { id: codeRule; width: column.width }
+            Rectangle { anchors.fill: parent; visible: !column.decorated; color: Theme.rule }
+        }
+        Item {
+            width: column.width
+            height: screen.sumHeight + 4
+            Rectangle {
+                visible: column.remainder && sum.text.length > 0
+                anchors.fill: parent
+                anchors.topMargin: 3
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: sum.text === "0" ? Theme.accentRuffini : Theme.mutedText
+            }
+            Cell {
+                id: sum
+                y: 4
+                width: column.width
+                fontSizeMode: Text.FixedSize
+                font.bold: column.leading || column.remainder
+            }
+        }
+    }
+
+    // The vertical rule between the trial root and the table.
+    component Bar: Rectangle {
+        width: 2
+        height: screen.echoHeight + screen.productHeight + 2
+        color: Theme.rule
+    }
+
+    HeaderBar {
+        id: header
+        title: "Ruffini's rule"
+        accent: Theme.accentRuffini
+    }
+
+    // The roots found, read as a set: "{ 1 ; 2 ; 3 ; -1 }". Always in sight: in the header
+    // in landscape, in a strip under it in portrait.
+    Item {
+        id: rootsStrip
+        z: 1
+        x: screen.landscape ? Math.max(titleRoom, screen.width - Theme.margin - width * rootsRow.scale) : 0
+        y: screen.landscape ? 0 : header.height
+        width: screen.landscape ? rootsRow.width : screen.width
+        height: screen.landscape ? header.height - 3 : 40
+        readonly property real titleRoom: 230
+        readonly property real room: screen.landscape ? screen.width - titleRoom - Theme.margin
+                                                      : screen.width - 2 * Theme.margin
+
+        Rectangle {
+            visible: !screen.landscape
+            anchors.fill: parent
+            color: Theme.surface
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+        }
+        Row {
+            id: rootsRow
+            x: screen.landscape ? 0 : Theme.margin
+            height: parent.height
+            spacing: rootSpace.advanceWidth
+            scale: Math.min(1, rootsStrip.room / Math.max(1, width))
+            transformOrigin: Item.Left
+            TextMetrics { id: rootSpace; font.family: Theme.fontFamily; font.pixelSize: Theme.fontLarge; text: " " }
+            Text {
+                height: parent.height
+                text: "Roots"
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody - 2
+                verticalAlignment: Text.AlignVCenter
+                rightPadding: 4
+            }
+            Repeater {
+                model: ["Raiz1", "Raiz2", "Raiz3", "Raiz4"]
+                MathText {
+                    required property string modelData
+                    required property int index
+                    objectName: modelData
+                    height: parent.height
+                    font.pixelSize: Theme.fontLarge
+                    font.bold: true
+                    color: Theme.accentRuffini
+                    description: "root " + (index + 1)
+                }
+            }
+        }
+    }
+
+    // ---- The candidate divisors: beside the work in landscape, under it in portrait. ----
+    Item {
+        id: side
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: screen.landscape ? screen.sideWidth : parent.width
+        height: screen.landscape ? parent.height - header.height : 236
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            width: screen.landscape ? 1 : parent.width
+            height: screen.landscape ? parent.height : 1
+            color: Theme.line
+        }
+
+        Grid {
+            id: divisorButtons
+            x: Theme.spacing
+            y: Theme.spacing
+            columns: screen.landscape ? 1 : 2
+            spacing: Theme.spacing
+            readonly property real buttonWidth: screen.landscape ? side.width - 2 * Theme.spacing
+                                                                 : (side.width - 3 * Theme.spacing) / 2
+            AppButton {
+                width: divisorButtons.buttonWidth
+                text: "Divisors of a"
+                pixelSize: Theme.fontBody - 2
+                accent: Theme.accentRuffini
+                secondary: true
+                operation: "CalculadoraRuffini.DividirP"
+                description: "List the divisors of the leading coefficient"
+            }
+            AppButton {
+                width: divisorButtons.buttonWidth
+                text: "Divisors of TI"
+                pixelSize: Theme.fontBody - 2
+                accent: Theme.accentRuffini
+                secondary: true
+                operation: "CalculadoraRuffini.DividirQ"
+                description: "List the divisors of the independent term"
+            }
+        }
+
+        Row {
+            id: lists
+            x: Theme.spacing
+            anchors.top: divisorButtons.bottom
+            anchors.topMargin: Theme.spacing
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing
+            spacing: Theme.spacing
+            readonly property real listWidth: (side.width - 3 * Theme.spacing) / 2
+
+            Column {
+                width: lists.listWidth
+                height: lists.height
+                spacing: 4
+                MathText {
+                    id: captionP
+                    objectName: "DivisoresPText"
+                    width: parent.width
+                    height: 22
+                    text: "Divisors(x6)="
+                    color: Theme.accentRuffini
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    description: "Divisors of the leading coefficient"
+                }
+                Flickable {
+                    width: parent.width
+                    height: parent.height - captionP.height - 4
+                    contentHeight: contentP.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: contentP
+                        objectName: "ContentP"
+                        width: parent.width
+                        spacing: 2
+                    }
+                }
+            }
+            Column {
+                width: lists.listWidth
+                height: lists.height
+                spacing: 4
+                Text {
+                    id: captionQ
+                    width: parent.width
+                    height: 22
+                    text: "Divisors(TI)="
+                    color: Theme.accentRuffini
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                }
+                Flickable {
+                    width: parent.width
+                    height: parent.height - captionQ.height - 4
+                    contentHeight: contentQ.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: contentQ
+                        objectName: "ContentQ"
+                        width: parent.width
+                        spacing: 2
+                    }
+                }
+            }
+        }
+
+        // The template of every list entry; kept shown itself, so that its copies are shown,
+        // inside a holder that is not.
+        Item {
+            visible: false
+            MathText {
+                objectName: "TextDp"
+                property Component copyTemplate: Component {
+                    MathText {
+                        width: lists.listWidth
+                        height: 24
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.fontBody - 3
+                        minimumPixelSize: 8
+                        description: "divisor"
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- The work ----
+    Flickable {
+        id: page
+        // Keeps the newest division in sight until the user scrolls.
+        property bool following: false
+        anchors.top: screen.landscape ? header.bottom : rootsStrip.bottom
+        anchors.left: parent.left
+        anchors.right: screen.landscape ? side.left : parent.right
+        anchors.bottom: screen.landscape ? parent.bottom : side.top
+        contentWidth: width
+        contentHeight: body.height + 2 * screen.gap
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        onMovementStarted: following = false
+        onContentHeightChanged: if (following) contentY = Math.max(0, contentHeight - height)
+        function follow() {
+            following = true
+            contentY = Math.max(0, contentHeight - height)
+        }
+
+        Column {
+            id: body
+            x: screen.landscape ? Theme.margin : Theme.spacing
+            y: screen.gap
+            width: parent.width - 2 * x
+            spacing: screen.gap
+
+            // The coefficients, highest power first.
+            Flow {
+                width: body.width
+                spacing: 6
+                Coefficient { id: fieldA; fieldName: "aText"; placeholder: "x6"; description: "leading coefficient"; field.nextField: fieldB.field }
+                Coefficient { id: fieldB; fieldName: "bText"; placeholder: "x5"; description: "second coefficient"; field.nextField: fieldC.field }
+                Coefficient { id: fieldC; fieldName: "cText"; placeholder: "x4"; description: "third coefficient"; field.nextField: fieldD.field }
+                Coefficient { id: fieldD; fieldName: "dText"; placeholder: "x3"; description: "fourth coefficient"; field.nextField: fieldE.field.editable ? fieldE.field : trialRoot }
+                Coefficient { id: fieldE; fieldName: "eText"; placeholder: "x2"; description: "fifth coefficient"; field.nextField: fieldF.field.editable ? fieldF.field : trialRoot }
+                Coefficient { id: fieldF; fieldName: "fText"; placeholder: "x"; description: "sixth coefficient"; field.nextField: fieldG.field.editable ? fieldG.field : trialRoot }
+                Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: "seventh coefficient"; field.nextField: trialRoot }
+            }
+
+            Flow {
+                width: body.width
+                spacing: screen.gap
+                Row {
+                    spacing: 6
+                    Text {
+                        height: Theme.touchTarget
+                        text: "Degree"
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody - 2
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    ChoiceBox {
+                        id: degreeList
+                        objectName: "Grados"
+                        width: 76
+                        model: ["6", "5", "4", "3"]
+                        changeOperation: "CalculadoraRuffini.GradosActualizar"
+                        description: "Degree of the polynomial"
+                    }
+                }
+                AppButton {
+                    text: "Divide"
+                    accent: Theme.accentRuffini
+                    operation: "CalculadoraRuffini.AplicarEcuacion"
+                    description: "Divide by x minus the trial root"
+                }
+                AppButton {
+                    text: "Restart"
+                    accent: Theme.accentRuffini
+                    secondary: true
+                    operation: "SymbolControllerRuffini.ReStart"
+                    description: "Clear everything and start again"
+                }
+            }
+
+            // The first division.
+            Fit {
+                Row {
+                    id: firstTable
+                    Item {
+                        width: screen.rootColumnWidth
+                        height: screen.echoHeight + screen.productHeight + 2 + screen.sumHeight + 4
+                        TrialRoot {
+                            id: trialRoot
+                            objectName: "xText"
+                            y: screen.echoHeight
+                            placeholderString: "x"
+                            description: "trial root"
+                        }
+                        Bar {
+                            x: screen.rootColumnWidth - 6
+                            visible: firstA.rule.visible
+                        }
+                    }
+                    TableColumn {
+                        id: firstA
+                        leading: true
+                        decorated: true
+                        echo: fieldA.text.length > 0 ? fieldA.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textoa"
+                        sumName: "aNumber"
+                        sumDescription: "leading coefficient brought down"
+                    }
+                    TableColumn {
+                        id: firstB
+                        decorated: true
+                        echo: fieldB.text.length > 0 ? fieldB.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textoi"
+                        arrowName: "Textoh"
+                        productName: "hNumber"
+                        productDescription: "product"
+                        sumName: "iNumber"
+                        sumDescription: screen.degree === 1 ? "remainder" : "sum"
+                        remainder: screen.degree === 1
+                    }
+                    TableColumn {
+                        id: firstC
+                        decorated: true
+                        echo: fieldC.text.length > 0 ? fieldC.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textok"
+                        arrowName: "Textoj"
+                        productName: "jNumber"
+                        productDescription: "product"
+                        sumName: "kNumber"
+                        sumDescription: screen.degree === 2 ? "remainder" : "sum"
+                        remainder: screen.degree === 2
+                    }
+                    TableColumn {
+                        id: firstD
+                        decorated: true
+                        echo: fieldD.text.length > 0 ? fieldD.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textom"
+                        arrowName: "Textol"
+                        productName: "lNumber"
+                        productDescription: "product"
+                        sumName: "mNumber"
+                        sumDescription: screen.degree === 3 ? "remainder" : "sum"
+                        remainder: screen.degree === 3
+                    }
+                    TableColumn {
+                        id: firstE
+                        visible: screen.degree >= 4
+                        decorated: true
+                        echo: fieldE.text.length > 0 ? fieldE.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textoo"
+                        arrowName: "Texton"
+                        productName: "nNumber"
+                        productDescription: "product"
+                        sumName: "oNumber"
+                        sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                        remainder: screen.degree === 4
+                    }
+                    TableColumn {
+                        id: firstF
+                        visible: screen.degree >= 5
+                        decorated: true
+                        echo: fieldF.text.length > 0 ? fieldF.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textoq"
+                        arrowName: "Textop"
+                        productName: "pNumber"
+                        productDescription: "product"
+                        sumName: "qNumber"
+                        sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                        remainder: screen.degree === 5
+                    }
+                    TableColumn {
+                        id: firstG
+                        visible: screen.degree >= 6
+                        decorated: true
+                        echo: fieldG.text.length > 0 ? fieldG.text : "0"
+                        echoShown: rule.visible
+                        ruleName: "Textos"
+                        arrowName: "Textor"
+                        productName: "rNumber"
+                        productDescription: "product"
+                        sumName: "sNumber"
+                        sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                        remainder: screen.degree === 6
+                    }
+                }
+            }
+
+            // The second division: the quotient of the first by (x - x1).
+            Fit {
+                visible: secondRoot.inputOn || second.visible
+                onVisibleChanged: if (visible) page.follow()
+                Row {
+                    id: secondBlock
+                    Item {
+                        width: screen.rootColumnWidth
+                        height: firstTable.height
+                        TrialRoot {
+                            id: secondRoot
+                            objectName: "x1Text"
+                            y: screen.echoHeight
+                            placeholderString: "x"
+                            description: "second trial root"
+                        }
+                    }
+                    Item {
+                        width: second.visible ? second.width : prompt2.width
+                        height: firstTable.height
+                        Text {
+                            id: prompt2
+                            visible: !second.visible
+                            y: screen.echoHeight
+                            height: screen.productHeight
+                            text: "← next trial root, then Divide"
+                            color: Theme.mutedText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall + 1
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Row {
+                            id: second
+                            objectName: "QuintoGradoCanvas"
+                            visible: false
+                            onVisibleChanged: if (visible) page.follow()
+                            Bar { x: -6 }
+                            TableColumn {
+                                id: secondA
+                                leading: true
+                                echo: firstA.sumText
+                                sumName: "aNumber2"
+                                sumDescription: "leading coefficient brought down"
+                            }
+                            TableColumn {
+                                id: secondB
+                                echo: firstB.sumText
+                                productName: "ax1Number"
+                                productDescription: "product"
+                                sumName: "tNumber"
+                                sumDescription: screen.degree === 2 ? "remainder" : "sum"
+                                remainder: screen.degree === 2
+                            }
+                            TableColumn {
+                                id: secondC
+                                echo: firstC.sumText
+                                productName: "tx1Number"
+                                productDescription: "product"
+                                sumName: "uNumber"
+                                sumDescription: screen.degree === 3 ? "remainder" : "sum"
+                                remainder: screen.degree === 3
+                            }
+                            TableColumn {
+                                id: secondD
+                                visible: screen.degree >= 4
+                                echo: firstD.sumText
+                                productName: "ux1Number"
+                                productDescription: "product"
+                                sumName: "vNumber"
+                                sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                                remainder: screen.degree === 4
+                            }
+                            TableColumn {
+                                id: secondE
+                                visible: screen.degree >= 5
+                                echo: firstE.sumText
+                                productName: "vx1Number"
+                                productDescription: "product"
+                                sumName: "wNumber"
+                                sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                                remainder: screen.degree === 5
+                            }
+                            TableColumn {
+                                id: secondF
+                                visible: screen.degree >= 6
+                                echo: firstF.sumText
+                                productName: "wx1Number"
+                                productDescription: "product"
+                                sumName: "yNumber"
+                                sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                                remainder: screen.degree === 6
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The third division: the quotient of the second by (x - x2).
+            Fit {
+                visible: thirdRoot.inputOn || third.visible
+                onVisibleChanged: if (visible) page.follow()
+                Row {
+                    id: thirdBlock
+                    Item {
+                        width: screen.rootColumnWidth
+                        height: firstTable.height
+                        TrialRoot {
+                            id: thirdRoot
+                            objectName: "x2Text"
+                            y: screen.echoHeight
+                            placeholderString: "x"
+                            description: "third trial root"
+                        }
+                    }
+                    Item {
+                        width: third.visible ? third.width : prompt3.width
+                        height: firstTable.height
+                        Text {
+                            id: prompt3
+                            visible: !third.visible
+                            y: screen.echoHeight
+                            height: screen.productHeight
+                            text: prompt2.text
+                            color: Theme.mutedText
+                            font: prompt2.font
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Row {
+                            id: third
+                            objectName: "CuartoGradoCanvas"
+                            visible: false
+                            onVisibleChanged: if (visible) page.follow()
+                            Bar { x: -6 }
+                            TableColumn {
+                                id: thirdA
+                                leading: true
+                                echo: secondA.sumText
+                                sumName: "aNumber3"
+                                sumDescription: "leading coefficient brought down"
+                            }
+                            TableColumn {
+                                id: thirdB
+                                echo: secondB.sumText
+                                productName: "ax2Number"
+                                productDescription: "product"
+                                sumName: "tx2Number"
+                                sumDescription: screen.degree === 3 ? "remainder" : "sum"
+                                remainder: screen.degree === 3
+                            }
+                            TableColumn {
+                                id: thirdC
+                                echo: secondC.sumText
+                                productName: "tx22Number"
+                                productDescription: "product"
+                                sumName: "ux2Number"
+                                sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                                remainder: screen.degree === 4
+                            }
+                            TableColumn {
+                                id: thirdD
+                                visible: screen.degree >= 5
+                                echo: secondD.sumText
+                                productName: "ux22Number"
+                                productDescription: "product"
+                                sumName: "vx2Number"
+                                sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                                remainder: screen.degree === 5
+                            }
+                            TableColumn {
+                                id: thirdE
+                                visible: screen.degree >= 6
+                                echo: secondE.sumText
+                                productName: "vx22Number"
+                                productDescription: "product"
+                                sumName: "wx2Number"
+                                sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                                remainder: screen.degree === 6
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The fourth division: the quotient of the third by (x - x3).
+            Fit {
+                visible: fourthRoot.inputOn || fourth.visible
+                onVisibleChanged: if (visible) page.follow()
+                Row {
+                    id: fourthBlock
+                    Item {
+                        width: screen.rootColumnWidth
+                        height: firstTable.height
+                        TrialRoot {
+                            id: fourthRoot
+                            objectName: "x3Text"
+                            y: screen.echoHeight
+                            placeholderString: "x"
+                            description: "fourth trial root"
+                        }
+                    }
+                    Item {
+                        width: fourth.visible ? fourth.width : prompt4.width
+                        height: firstTable.height
+                        Text {
+                            id: prompt4
+                            visible: !fourth.visible
+                            y: screen.echoHeight
+                            height: screen.productHeight
+                            text: prompt2.text
+                            color: Theme.mutedText
+                            font: prompt2.font
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Row {
+                            id: fourth
+                            objectName: "TercerGradoCanvas"
+                            visible: false
+                            onVisibleChanged: if (visible) page.follow()
+                            Bar { x: -6 }
+                            TableColumn {
+                                id: fourthA
+                                leading: true
+                                echo: thirdA.sumText
+                                sumName: "aNumber4"
+                                sumDescription: "leading coefficient brought down"
+                            }
+                            TableColumn {
+                                id: fourthB
+                                echo: thirdB.sumText
+                                productName: "ax3Number"
+                                productDescription: "product"
+                                sumName: "tx3Number"
+                                sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                                remainder: screen.degree === 4
+                            }
+                            TableColumn {
+                                id: fourthC
+                                echo: thirdC.sumText
+                                productName: "tx33Number"
+                                productDescription: "product"
+                                sumName: "ux3Number"
+                                sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                                remainder: screen.degree === 5
+                            }
+                            TableColumn {
+                                id: fourthD
+                                visible: screen.degree >= 6
+                                echo: thirdD.sumText
+                                productName: "ux33Number"
+                                productDescription: "product"
+                                sumName: "vx3Number"
+                                sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                                remainder: screen.degree === 6
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
