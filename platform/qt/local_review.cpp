@@ -33,12 +33,17 @@ std::shared_ptr<ReviewRequest> LocalReviewClient::requestReviewFlow() {
 std::shared_ptr<PendingOperation> LocalReviewClient::launchReviewFlow(const ReviewToken&) {
     auto operation = std::make_shared<LocalReviewOperation>();
     ++service_.launches_;
+    for (auto& shown : service_.sheets_) {
+        if (!shown.item) continue;
+        shown.operations.push_back(operation);
+        return operation;
+    }
     QQuickItem* sheet = service_.host_.create(QStringLiteral("ReviewSheet"), {});
     if (!sheet) {
         operation->complete(1);
         return operation;
     }
-    service_.sheets_.push_back({sheet, operation});
+    service_.sheets_.push_back({sheet, {operation}});
     LocalReviewService* service = &service_;
     QPointer<QQuickItem> guarded = sheet;
     OverlayHost::onCloseRequested(sheet, [service, guarded] { service->closed(guarded); });
@@ -65,7 +70,8 @@ bool LocalReviewService::closeSheet() {
 void LocalReviewService::closed(QQuickItem* item) {
     for (auto it = sheets_.begin(); it != sheets_.end(); ++it) {
         if (it->item != item) continue;
-        if (auto op = it->operation.lock()) op->complete(0);
+        for (const auto& weak : it->operations)
+            if (auto op = weak.lock()) op->complete(0);
         OverlayHost::remove(it->item);
         sheets_.erase(it);
         return;

@@ -59,9 +59,10 @@ public:
 
 private:
     friend class LocalReviewClient;
+    // One sheet at a time: a launch while it is up waits for the same sheet.
     struct Sheet {
         QPointer<QQuickItem> item;
-        std::weak_ptr<LocalReviewOperation> operation;
+        std::vector<std::weak_ptr<LocalReviewOperation>> operations;
     };
     void closed(QQuickItem* item);
     Timers& timers_;

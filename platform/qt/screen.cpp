@@ -70,6 +70,7 @@ QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWa
 }
 
 QtScreen::~QtScreen() {
+    watcher_.reset();
     adapters_.clear();
     for (auto& [type, component] : typeComponents_) delete component;
     if (root_) {
@@ -124,7 +125,7 @@ std::shared_ptr<Element> QtScreen::adapter(QQuickItem* item, ElementKind kind) {
     }
     adapters_[key] = made;
     if (watched_.insert(item).second) {
-        QObject::connect(item, &QObject::destroyed, root_.data(), [this, item] {
+        QObject::connect(item, &QObject::destroyed, watcher_.get(), [this, item] {
             std::erase_if(adapters_, [item](const auto& entry) { return entry.first.first == item; });
             watched_.erase(item);
         });

@@ -78,6 +78,9 @@ private:
     QmlWarnings& warnings_;
     std::map<std::pair<QQuickItem*, ElementKind>, std::shared_ptr<Element>> adapters_;
     std::set<QQuickItem*> watched_;
+    // Receives the items' destroyed signals; goes first, since the items outlive the screen
+    // (their root is deleted later).
+    std::unique_ptr<QObject> watcher_ = std::make_unique<QObject>();
     std::map<std::string, std::shared_ptr<QtPictureAsset>> assets_;
     std::map<QString, QQmlComponent*> typeComponents_;
 };

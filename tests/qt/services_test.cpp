@@ -143,6 +143,24 @@ INSTANTIATE_TEST_SUITE_P(Close, ReviewSheetTest,
                          ::testing::Values(CloseCase{"NotNow", "reviewNotNow"}, CloseCase{"FourStars", "reviewStar4"}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
+// A second launch while the sheet is up shares it: one close completes both.
+TEST(LocalReview, OneSheetAtATime) {
+    auto session = makeSession(true);
+    auto client = session->review().createClient();
+    auto first = client->launchReviewFlow({"t1"});
+    auto second = client->launchReviewFlow({"t2"});
+    int sheets = 0;
+    platform::qt::walkItems(session->window().contentItem(), false, [&](QQuickItem* item) {
+        sheets += item->objectName() == QLatin1String("reviewSheet");
+        return false;
+    });
+    EXPECT_EQ(sheets, 1);
+    EXPECT_TRUE(session->review().closeSheet());
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(second->isDone());
+    EXPECT_FALSE(session->review().closeSheet());
+}
+
 TEST(LocalReview, AFailingRequestEndsWithAnErrorAndNoToken) {
     auto session = makeSession(true);
     session->review().failRequests = true;
