@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     if (options.script) return app_main::runScript(argc, argv, *options.script, options.locale);
 
     if (!app_main::hasDisplay()) {
-        std::fputs("pasoapaso: no display (DISPLAY and WAYLAND_DISPLAY are unset); use --script FILE to run without one\n",
-                   stderr);
+        std::fputs(
+            "pasoapaso: no display (DISPLAY and WAYLAND_DISPLAY are unset); use --script FILE to run without one\n",
+            stderr);
         return 1;
     }
     QGuiApplication app(argc, argv);
@@ -45,14 +46,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("PASOAPASO_BENCH_FIRST_FRAME")) {
         // bench/startup.sh: the wall-clock moment of the first frame, then quit.
         static std::atomic<bool> done{false};
-        QObject::connect(&session.window(), &QQuickWindow::frameSwapped, &app, [] {
-            if (done.exchange(true)) return;
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &session.window(), &QQuickWindow::frameSwapped, &app,
+            [] {
+                if (done.exchange(true)) return;
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
     }
     session.window().show();
     return app.exec();

@@ -51,7 +51,8 @@ std::vector<std::string> words(std::string_view s) {
 std::optional<double> seconds(const std::string& text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
     return value;
 }
 
@@ -151,8 +152,7 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     auto& engine = session_.engine();
     QQuickItem* root = screenRoot(session_);
 
-    auto control = [&](const std::string& name, const char* kind, const char* what,
-                       QQuickItem*& found) -> std::string {
+    auto control = [&](const std::string& name, const char* kind, const char* what, QQuickItem*& found) -> std::string {
         found = root ? platform::qt::findNamed(root, QString::fromStdString(name), true) : nullptr;
         if (!found) return std::string("no active ") + what + " " + name + " on screen " + engine.currentScreenName();
         if (platform::qt::elementKindOf(found) != QLatin1String(kind)) return name + " is not " + what;
@@ -181,7 +181,8 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
             args[1].back() == '.')
             return "usage: call CLASS.OPERATION";
         if (!engine.component(args[1].substr(0, args[1].find('.'))) && !session_.hasFinished())
-            return "screen " + engine.currentScreenName() + " carries no component " + args[1].substr(0, args[1].find('.'));
+            return "screen " + engine.currentScreenName() + " carries no component " +
+                   args[1].substr(0, args[1].find('.'));
         if (!session_.callOperation(args[1]) && !session_.hasFinished()) return "no operation " + args[1];
         settle();
         return {};
@@ -190,7 +191,8 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
         int index = -1;
         if (args.size() != 3) return "usage: choose NAME INDEX";
         const auto [end, ec] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), index);
-        if (ec != std::errc() || end != args[2].data() + args[2].size() || index < 0) return "INDEX must be a whole number from 0";
+        if (ec != std::errc() || end != args[2].data() + args[2].size() || index < 0)
+            return "INDEX must be a whole number from 0";
         QQuickItem* box = nullptr;
         if (auto e = control(args[1], "ChoiceList", "a choice list", box); !e.empty()) return e;
         QVariant ok;

@@ -18,9 +18,7 @@ constexpr const char* kRotation = "pasoapasoRotation";
 constexpr const char* kScale = "pasoapasoScale";
 constexpr const char* kTint = "pasoapasoTint";
 
-bool hasProperty(const QObject* object, const char* name) {
-    return object->metaObject()->indexOfProperty(name) >= 0;
-}
+bool hasProperty(const QObject* object, const char* name) { return object->metaObject()->indexOfProperty(name) >= 0; }
 
 QVector3D toQVector(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 toVec3(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
@@ -67,14 +65,21 @@ bool isTextElement(const QQuickItem* item) {
 
 bool fitsKind(const QQuickItem* item, ElementKind kind) {
     switch (kind) {
-        case ElementKind::Label: return isTextElement(item);
-        case ElementKind::EntryField: return elementKindOf(item) == QLatin1String("EntryField");
-        case ElementKind::ChoiceList: return elementKindOf(item) == QLatin1String("ChoiceList");
-        case ElementKind::Switch: return elementKindOf(item) == QLatin1String("Switch");
-        case ElementKind::Picture: return elementKindOf(item) == QLatin1String("Picture");
+        case ElementKind::Label:
+            return isTextElement(item);
+        case ElementKind::EntryField:
+            return elementKindOf(item) == QLatin1String("EntryField");
+        case ElementKind::ChoiceList:
+            return elementKindOf(item) == QLatin1String("ChoiceList");
+        case ElementKind::Switch:
+            return elementKindOf(item) == QLatin1String("Switch");
+        case ElementKind::Picture:
+            return elementKindOf(item) == QLatin1String("Picture");
         case ElementKind::Panel:
-        case ElementKind::SceneNode: return true;
-        case ElementKind::PictureAsset: return false;
+        case ElementKind::SceneNode:
+            return true;
+        case ElementKind::PictureAsset:
+            return false;
     }
     return false;
 }

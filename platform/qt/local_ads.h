@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
 #include "platform/qt/overlay_host.h"
 #include "platform/qt/timers.h"
+#include "platform/services.h"
 
 namespace platform::qt {
 

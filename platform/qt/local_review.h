@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/services.h"
 #include "platform/qt/overlay_host.h"
 #include "platform/qt/timers.h"
+#include "platform/services.h"
 
 namespace platform::qt {
 

@@ -44,7 +44,8 @@ QQuickItem* OverlayHost::create(const QString& type, const QVariantMap& properti
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    for (auto it = properties.begin(); it != properties.end(); ++it) item->setProperty(it.key().toUtf8().constData(), it.value());
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        item->setProperty(it.key().toUtf8().constData(), it.value());
     item->setParent(parent_.data());
     item->setParentItem(parent_.data());
     component->completeCreate();

@@ -18,7 +18,8 @@ namespace {
 const QString kScreensDir = QStringLiteral(":/qt/qml/PasoAPaso/screens");
 
 QVariant plain(QVariant v) {
-    if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>()) return v.value<QJSValue>().toVariant();
+    if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>())
+        return v.value<QJSValue>().toVariant();
     return v;
 }
 
@@ -33,8 +34,7 @@ QStringList errorTexts(const QList<QQmlError>& errors) {
 
 // ---- QmlWarnings ----
 
-QmlWarnings::QmlWarnings(QQmlEngine& engine, std::function<void(const QString&)> report)
-    : report_(std::move(report)) {
+QmlWarnings::QmlWarnings(QQmlEngine& engine, std::function<void(const QString&)> report) : report_(std::move(report)) {
     engine.setOutputWarningsToStandardError(false);
     connect(&engine, &QQmlEngine::warnings, this, &QmlWarnings::received);
 }
@@ -84,7 +84,8 @@ QtScreen::~QtScreen() {
 std::vector<std::string> QtScreen::componentClasses() const {
     std::vector<std::string> out;
     if (!root_) return out;
-    for (const auto& v : plain(root_->property("components")).toList()) out.push_back(plain(v).toString().toStdString());
+    for (const auto& v : plain(root_->property("components")).toList())
+        out.push_back(plain(v).toString().toStdString());
     return out;
 }
 
@@ -114,14 +115,29 @@ std::shared_ptr<Element> QtScreen::adapter(QQuickItem* item, ElementKind kind) {
     if (!fitsKind(item, kind)) return nullptr;
     std::shared_ptr<Element> made;
     switch (kind) {
-        case ElementKind::Label: made = std::make_shared<QtLabel>(*this, item); break;
-        case ElementKind::EntryField: made = std::make_shared<QtEntryField>(*this, item); break;
-        case ElementKind::ChoiceList: made = std::make_shared<QtChoiceList>(*this, item); break;
-        case ElementKind::Switch: made = std::make_shared<QtSwitch>(*this, item); break;
-        case ElementKind::Picture: made = std::make_shared<QtPicture>(*this, item); break;
-        case ElementKind::Panel: made = std::make_shared<QtPanel>(*this, item); break;
-        case ElementKind::SceneNode: made = std::make_shared<QtSceneNode>(*this, item); break;
-        case ElementKind::PictureAsset: return nullptr;
+        case ElementKind::Label:
+            made = std::make_shared<QtLabel>(*this, item);
+            break;
+        case ElementKind::EntryField:
+            made = std::make_shared<QtEntryField>(*this, item);
+            break;
+        case ElementKind::ChoiceList:
+            made = std::make_shared<QtChoiceList>(*this, item);
+            break;
+        case ElementKind::Switch:
+            made = std::make_shared<QtSwitch>(*this, item);
+            break;
+        case ElementKind::Picture:
+            made = std::make_shared<QtPicture>(*this, item);
+            break;
+        case ElementKind::Panel:
+            made = std::make_shared<QtPanel>(*this, item);
+            break;
+        case ElementKind::SceneNode:
+            made = std::make_shared<QtSceneNode>(*this, item);
+            break;
+        case ElementKind::PictureAsset:
+            return nullptr;
     }
     adapters_[key] = made;
     if (watched_.insert(item).second) {
@@ -186,8 +202,8 @@ QQuickItem* QtScreen::makeCopy(QQuickItem* source) {
     if (!copy) {
         delete object;
         warnings_.endCapture();
-        throw NullReferenceError(source->objectName().toStdString() + " cannot be copied: " +
-                                 joined(errorTexts(component->errors())));
+        throw NullReferenceError(source->objectName().toStdString() +
+                                 " cannot be copied: " + joined(errorTexts(component->errors())));
     }
     QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
     copy->setParent(root_.data());
@@ -226,7 +242,8 @@ std::unique_ptr<LoadedScreen> QtScreenLoader::load(const std::string& name) {
         component = new QQmlComponent(&engine_, QUrl(urlOf(qname)), QQmlComponent::PreferSynchronous);
         warnings_.endCapture();
     }
-    if (component->isError()) throw ScreenLoadError("screen " + name + ":\n  " + joined(errorTexts(component->errors())));
+    if (component->isError())
+        throw ScreenLoadError("screen " + name + ":\n  " + joined(errorTexts(component->errors())));
 
     warnings_.beginCapture();
     QObject* object = component->beginCreate(engine_.rootContext());

@@ -36,9 +36,7 @@ bool QtBackKey::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-WindowDisplay::WindowDisplay(QQuickWindow& window) : window_(window) {
-    window_.resize(kShortSide, kLongSide);
-}
+WindowDisplay::WindowDisplay(QQuickWindow& window) : window_(window) { window_.resize(kShortSide, kLongSide); }
 
 void WindowDisplay::setOrientation(ScreenOrientation orientation) {
     orientation_ = orientation;

@@ -39,8 +39,10 @@ bool isInput(QEvent::Type type) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
-        case QEvent::InputMethod: return true;
-        default: return false;
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace

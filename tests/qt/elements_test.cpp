@@ -169,7 +169,8 @@ TEST_F(ElementsTest, EntryFieldOffOrNotEditableTakesNoTyping) {
     ASSERT_TRUE(field.alive());
     auto type = [&](const char* text) {
         QVariant took;
-        QMetaObject::invokeMethod(item("field"), "userType", Q_RETURN_ARG(QVariant, took), Q_ARG(QVariant, QString(text)));
+        QMetaObject::invokeMethod(item("field"), "userType", Q_RETURN_ARG(QVariant, took),
+                                  Q_ARG(QVariant, QString(text)));
         return took.toBool();
     };
     EXPECT_TRUE(type("12"));

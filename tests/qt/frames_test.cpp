@@ -30,7 +30,8 @@ public:
 TEST(FramesOnDemand, AnIdleScreenSchedulesNoFrame) {
     auto session = makeSession(false);
     ASSERT_TRUE(session->loadScreen("Inicio"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->engine().frameCount() >= 1 && !session->frameScheduled(); }, 1000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return session->engine().frameCount() >= 1 && !session->frameScheduled(); }, 1000));
     const auto frames = session->engine().frameCount();
     QTest::qWait(300);
     EXPECT_EQ(session->engine().frameCount(), frames);

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Home, HomeButtonTest,
 TEST(HomeScreen, ButtonsAreTouchSizedAndNamed) {
     auto session = makeSession(true);
     ASSERT_TRUE(session->loadScreen("Inicio"));
-    for (const char* name : {"buttonFractions", "buttonRuffini", "buttonQuadratic", "buttonDeterminant", "buttonArea"}) {
+    for (const char* name :
+         {"buttonFractions", "buttonRuffini", "buttonQuadratic", "buttonDeterminant", "buttonArea"}) {
         SCOPED_TRACE(name);
         QQuickItem* button = find(*session, name);
         ASSERT_NE(button, nullptr);

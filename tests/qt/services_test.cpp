@@ -62,8 +62,8 @@ TEST(LocalAds, ALoadRequestedWhileFailingNeverShows) {
 
 TEST(LocalAds, BannerIsAFullWidthStripAtTheBottomThatFollowsTheWindow) {
     auto session = makeSession(true);
-    auto banner = session->ads().createBanner(kUnit, platform::BannerSize::FullWidthAdaptive,
-                                              platform::BannerPosition::Bottom);
+    auto banner =
+        session->ads().createBanner(kUnit, platform::BannerSize::FullWidthAdaptive, platform::BannerPosition::Bottom);
     banner->load({});
     EXPECT_TRUE(session->ads().bannerStrips().empty());
     advance(*session, 1.1);
