@@ -226,7 +226,12 @@ void Engine::startRoutine(Component& owner, StepRoutine routine) {
 }
 
 void Engine::frame() {
-    if (quit_ || !screen_) return;
+    if (quit_) return;
+    if (!screen_) {
+        // A press belongs to this frame even with nothing to show.
+        services_.backKey.frameEnded();
+        return;
+    }
     ++frames_;
     const auto generation = screenGeneration_;
     const double now = services_.clock.now();
