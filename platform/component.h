@@ -118,7 +118,10 @@ protected:
     // removes itself. A destroyed one counts as absent.
     template <class T>
     bool registerSingleInstance(Ref<T>& instance) {
-        if (instance.alive()) {
+        // Liveness, not just existence: a component of a replaced screen may still be held
+        // for a moment by the call that replaced it.
+        auto current = instance.lock();
+        if (current && current->isLive()) {
             removeSelf();
             return false;
         }

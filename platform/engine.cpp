@@ -194,7 +194,9 @@ bool Engine::call(std::string_view qualified) {
     const auto* op = target->declaration().findOperation(qualified.substr(dot + 1));
     if (!op) return false;
     auto run = op->run;
-    dispatch([&] { run(); });
+    // The screen may be replaced when the operation returns: hold nothing of it then.
+    target.reset();
+    dispatch(run);
     return true;
 }
 

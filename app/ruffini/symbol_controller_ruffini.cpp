@@ -21,12 +21,7 @@ void SymbolControllerRuffini::declare(platform::Declaration& d) {
     d.operation("ReStart", [this] { ReStart(); });
 }
 
-void SymbolControllerRuffini::created() {
-    // ReStart reloads from inside a call on the old screen's copy, which keeps that copy in
-    // memory while this one is created; destroyed, it counts as absent all the same.
-    if (instance.alive() && !instance->isLive()) instance.reset();
-    registerSingleInstance(instance);
-}
+void SymbolControllerRuffini::created() { registerSingleInstance(instance); }
 
 void SymbolControllerRuffini::start() {
     display().setOrientation(platform::ScreenOrientation::LandscapeLeft);

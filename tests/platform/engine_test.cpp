@@ -41,6 +41,7 @@ public:
                 // Still on the old screen until this handler returns.
                 Out->setText("written after asking to leave");
             })
+            .operation("Reload", [this] { loadScreen("Main"); })
             .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); });
     }
     void Count() { ++counter; }
@@ -113,6 +114,15 @@ TEST_F(EngineTest, ReloadCreatesFreshComponentsAndADestroyedInstanceThrows) {
     EXPECT_THROW(Probe::instance->Count(), platform::NullReferenceError);
     p.load("Main");
     ASSERT_TRUE(Probe::instance.alive());
+    EXPECT_EQ(Probe::instance->counter, 0);
+}
+
+TEST_F(EngineTest, AComponentThatReloadsItsOwnScreenIsReplacedByAFreshInstance) {
+    p.load("Main");
+    p.call("Probe.Count");
+    p.call("Probe.Reload");
+    ASSERT_EQ(p.engine.components().size(), 1u);
+    EXPECT_EQ(Probe::instance.get(), p.engine.components()[0].get());
     EXPECT_EQ(Probe::instance->counter, 0);
 }
 
