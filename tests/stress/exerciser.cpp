@@ -253,6 +253,9 @@ std::vector<std::string> shrink(const std::string& self, std::vector<std::string
     return lines;
 }
 
+// CTest's SKIP_RETURN_CODE.
+constexpr int kSkipped = 77;
+
 std::string selfPath(const char* argv0) {
     char resolved[4096];
     const auto n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
@@ -275,6 +278,13 @@ int childRun(unsigned long long seed, long actions, bool memory, const std::stri
         if (i % 200 == 199) runner.settleAndCheck();
     }
     if (firstProblem.empty()) runner.settleAndCheck();
+#if defined(__SANITIZE_ADDRESS__)
+    if (memory) {
+        // The sanitizer's quarantine holds freed memory on purpose: resident size says nothing.
+        std::printf("exerciser: memory growth is not measured under AddressSanitizer\n");
+        return kSkipped;
+    }
+#endif
     if (firstProblem.empty() && memory) {
         // Repeated visits must not grow memory: compare two rounds after a warm-up.
         auto visitAll = [&](int rounds) {
@@ -318,6 +328,7 @@ int supervise(const std::string& self, unsigned long long seed, long actions, bo
     }
     int status = 0;
     waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) return kSkipped;
     const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const auto done = readLines(logFile);
     if (ok) {

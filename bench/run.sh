@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+#
+# bench/run.sh [RUNS]: builds a release binary and prints one table of the app's figures,
+# each a median of RUNS (default 5) measured in the same run as its reference or target.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+top="$here/.."
+runs="${1:-5}"
+"$top/scripts/install-deps.sh"
+command -v bc >/dev/null || { apt-get update -qq && apt-get install -y -qq bc; }
+
+build="$top/build/bench"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+echo "bench: start-up (Xvfb) ..." >&2
+"$here/startup.sh" "$runs" "$build/src/pasoapaso" >"$out/startup" 2>/dev/null
+echo "bench: screens in real time (Xvfb) ..." >&2
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/ui_bench" --runs "$runs" --idle-seconds 10 \
+    >"$out/ui" 2>/dev/null
+echo "bench: memory platform ..." >&2
+for b in screens_bench number_text_bench ruffini_divisors_bench; do
+    "$build/bench/$b" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null | grep '_median"' >>"$out/gbench" || true
+done
+
+row() { printf '| %-46s | %14s | %-34s |\n' "$1" "$2" "$3"; }
+echo
+echo "pasoapaso bench, medians of $runs runs, $(nproc) CPUs, $(date -u +%Y-%m-%d)"
+echo
+row "figure" "value" "reference or target"
+row "----------------------------------------------" "--------------" "----------------------------------"
+app_ms=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-4)}' "$out/startup")
+min_ms=$(awk '/minimal Qt Quick Controls/ {print $(NF-4)}' "$out/startup")
+app_mb=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-1)}' "$out/startup")
+min_mb=$(awk '/minimal Qt Quick Controls/ {print $(NF-1)}' "$out/startup")
+ratio() { echo "scale=2; $1 / $2" | bc; }
+row "start to first frame of Inicio" "$app_ms ms" "minimal window $min_ms ms: x$(ratio "$app_ms" "$min_ms") (<= 1.3)"
+row "peak memory" "$app_mb MiB" "minimal window $min_mb MiB: x$(ratio "$app_mb" "$min_mb") (<= 1.2)"
+while read -r line; do
+    name="${line%% *[0-9]*}"
+    value=$(awk '{print $(NF-1), $NF}' <<<"$line")
+    case "$line" in
+        "load to next frame"*) target="<= 16 ms" ;;
+        "idle CPU"*) value=$(awk '{print $(NF-3)}' <<<"$line")" %"; target="< 0.05 % of a core" ;;
+        "CPU over"*) value=$(awk '{print $(NF-3)}' <<<"$line")" %"; target="of a core" ;;
+        *"lateness p99"*) target="<= 17 ms (one frame)" ;;
+        *"lateness p50"*) target="" ;;
+        *) target="" ;;
+    esac
+    name=$(sed -E 's/ +[0-9.]+ .*$//' <<<"$line")
+    row "$name" "$value" "$target"
+done <"$out/ui"
+while IFS=, read -r name _iters real _cpu unit _rest; do
+    name="${name//\"/}"
+    name="${name%_median}"
+    name="${name%/iterations:300/manual_time}"
+    target=""
+    case "$name" in BM_Quadratic|BM_Ruffini*|BM_Fractions*|BM_Determinant|BM_Area*) target="heaviest press or step <= 100 us" ;; esac
+    case "$name" in BM_Parse*|BM_Format*|BM_Reduce*) target="< 1 us per conversion" ;; esac
+    row "$name" "$(printf '%.3f' "$real") ${unit//\"/}" "$target"
+done <"$out/gbench"
