@@ -13,7 +13,7 @@ class Session;
 namespace app_main {
 
 // Runs a script of user actions against the real screens on a virtual clock at 60 frames
-// per second and prints one line per query (see docs/script.md).
+// per second and prints one line per query (see the README).
 class ScriptDriver {
 public:
     ScriptDriver(platform::qt::Session& session, std::FILE* out, std::FILE* err);
