@@ -7,20 +7,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t packages < <(grep -v '^\s*\(#\|$\)' "$here/platform/qt/apt-packages.txt")
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    echo "run.sh: installing ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >&2
-fi
+"$here/scripts/install-deps.sh" >&2
 
 build="$here/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then

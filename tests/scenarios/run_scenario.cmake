@@ -11,7 +11,14 @@ if(script_text MATCHES "(^|\n)# exit: ([0-9]+)")
     set(expected_status ${CMAKE_MATCH_2})
 endif()
 
-execute_process(COMMAND "${APP}" --script "${SCRIPT}"
+# Number texts follow the current format: pin it, so that a machine's language cannot change
+# the expected lines. "# locale: NAME" in a script picks another.
+set(locale en_US)
+if(script_text MATCHES "(^|\n)# locale: ([A-Za-z_@=]+)")
+    set(locale ${CMAKE_MATCH_2})
+endif()
+
+execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}"
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(WRITE "${OUTPUT}" "${actual}")
 file(READ "${EXPECTED}" expected)
