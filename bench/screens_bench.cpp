@@ -38,7 +38,8 @@ void runExample(benchmark::State& state, const Example& example) {
     p.screens.add("Inicio", {});
     p.ads.loadDelay = 1e9;  // no ad ever loads: the press logs instead, as on a first visit
     double slowestStep = 0;
-    p.engine.setStepObserver([&](const platform::Engine::StepTiming& t) { slowestStep = std::max(slowestStep, t.duration); });
+    p.engine.setStepObserver(
+        [&](const platform::Engine::StepTiming& t) { slowestStep = std::max(slowestStep, t.duration); });
     double worstPress = 0, worstStep = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,18 +65,19 @@ void runExample(benchmark::State& state, const Example& example) {
     state.counters["step_us"] = worstStep * 1e6;
 }
 
-const Example kQuadratic{"EscenaSegundoGrado",
-                         {"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel",
-                          "appreview"},
-                         {},
-                         {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
-                         {"CalculadoraSegundoGrado.Actualizar"},
-                         "CalculadoraSegundoGrado.AplicarEcuacion"};
+const Example kQuadratic{
+    "EscenaSegundoGrado",
+    {"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel", "appreview"},
+    {},
+    {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
+    {"CalculadoraSegundoGrado.Actualizar"},
+    "CalculadoraSegundoGrado.AplicarEcuacion"};
 
 void ruffiniDesign(MemoryScreen& s) {
     auto root = s.rootNode();
     root->add("TextDp")->carry<platform::memory::MemoryLabel>();
-    for (const char* name : {"Raiz1", "Raiz2", "Raiz3", "Raiz4"}) root->add(name)->carry<platform::memory::MemoryLabel>();
+    for (const char* name : {"Raiz1", "Raiz2", "Raiz3", "Raiz4"})
+        root->add(name)->carry<platform::memory::MemoryLabel>();
     root->add("ContentP");
     root->add("ContentQ");
 }
@@ -84,8 +86,14 @@ void ruffiniDesign(MemoryScreen& s) {
 const Example kRuffini{"EscenaRufinni",
                        {"Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"},
                        [](MemoryScreen& s) { ruffiniDesign(s); },
-                       {{"aText", "1"}, {"bText", "-5"}, {"cText", "5"}, {"dText", "5"}, {"eText", "-6"},
-                        {"fText", "0"}, {"gText", "0"}, {"xText", "1"}},
+                       {{"aText", "1"},
+                        {"bText", "-5"},
+                        {"cText", "5"},
+                        {"dText", "5"},
+                        {"eText", "-6"},
+                        {"fText", "0"},
+                        {"gText", "0"},
+                        {"xText", "1"}},
                        {"CalculadoraRuffini.Actualizar"},
                        "CalculadoraRuffini.AplicarEcuacion"};
 
@@ -108,8 +116,15 @@ const Example kFractions{"ResolverFracciones",
 const Example kDeterminant{"EscenaSarrus",
                            {"CalculadoraSarrus", "SymbolDet", "AdManagerSarrus"},
                            [](MemoryScreen& s) { determinant_test::buildSarrusScreen(s); },
-                           {{"aText", "2"}, {"bText", "-3"}, {"cText", "1"}, {"dText", "4"}, {"eText", "0"},
-                            {"fText", "5"}, {"gText", "-1"}, {"hText", "2"}, {"iText", "1.5"}},
+                           {{"aText", "2"},
+                            {"bText", "-3"},
+                            {"cText", "1"},
+                            {"dText", "4"},
+                            {"eText", "0"},
+                            {"fText", "5"},
+                            {"gText", "-1"},
+                            {"hText", "2"},
+                            {"iText", "1.5"}},
                            {"CalculadoraSarrus.ActualizarNumeros"},
                            "CalculadoraSarrus.Resolver"};
 

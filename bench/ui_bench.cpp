@@ -5,13 +5,13 @@
 // after they are due. Prints one "name value unit" line per figure, each a median of --runs.
 //
 //   ui_bench [--runs N] [--idle-seconds S]
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTimer>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,8 +87,10 @@ int main(int argc, char** argv) {
     double idleSeconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (a == "--idle-seconds") idleSeconds = std::atof(argv[i + 1]);
+        if (a == "--runs")
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--idle-seconds")
+            idleSeconds = std::atof(argv[i + 1]);
     }
     QGuiApplication app(argc, argv);
     Session session(app::components(), {.virtualTime = false, .locale = "en_US"});
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     session.loadScreen("Inicio");
     runFor(0.5);
 
-    const std::vector<std::string> screens{"Inicio", "ResolverFracciones", "EscenaRufinni", "EscenaSegundoGrado",
+    const std::vector<std::string> screens{"Inicio",       "ResolverFracciones", "EscenaRufinni", "EscenaSegundoGrado",
                                            "EscenaSarrus", "EscenaArea"};
     for (const auto& name : screens) {
         std::vector<double> ms;

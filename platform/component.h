@@ -11,8 +11,8 @@
 
 #include "platform/elements.h"
 #include "platform/number_format.h"
-#include "platform/services.h"
 #include "platform/ref.h"
+#include "platform/services.h"
 #include "platform/step_routine.h"
 
 namespace platform {
@@ -63,13 +63,20 @@ private:
 
 template <class T>
 constexpr ElementKind Declaration::kindOf() {
-    if constexpr (std::is_same_v<T, Label>) return ElementKind::Label;
-    else if constexpr (std::is_same_v<T, EntryField>) return ElementKind::EntryField;
-    else if constexpr (std::is_same_v<T, ChoiceList>) return ElementKind::ChoiceList;
-    else if constexpr (std::is_same_v<T, Switch>) return ElementKind::Switch;
-    else if constexpr (std::is_same_v<T, Picture>) return ElementKind::Picture;
-    else if constexpr (std::is_same_v<T, PictureAsset>) return ElementKind::PictureAsset;
-    else if constexpr (std::is_same_v<T, Panel>) return ElementKind::Panel;
+    if constexpr (std::is_same_v<T, Label>)
+        return ElementKind::Label;
+    else if constexpr (std::is_same_v<T, EntryField>)
+        return ElementKind::EntryField;
+    else if constexpr (std::is_same_v<T, ChoiceList>)
+        return ElementKind::ChoiceList;
+    else if constexpr (std::is_same_v<T, Switch>)
+        return ElementKind::Switch;
+    else if constexpr (std::is_same_v<T, Picture>)
+        return ElementKind::Picture;
+    else if constexpr (std::is_same_v<T, PictureAsset>)
+        return ElementKind::PictureAsset;
+    else if constexpr (std::is_same_v<T, Panel>)
+        return ElementKind::Panel;
     else {
         static_assert(std::is_same_v<T, SceneNode>, "not an element type");
         return ElementKind::SceneNode;

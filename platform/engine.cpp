@@ -11,14 +11,22 @@ namespace platform {
 
 const char* toString(ElementKind kind) {
     switch (kind) {
-        case ElementKind::Label: return "Label";
-        case ElementKind::EntryField: return "EntryField";
-        case ElementKind::ChoiceList: return "ChoiceList";
-        case ElementKind::Switch: return "Switch";
-        case ElementKind::Picture: return "Picture";
-        case ElementKind::PictureAsset: return "PictureAsset";
-        case ElementKind::Panel: return "Panel";
-        case ElementKind::SceneNode: return "SceneNode";
+        case ElementKind::Label:
+            return "Label";
+        case ElementKind::EntryField:
+            return "EntryField";
+        case ElementKind::ChoiceList:
+            return "ChoiceList";
+        case ElementKind::Switch:
+            return "Switch";
+        case ElementKind::Picture:
+            return "Picture";
+        case ElementKind::PictureAsset:
+            return "PictureAsset";
+        case ElementKind::Panel:
+            return "Panel";
+        case ElementKind::SceneNode:
+            return "SceneNode";
     }
     return "?";
 }
@@ -281,8 +289,7 @@ void Engine::frame() {
 }
 
 bool Engine::hasRunningRoutines() const {
-    return std::any_of(components_.begin(), components_.end(),
-                       [](const auto& c) { return c->hasRunningRoutines(); });
+    return std::any_of(components_.begin(), components_.end(), [](const auto& c) { return c->hasRunningRoutines(); });
 }
 
 std::optional<double> Engine::nextWakeTime() const {
@@ -291,9 +298,8 @@ std::optional<double> Engine::nextWakeTime() const {
         for (const auto& routine : component->routines_) {
             if (routine.finished()) continue;
             const auto& p = routine.promise();
-            double due = p.waitKind == StepRoutine::WaitKind::Seconds
-                             ? p.waitBegan + static_cast<double>(p.seconds)
-                             : services_.clock.now();
+            double due = p.waitKind == StepRoutine::WaitKind::Seconds ? p.waitBegan + static_cast<double>(p.seconds)
+                                                                      : services_.clock.now();
             if (!next || due < *next) next = due;
         }
     }

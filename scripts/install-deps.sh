@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 
 packages=(build-essential cmake ninja-build pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-          clang libclang-rt-14-dev bc fonts-urw-base35
+          clang clang-format libclang-rt-14-dev bc fonts-urw-base35
           xvfb xauth fonts-dejavu-core fonts-noto-core)
 if [ -f "$here/platform/qt/apt-packages.txt" ]; then
     while read -r p; do

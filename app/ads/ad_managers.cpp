@@ -24,8 +24,9 @@ AdPlacement::AdPlacement(std::string fullScreenId, std::string bannerId, bool ha
     : FullScreenID(std::move(fullScreenId)), BannerID(std::move(bannerId)), hasBanner_(hasBanner) {}
 
 void AdPlacement::declare(platform::Declaration& d) {
-    d.operation("RequestPantallaCompleta", [this] { RequestPantallaCompleta(); })
-        .operation("ShowPantallaCompleta", [this] { ShowPantallaCompleta(); });
+    d.operation("RequestPantallaCompleta", [this] {
+         RequestPantallaCompleta();
+     }).operation("ShowPantallaCompleta", [this] { ShowPantallaCompleta(); });
     if (hasBanner_) d.operation("RequestBanner", [this] { RequestBanner(); });
 }
 

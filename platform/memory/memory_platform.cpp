@@ -193,8 +193,10 @@ std::shared_ptr<MemoryNode> MemoryNode::clone(MemoryNode* parent) const {
         e->setText(f->text());
     } else if (element_) {
         // Other kinds are never templates; a copy carries a fresh element of the kind.
-        if (std::dynamic_pointer_cast<MemoryPanel>(element_)) copy->carry<MemoryPanel>();
-        else if (std::dynamic_pointer_cast<MemoryPicture>(element_)) copy->carry<MemoryPicture>();
+        if (std::dynamic_pointer_cast<MemoryPanel>(element_))
+            copy->carry<MemoryPanel>();
+        else if (std::dynamic_pointer_cast<MemoryPicture>(element_))
+            copy->carry<MemoryPicture>();
     }
     for (const auto& c : children_) copy->children_.push_back(c->clone(copy.get()));
     return copy;
@@ -282,13 +284,26 @@ std::shared_ptr<Element> MemoryScreen::element(ElementKind kind, const std::stri
     if (!hit && createMissing_) {
         hit = root_->add(name);
         switch (kind) {
-            case ElementKind::Label: hit->carry<MemoryLabel>(); break;
-            case ElementKind::EntryField: hit->carry<MemoryEntryField>(); break;
-            case ElementKind::ChoiceList: hit->carry<MemoryChoiceList>(); break;
-            case ElementKind::Switch: hit->carry<MemorySwitch>(); break;
-            case ElementKind::Picture: hit->carry<MemoryPicture>(); break;
-            case ElementKind::Panel: hit->carry<MemoryPanel>(); break;
-            default: break;
+            case ElementKind::Label:
+                hit->carry<MemoryLabel>();
+                break;
+            case ElementKind::EntryField:
+                hit->carry<MemoryEntryField>();
+                break;
+            case ElementKind::ChoiceList:
+                hit->carry<MemoryChoiceList>();
+                break;
+            case ElementKind::Switch:
+                hit->carry<MemorySwitch>();
+                break;
+            case ElementKind::Picture:
+                hit->carry<MemoryPicture>();
+                break;
+            case ElementKind::Panel:
+                hit->carry<MemoryPanel>();
+                break;
+            default:
+                break;
         }
     }
     if (!hit) return nullptr;

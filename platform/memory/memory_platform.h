@@ -35,7 +35,10 @@ public:
     void tap();
     // Down from the next frame until release().
     void hold();
-    void release() { held_ = false; pressed_ = false; }
+    void release() {
+        held_ = false;
+        pressed_ = false;
+    }
 
 private:
     bool held_ = false;

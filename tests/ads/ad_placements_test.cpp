@@ -27,9 +27,12 @@ protected:
 TEST_F(AdPlacementTest, StartOrderIsInitialiseCreateLoadThenBanner) {
     const auto& ids = app::AdUnitSettings::defaults();
     p.load("Sarrus");
-    std::vector<std::string> expected{"initialize",          "createFullScreenAd " + ids.sarrusFullScreen,
-                                      "buildRequest",        "load " + ids.sarrusFullScreen,
-                                      "createBanner " + ids.sarrusBanner, "buildRequest",
+    std::vector<std::string> expected{"initialize",
+                                      "createFullScreenAd " + ids.sarrusFullScreen,
+                                      "buildRequest",
+                                      "load " + ids.sarrusFullScreen,
+                                      "createBanner " + ids.sarrusBanner,
+                                      "buildRequest",
                                       "loadBanner " + ids.sarrusBanner};
     EXPECT_EQ(p.ads.calls, expected);
     ASSERT_EQ(p.ads.fullScreenAds.size(), 1u);
@@ -43,7 +46,8 @@ TEST_F(AdPlacementTest, OnlyTheQuadraticPlacementHasNoBanner) {
     } cases[] = {{"Quindel", 0}, {"Sarrus", 1}, {"Area", 1}, {"Fractions", 1}};
     for (const auto& c : cases) {
         MemoryPlatform q{app::components()};
-        q.screens.add(c.screen, {std::string("AdManager") + (std::string(c.screen) == "Quindel" ? "Quindel" : c.screen)});
+        q.screens.add(c.screen,
+                      {std::string("AdManager") + (std::string(c.screen) == "Quindel" ? "Quindel" : c.screen)});
         q.load(c.screen);
         EXPECT_EQ(q.ads.banners.size(), c.banners) << c.screen;
         q.advance(1.1);
@@ -118,7 +122,7 @@ TEST_F(AdPlacementTest, AClosedEventAfterTheScreenIsGoneIsDropped) {
 
 TEST(AdUnitSettings, SevenDistinctIdsOfOnePlaceholderPublisher) {
     const auto& s = app::AdUnitSettings::defaults();
-    std::vector<std::string> ids{s.areaFullScreen,    s.areaBanner,        s.fractionsFullScreen, s.fractionsBanner,
+    std::vector<std::string> ids{s.areaFullScreen,      s.areaBanner,       s.fractionsFullScreen, s.fractionsBanner,
                                  s.quadraticFullScreen, s.sarrusFullScreen, s.sarrusBanner};
     std::set<std::string> distinct(ids.begin(), ids.end()), publishers;
     EXPECT_EQ(distinct.size(), ids.size());

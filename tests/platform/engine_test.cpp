@@ -30,17 +30,19 @@ public:
             .operation("Count", [this] { Count(); })
             .operation("Steps", [this] { startRoutine(Steps("a")); })
             .operation("StepsB", [this] { startRoutine(Steps("b")); })
-            .operation("Broken", [this] {
-                Out->setText("before");
-                Unset->setText("never");
-                Out->setText("after");
-            })
+            .operation("Broken",
+                       [this] {
+                           Out->setText("before");
+                           Unset->setText("never");
+                           Out->setText("after");
+                       })
             .operation("BrokenStep", [this] { startRoutine(BrokenStep()); })
-            .operation("LeaveAndWrite", [this] {
-                loadScreen("Other");
-                // Still on the old screen until this handler returns.
-                Out->setText("written after asking to leave");
-            })
+            .operation("LeaveAndWrite",
+                       [this] {
+                           loadScreen("Other");
+                           // Still on the old screen until this handler returns.
+                           Out->setText("written after asking to leave");
+                       })
             .operation("Reload", [this] { loadScreen("Main"); })
             .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); });
     }
@@ -83,9 +85,12 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
         // No element named Unset: the design leaves that reference empty.
-        p.screens.add("Main", {"Probe"}, [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); },
-                      false);
-        p.screens.add("Twice", {"Probe", "Probe"}, [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); }, false);
+        p.screens.add(
+            "Main", {"Probe"},
+            [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); }, false);
+        p.screens.add(
+            "Twice", {"Probe", "Probe"},
+            [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); }, false);
         p.screens.add("Other", {"Scenes"});
         p.screens.add("Inicio", {"Scenes"});
     }

@@ -9,13 +9,13 @@
 //
 //   exerciser --seed S --actions N [--memory]     run (and shrink on failure)
 //   exerciser --replay FILE                       replay an action list, exit 1 if it fails
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QtGlobal>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,16 +54,55 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 // ---- Hostile texts ----
 
 std::string hostileText(std::mt19937_64& rng) {
-    static const std::vector<std::string> pieces{
-        "",       " ",      "-",        "+",          "(",         ")",       ",",   ".",        "e",    "E",
-        "e-",     "E+400",  "1",        "0",          "12",        "7.5",     "-3",  "2,5",      "1e3",  "Infinity",
-        "-Infinity", "NaN", "∞",        "−",          "¤",         "€",       "abc", "x",        "😀",   "\u200F",
-        "\u202E", "١٢٣",    "\u00A0",   "\t",         "0.000001",  "1e308",   "1e-320", "999999999999999999", "%",
-        "/",      "½",      "٫",        "\xEF\xBB\xBF"};
+    static const std::vector<std::string> pieces{"",
+                                                 " ",
+                                                 "-",
+                                                 "+",
+                                                 "(",
+                                                 ")",
+                                                 ",",
+                                                 ".",
+                                                 "e",
+                                                 "E",
+                                                 "e-",
+                                                 "E+400",
+                                                 "1",
+                                                 "0",
+                                                 "12",
+                                                 "7.5",
+                                                 "-3",
+                                                 "2,5",
+                                                 "1e3",
+                                                 "Infinity",
+                                                 "-Infinity",
+                                                 "NaN",
+                                                 "∞",
+                                                 "−",
+                                                 "¤",
+                                                 "€",
+                                                 "abc",
+                                                 "x",
+                                                 "😀",
+                                                 "\u200F",
+                                                 "\u202E",
+                                                 "١٢٣",
+                                                 "\u00A0",
+                                                 "\t",
+                                                 "0.000001",
+                                                 "1e308",
+                                                 "1e-320",
+                                                 "999999999999999999",
+                                                 "%",
+                                                 "/",
+                                                 "½",
+                                                 "٫",
+                                                 "\xEF\xBB\xBF"};
     std::uniform_int_distribution<int> kind(0, 9);
     switch (kind(rng)) {
-        case 0: return std::string(400, '9');
-        case 1: return std::string(10000, "1,.-e"[rng() % 5]);
+        case 0:
+            return std::string(400, '9');
+        case 1:
+            return std::string(10000, "1,.-e"[rng() % 5]);
         case 2: {
             std::uniform_int_distribution<int> small(-50, 50);
             return std::to_string(small(rng));
@@ -86,7 +125,7 @@ std::string hostileText(std::mt19937_64& rng) {
 
 // ---- The run ----
 
-const std::vector<std::string> kScreens{"Inicio", "ResolverFracciones", "EscenaRufinni", "EscenaSegundoGrado",
+const std::vector<std::string> kScreens{"Inicio",       "ResolverFracciones", "EscenaRufinni", "EscenaSegundoGrado",
                                         "EscenaSarrus", "EscenaArea"};
 
 struct Controls {
@@ -106,9 +145,12 @@ Controls controlsOf(Session& session) {
         const auto name = item->objectName().toStdString();
         if (name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
         const auto kind = platform::qt::elementKindOf(item);
-        if (kind == QLatin1String("EntryField")) c.fields.push_back(name);
-        else if (kind == QLatin1String("ChoiceList")) c.lists.push_back(name);
-        else if (kind == QLatin1String("Switch")) c.switches.push_back(name);
+        if (kind == QLatin1String("EntryField"))
+            c.fields.push_back(name);
+        else if (kind == QLatin1String("ChoiceList"))
+            c.lists.push_back(name);
+        else if (kind == QLatin1String("Switch"))
+            c.switches.push_back(name);
         return false;
     });
     return c;
@@ -176,7 +218,8 @@ private:
     void fresh() {
         driver_.reset();
         session_.reset();
-        session_ = std::make_unique<Session>(app::components(), platform::qt::SessionOptions{.virtualTime = true, .locale = {}});
+        session_ = std::make_unique<Session>(app::components(),
+                                             platform::qt::SessionOptions{.virtualTime = true, .locale = {}});
         session_->window().show();
         if (!session_->loadScreen("Inicio")) problem("Inicio did not load");
         driver_ = std::make_unique<app_main::ScriptDriver>(*session_, sink_, sink_);
@@ -317,8 +360,8 @@ int supervise(const std::string& self, unsigned long long seed, long actions, bo
     if (pid == 0) {
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(err, 2);
-        std::vector<std::string> args{self, "--child", "--seed", std::to_string(seed), "--actions",
-                                      std::to_string(actions), "--log", logFile};
+        std::vector<std::string> args{
+            self, "--child", "--seed", std::to_string(seed), "--actions", std::to_string(actions), "--log", logFile};
         if (memory) args.push_back("--memory");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -361,12 +404,18 @@ int main(int argc, char** argv) {
     std::string replayFile, logFile;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc) seed = std::stoull(argv[++i]);
-        else if (a == "--actions" && i + 1 < argc) actions = std::stol(argv[++i]);
-        else if (a == "--memory") memory = true;
-        else if (a == "--replay" && i + 1 < argc) replayFile = argv[++i];
-        else if (a == "--child") child = true;
-        else if (a == "--log" && i + 1 < argc) logFile = argv[++i];
+        if (a == "--seed" && i + 1 < argc)
+            seed = std::stoull(argv[++i]);
+        else if (a == "--actions" && i + 1 < argc)
+            actions = std::stol(argv[++i]);
+        else if (a == "--memory")
+            memory = true;
+        else if (a == "--replay" && i + 1 < argc)
+            replayFile = argv[++i];
+        else if (a == "--child")
+            child = true;
+        else if (a == "--log" && i + 1 < argc)
+            logFile = argv[++i];
         else {
             std::fprintf(stderr, "usage: exerciser [--seed S] [--actions N] [--memory] | --replay FILE\n");
             return 2;
