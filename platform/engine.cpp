@@ -257,7 +257,7 @@ void Engine::frame() {
     for (auto& component : snapshot) {
         if (!stillHere()) break;
         auto& routines = component->routines_;
-        for (auto it = routines.begin(); it != routines.end() && stillHere(); ++it) {
+        for (auto it = routines.begin(); it != routines.end(); ++it) {
             if (it->finished()) continue;
             const auto& p = it->promise();
             bool due = false;
@@ -282,6 +282,8 @@ void Engine::frame() {
                 }
             }
             applyPendingLoad();
+            // A load cleared this list: `it` is gone with it.
+            if (!stillHere()) break;
         }
         if (stillHere()) routines.remove_if([](const StepRoutine& r) { return r.finished(); });
     }

@@ -44,6 +44,11 @@ public:
                            Out->setText("written after asking to leave");
                        })
             .operation("Reload", [this] { loadScreen("Main"); })
+            .operation("StepsThenLeave",
+                       [this] {
+                           startRoutine(LeaveInAStep());
+                           startRoutine(Steps("other"));
+                       })
             .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); });
     }
     void Count() { ++counter; }
@@ -61,6 +66,11 @@ public:
         Out->setText(tag + "2");
         co_await platform::wait(0.3f);
         Out->setText(tag + "3");
+    }
+    platform::StepRoutine LeaveInAStep() {
+        co_await platform::wait(0.1f);
+        loadScreen("Other");
+        Out->setText("left");
     }
     platform::StepRoutine BrokenStep() {
         Out->setText("step1");
@@ -218,6 +228,18 @@ TEST_F(EngineTest, LoadingIsDeferredUntilTheRunningHandlerReturns) {
     EXPECT_EQ(old->text(), "written after asking to leave");
     EXPECT_TRUE(p.errors.lines.empty());
     EXPECT_EQ(p.engine.currentScreenName(), "Other");
+}
+
+TEST_F(EngineTest, AStepThatLoadsAScreenFinishesAndNothingOfItsScreenRunsAfter) {
+    p.load("Main");
+    auto keep = p.screen().rootNode();
+    auto* old = p.screen().label("Out");
+    p.call("Probe.StepsThenLeave");
+    p.advance(0.2);
+    EXPECT_EQ(p.engine.currentScreenName(), "Other");
+    EXPECT_EQ(old->text(), "left") << "the step runs to its end before the load";
+    p.advance(1.0);
+    EXPECT_EQ(old->text(), "left") << "the other routine of the old screen ended with it";
 }
 
 TEST_F(EngineTest, OrientationStaysAcrossScreens) {
