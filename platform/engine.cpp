@@ -107,6 +107,8 @@ void Engine::loadScreen(const std::string& name) {
         return;
     }
     performLoad(name);
+    // A start handler may have asked for another screen.
+    applyPendingLoad();
 }
 
 void Engine::quit() { quit_ = true; }
