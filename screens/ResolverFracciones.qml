@@ -25,17 +25,6 @@ ScreenDesign {
         readonly property real solutionWidth: design.width - solutionX - Theme.margin
     }
 
-    // The list's text in whichever of dark or white contrasts more with the operation colour
-    // (relative luminance, as for any text on a coloured ground).
-    function luminance(c) {
-        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
-    }
-    function textOn(ground) {
-        const l = luminance(ground)
-        return (1.05 / (l + 0.05)) >= ((l + 0.05) / (luminance(Theme.text) + 0.05)) ? Theme.onAccent : Theme.text
-    }
-
     component TermField: NumberField {
         accent: Theme.accentFractions
         font.pixelSize: Theme.fontLarge
@@ -182,23 +171,6 @@ ScreenDesign {
             model: ["Multiplication", "Addition", "Subtraction", "Division"]
             changeOperation: "CalculadoraFracciones.Operaciones"
             description: "Operation"
-            contentItem: Text {
-                leftPadding: 12
-                rightPadding: operation.indicator.width + 4
-                text: operation.displayText
-                font: operation.font
-                color: design.textOn(operation.backgroundTint)
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-            indicator: Text {
-                x: operation.width - width - 12
-                y: (operation.height - height) / 2
-                text: "\u25BE"
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                color: design.textOn(operation.backgroundTint)
-            }
         }
         AppButton {
             id: solve

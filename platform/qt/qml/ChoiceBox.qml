@@ -12,8 +12,15 @@ Basic.ComboBox {
     // Operation called when the user picks an entry.
     property string changeOperation: ""
     property string description: ""
+    // Whichever of dark or white text contrasts more with the tint (relative luminance), so a
+    // light accent such as the addition green keeps dark text.
+    function luminance(c) {
+        function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    readonly property real tintLuminance: luminance(backgroundTint)
     readonly property bool darkTint: backgroundTint.a > 0.5
-                                     && (0.299 * backgroundTint.r + 0.587 * backgroundTint.g + 0.114 * backgroundTint.b) < 0.6
+                                     && 1.05 / (tintLuminance + 0.05) >= (tintLuminance + 0.05) / (luminance(Theme.text) + 0.05)
     readonly property color textColor: darkTint ? Theme.onAccent : Theme.text
 
     implicitHeight: Theme.touchTarget
