@@ -14,8 +14,10 @@ command -v bc >/dev/null || { apt-get update -qq && apt-get install -y -qq bc; }
 build="$top/build/bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+# The raw outputs stay beside the build for a closer look.
+out="$build/results"
+mkdir -p "$out"
+: >"$out/gbench"
 
 echo "bench: start-up (Xvfb) ..." >&2
 "$here/startup.sh" "$runs" "$build/src/pasoapaso" >"$out/startup" 2>/dev/null
@@ -34,26 +36,23 @@ echo "pasoapaso bench, medians of $runs runs, $(nproc) CPUs, $(date -u +%Y-%m-%d
 echo
 row "figure" "value" "reference or target"
 row "----------------------------------------------" "--------------" "----------------------------------"
-app_ms=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-4)}' "$out/startup")
-min_ms=$(awk '/minimal Qt Quick Controls/ {print $(NF-4)}' "$out/startup")
+app_ms=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-5)}' "$out/startup")
+min_ms=$(awk '/minimal Qt Quick Controls/ {print $(NF-5)}' "$out/startup")
 app_mb=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-1)}' "$out/startup")
 min_mb=$(awk '/minimal Qt Quick Controls/ {print $(NF-1)}' "$out/startup")
 ratio() { echo "scale=2; $1 / $2" | bc; }
 row "start to first frame of Inicio" "$app_ms ms" "minimal window $min_ms ms: x$(ratio "$app_ms" "$min_ms") (<= 1.3)"
 row "peak memory" "$app_mb MiB" "minimal window $min_mb MiB: x$(ratio "$app_mb" "$min_mb") (<= 1.2)"
 while read -r line; do
-    name="${line%% *[0-9]*}"
-    value=$(awk '{print $(NF-1), $NF}' <<<"$line")
+    name=$(sed -E 's/ +[0-9.]+ (ms|steps|% of a core)$//' <<<"$line")
+    value=$(sed -E 's/^.* ([0-9.]+ (ms|steps|% of a core))$/\1/' <<<"$line")
     case "$line" in
         "load to next frame"*) target="<= 16 ms" ;;
-        "idle CPU"*) value=$(awk '{print $(NF-3)}' <<<"$line")" %"; target="< 0.05 % of a core" ;;
-        "CPU over"*) value=$(awk '{print $(NF-3)}' <<<"$line")" %"; target="of a core" ;;
+        "idle CPU"*) target="< 0.05 % of a core" ;;
         *"lateness p99"*) target="<= 17 ms (one frame)" ;;
-        *"lateness p50"*) target="" ;;
         *) target="" ;;
     esac
-    name=$(sed -E 's/ +[0-9.]+ .*$//' <<<"$line")
-    row "$name" "$value" "$target"
+    row "$name" "$(sed 's/ of a core$//' <<<"$value")" "$target"
 done <"$out/ui"
 while IFS=, read -r name _iters real _cpu unit _rest; do
     name="${name//\"/}"
@@ -61,6 +60,7 @@ while IFS=, read -r name _iters real _cpu unit _rest; do
     name="${name%/iterations:300/manual_time}"
     target=""
     case "$name" in BM_Quadratic|BM_Ruffini*|BM_Fractions*|BM_Determinant|BM_Area*) target="heaviest press or step <= 100 us" ;; esac
-    case "$name" in BM_Parse*|BM_Format*|BM_Reduce*) target="< 1 us per conversion" ;; esac
+    case "$name" in Parse*|Format*|Reduce*) target="< 1 us per input (several per run)" ;; esac
+    case "$name" in ShownDivisors*|AllDivisors*|CountingLoop*) name="ruffini divisors: $name"; target="worst case <= 1 ms" ;; esac
     row "$name" "$(printf '%.3f' "$real") ${unit//\"/}" "$target"
 done <"$out/gbench"
