@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
