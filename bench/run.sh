@@ -21,9 +21,12 @@ mkdir -p "$out"
 
 echo "bench: start-up (Xvfb) ..." >&2
 "$here/startup.sh" "$runs" "$build/src/pasoapaso" >"$out/startup" 2>/dev/null
-echo "bench: screens in real time (Xvfb) ..." >&2
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/ui_bench" --runs "$runs" --idle-seconds 10 \
-    >"$out/ui" 2>/dev/null
+echo "bench: screen loads (offscreen) ..." >&2
+QT_QPA_PLATFORM=offscreen "$build/bench/ui_bench" --runs "$runs" --idle-seconds 0 2>/dev/null \
+    | sed 's/^load to next frame: /load to next frame (offscreen): /' >"$out/ui"
+echo "bench: idle screens and a solution in real time (Xvfb) ..." >&2
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/ui_bench" --runs "$runs" --idle-seconds 10 2>/dev/null \
+    | grep -v '^load to next frame' >>"$out/ui"
 echo "bench: memory platform ..." >&2
 for b in screens_bench number_text_bench ruffini_divisors_bench; do
     "$build/bench/$b" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \

@@ -4,7 +4,7 @@
 // the CPU each idle screen uses, the CPU of a quadratic solution, and how late its steps run
 // after they are due. Prints one "name value unit" line per figure, each a median of --runs.
 //
-//   ui_bench [--runs N] [--idle-seconds S]
+//   ui_bench [--runs N] [--idle-seconds S]     (S = 0 measures the loads only)
 #include <sys/resource.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
         report(("load to next frame: " + name).c_str(), median(ms), "ms");
     }
 
+    // --idle-seconds 0: the loads only.
+    if (idleSeconds <= 0) return 0;
     for (const auto& name : screens) {
         std::vector<double> percent;
         for (int r = 0; r < runs; ++r) {
