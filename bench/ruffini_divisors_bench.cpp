@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -67,6 +69,62 @@ void ShownDivisorsRandom(benchmark::State& state) {
     }
 }
 BENCHMARK(ShownDivisorsRandom)->Unit(benchmark::kMicrosecond);
+
+bool isPrime(std::uint64_t n) {
+    if (n < 2) return false;
+    for (std::uint64_t b = 2; b * b <= n; ++b)
+        if (n % b == 0) return false;
+    return true;
+}
+
+// The values whose factorisation takes longest: squares of primes and products of two primes
+// near 10^8, the largest whose product stays below 2^53.
+std::vector<double> sweepValues() {
+    constexpr std::uint64_t limit = 9007199254740991ULL;
+    std::vector<std::uint64_t> below, above;
+    for (std::uint64_t p = 94906265; below.size() < 40; --p)
+        if (isPrime(p)) below.push_back(p);
+    for (std::uint64_t p = 100000000; above.size() < 15; ++p)
+        if (isPrime(p)) above.push_back(p);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < below.size(); ++i)
+        for (std::size_t j = i; j < below.size(); ++j) values.push_back(static_cast<double>(below[i] * below[j]));
+    for (std::uint64_t p : above) {
+        std::uint64_t q = limit / p;
+        for (int found = 0; found < 15; --q)
+            if (isPrime(q)) {
+                values.push_back(static_cast<double>(p * q));
+                ++found;
+            }
+    }
+    return values;
+}
+
+// The slowest list of the sweep: each value timed alone, the best of three tries, so that
+// the figure is the value's own cost rather than a pause of the machine.
+void ShownDivisorsSweepWorst(benchmark::State& state) {
+    static const std::vector<double> values = sweepValues();
+    for (auto _ : state) {
+        double worst = 0, slowest = 0;
+        for (double v : values) {
+            double best = 1e9;
+            for (int t = 0; t < 3; ++t) {
+                const auto start = std::chrono::steady_clock::now();
+                auto shown = app::ruffini::shownDivisors(v);
+                benchmark::DoNotOptimize(shown.smallest.data());
+                best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            if (best > worst) {
+                worst = best;
+                slowest = v;
+            }
+        }
+        state.SetIterationTime(worst);
+        state.SetLabel(std::to_string(values.size()) + " values, slowest " +
+                       std::to_string(static_cast<std::uint64_t>(slowest)));
+    }
+}
+BENCHMARK(ShownDivisorsSweepWorst)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // The straightforward loop: every whole b from 1 to the value, a remainder each.
 void CountingLoop(benchmark::State& state) {

@@ -75,9 +75,33 @@ bool isPrime(u64 n) {
     return true;
 }
 
-// A nontrivial factor of the odd composite n (Pollard's rho, Brent's cycle search).
+// Montgomery arithmetic modulo an odd n < 2^53, with R = 2^64: one product and its reduction
+// in three multiplications and no division, the step the factor search repeats.
+__extension__ typedef unsigned __int128 u128;
+
+struct Montgomery {
+    explicit Montgomery(u64 value) : n(value), inverse(value) {
+        // Newton's iteration doubles the correct low bits of n^-1 mod 2^64 each round.
+        for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
+    }
+    u64 n;
+    u64 inverse;
+
+    // a * b / R mod n, for a, b < n.
+    u64 mul(u64 a, u64 b) const {
+        const u128 t = static_cast<u128>(a) * b;
+        const u64 m = static_cast<u64>(t) * inverse;
+        const u64 high = static_cast<u64>(t >> 64);
+        const u64 mn = static_cast<u64>((static_cast<u128>(m) * n) >> 64);
+        return high >= mn ? high - mn : high - mn + n;
+    }
+};
+
+// A nontrivial factor of the odd composite n, not a square (Pollard's rho, Brent's cycle
+// search). The walk stays in Montgomery form: it is as random there, and R is prime to n, so
+// the greatest common divisors are the same.
 u64 findFactor(u64 n) {
-    const Modulus mod(n);
+    const Montgomery mod(n);
     auto distance = [](u64 a, u64 b) { return a > b ? a - b : b - a; };
     for (u64 c = 1;; ++c) {
         auto f = [&](u64 v) {
@@ -109,6 +133,15 @@ u64 findFactor(u64 n) {
     }
 }
 
+// The square root of n when n is a perfect square, else 0. The walk above finds the factor of
+// a prime's square no sooner than that of a product of two primes, and ends up repeating it.
+u64 exactSquareRoot(u64 n) {
+    auto root = static_cast<u64>(std::sqrt(static_cast<double>(n)));
+    while (root * root > n) --root;
+    while ((root + 1) * (root + 1) <= n) ++root;
+    return root * root == n ? root : 0;
+}
+
 // std::merge without a branch per element: the two runs interleave unpredictably, and a
 // mispredicted branch per divisor was most of the cost for values with many divisors.
 void mergeSorted(const std::vector<u64>& a, const std::vector<u64>& b, std::vector<u64>& out) {
@@ -129,6 +162,11 @@ void collectFactors(u64 n, std::vector<u64>& out) {
     if (n == 1) return;
     if (isPrime(n)) {
         out.push_back(n);
+        return;
+    }
+    if (const u64 root = exactSquareRoot(n)) {
+        collectFactors(root, out);
+        collectFactors(root, out);
         return;
     }
     const u64 f = findFactor(n);

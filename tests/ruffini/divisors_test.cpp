@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -110,6 +111,36 @@ TEST(PositiveDivisors, HighlyCompositeValueNearTheTop) {
     EXPECT_EQ(std::adjacent_find(divisors.begin(), divisors.end()), divisors.end());
     for (u64 d : divisors) ASSERT_EQ(n % d, 0u) << d;
     EXPECT_THAT(primeFactors(n), ElementsAre(2, 2, 2, 2, 2, 2, 3, 3, 3, 5, 5, 7, 7, 11, 13, 17, 19, 23, 29, 31));
+}
+
+// Squares, cubes and fourth powers of primes with no factor below 1000, alone or times others:
+// the factor search must neither miss the repeated prime nor take a square for a prime.
+TEST(PrimeFactors, RepeatedLargePrimes) {
+    const u64 p = primeBelow(94906265);
+    const u64 q = primeBelow(p);
+    const u64 r = primeBelow(90000);
+    const u64 s = primeBelow(9000);
+    const u64 t = primeBelow(200000);
+    struct Case {
+        const char* tag;
+        std::vector<u64> factors;
+    };
+    const Case cases[] = {
+        {"prime squared near the top", {p, p}},
+        {"other prime squared near the top", {q, q}},
+        {"square of a product of two primes", {1009, 1009, r, r}},
+        {"fourth power", {s, s, s, s}},
+        {"cube", {t, t, t}},
+        {"square times a prime", {1009, r, r}},
+        {"square just past a million", {1009, 1009}},
+        {"two primes just past a thousand", {1009, 1013}},
+    };
+    for (const auto& c : cases) {
+        const u64 n = std::accumulate(c.factors.begin(), c.factors.end(), u64{1}, std::multiplies<>());
+        ASSERT_LT(n, 9007199254740992ULL) << c.tag;
+        EXPECT_EQ(primeFactors(n), c.factors) << c.tag;
+        EXPECT_EQ(positiveDivisors(static_cast<double>(n)), divisorsByPairs(n)) << c.tag;
+    }
 }
 
 TEST(PositiveDivisors, NothingForValuesWithoutWholeDivisors) {
