@@ -11,7 +11,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 build="$here/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$here" --preset release -G Ninja -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=OFF >&2
+    cmake -S "$here" --preset release -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=OFF >&2
 fi
 cmake --build "$build" --target pasoapaso -j "$(nproc)" >&2
 exec "$build/src/pasoapaso" "$@"

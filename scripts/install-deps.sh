@@ -7,13 +7,11 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 
 packages=(build-essential cmake ninja-build pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-          clang clang-format libclang-rt-14-dev bc fonts-urw-base35
+          clang clang-format clang-tidy libclang-rt-14-dev bc fonts-urw-base35
           xvfb xauth fonts-dejavu-core fonts-noto-core)
-if [ -f "$here/platform/qt/apt-packages.txt" ]; then
-    while read -r p; do
-        [ -n "$p" ] && [ "${p:0:1}" != "#" ] && packages+=("$p")
-    done < "$here/platform/qt/apt-packages.txt"
-fi
+while read -r p; do
+    [ -n "$p" ] && [ "${p:0:1}" != "#" ] && packages+=("$p")
+done < "$here/platform/qt/apt-packages.txt"
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,7 +15,8 @@
 namespace platform::qt {
 
 namespace {
-const QString kScreensDir = QStringLiteral(":/qt/qml/PasoAPaso/screens");
+// The screens are the QML module PasoAPaso.Screens, one file per screen.
+const QString kScreensDir = QStringLiteral(":/qt/qml/PasoAPaso/Screens");
 
 QVariant plain(QVariant v) {
     if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>())
@@ -221,9 +222,7 @@ QtScreenLoader::QtScreenLoader(QQmlEngine& engine, QQuickItem* host, QmlWarnings
 
 QtScreenLoader::~QtScreenLoader() { qDeleteAll(components_); }
 
-QString QtScreenLoader::urlOf(const QString& name) {
-    return QStringLiteral("qrc:/qt/qml/PasoAPaso/screens/%1.qml").arg(name);
-}
+QString QtScreenLoader::urlOf(const QString& name) { return QStringLiteral("qrc%1/%2.qml").arg(kScreensDir, name); }
 
 QStringList QtScreenLoader::screenNames() {
     QStringList names;
