@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import PasoAPaso
@@ -172,7 +173,7 @@ ScreenDesign {
 
     HeaderBar {
         id: header
-        title: "Area and perimeter"
+        title: qsTr("Area and perimeter")
         accent: Theme.accentArea
         homeScreen: "Inicio"
     }
@@ -191,23 +192,23 @@ ScreenDesign {
             x: Theme.margin
             width: shapesButton.x - x - Theme.spacing
             height: Theme.touchTarget
-            text: "Triangle Area"
+            text: qsTr("Triangle Area")
             color: Theme.accentArea
             font.pixelSize: Theme.fontLarge
             font.bold: true
-            description: "Shape"
+            description: qsTr("Shape")
         }
 
         AppButton {
             id: shapesButton
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
-            text: "Shapes"
+            text: qsTr("Shapes")
             secondary: true
             accent: Theme.accentArea
             pixelSize: Theme.fontSmall + 1
             operation: "ControladorArea.CanvasShape"
-            description: "Choose a shape"
+            description: qsTr("Choose a shape")
         }
 
         Item {
@@ -229,7 +230,7 @@ ScreenDesign {
                     // Sharp when widened for the trapezoid.
                     sourceSize.width: width * 3
                     sourceSize.height: height * 3
-                    description: "Shape picture"
+                    description: qsTr("Shape picture")
                 }
             }
         }
@@ -242,22 +243,22 @@ ScreenDesign {
             ToggleSwitch {
                 id: toggleA
                 objectName: "ToggleA"
-                text: "Area"
+                text: qsTr("Area")
                 checked: true
                 accent: Theme.accentArea
                 font.pixelSize: Theme.fontSmall + 1
-                description: "Area"
+                description: qsTr("Area")
                 toggleOperation: "ControladorArea.NameSelect"
                 onToggled: toggleB.checked = !checked
             }
             ToggleSwitch {
                 id: toggleB
                 objectName: "ToggleB"
-                text: "Perimeter"
+                text: qsTr("Perimeter")
                 checked: false
                 accent: Theme.accentArea
                 font.pixelSize: Theme.fontSmall + 1
-                description: "Perimeter"
+                description: qsTr("Perimeter")
                 // The pair's other half first, since NameSelect reads only ToggleA.
                 onToggled: {
                     toggleA.checked = !checked
@@ -278,7 +279,7 @@ ScreenDesign {
 
         AppButton {
             y: lay.buttonY
-            text: "Calculate"
+            text: qsTr("Calculate")
             accent: Theme.accentArea
             operation: "CalculadoraArea.Calcular"
         }
@@ -292,7 +293,7 @@ ScreenDesign {
             color: Theme.accentArea
             font.pixelSize: Theme.fontResult
             font.bold: true
-            description: "Result"
+            description: qsTr("Result")
         }
 
         // Area panels.
@@ -302,16 +303,16 @@ ScreenDesign {
             visible: true
             Formula { text: "A = b · h / 2" }
             Fields {
-                Entry { id: triB; name: "Numberb"; caption: "b ="; description: "Base b"; next: triH.field }
-                Entry { id: triH; name: "Numberh"; caption: "h ="; description: "Height h"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: triB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: triH.field }
+                Entry { id: triH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
             }
             Layer {
                 objectName: "Part2Tri"
                 Step {
                     caption: "b · h ="
-                    StepValue { objectName: "BHNumber"; description: "b times h" }
+                    StepValue { objectName: "BHNumber"; description: qsTr("b times h") }
                 }
-                Result { objectName: "TotalAreaTri"; description: "Area" }
+                Result { objectName: "TotalAreaTri"; description: qsTr("Area") }
             }
         }
 
@@ -319,11 +320,11 @@ ScreenDesign {
             objectName: "Square"
             Formula { text: "A = ℓ · ℓ" }
             Fields {
-                Entry { name: "Numberl"; caption: "ℓ ="; description: "Side"; accept: "CalculadoraArea.Calcular" }
+                Entry { name: "Numberl"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2Sq"
-                Result { objectName: "TotalAreaSq"; description: "Area" }
+                Result { objectName: "TotalAreaSq"; description: qsTr("Area") }
             }
         }
 
@@ -332,12 +333,12 @@ ScreenDesign {
             objectName: "RP"
             Formula { text: "A = b · h" }
             Fields {
-                Entry { id: rpB; name: "Numberb"; caption: "b ="; description: "Base b"; next: rpH.field }
-                Entry { id: rpH; name: "Numberh"; caption: "h ="; description: "Height h"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: rpB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: rpH.field }
+                Entry { id: rpH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2Rp"
-                Result { objectName: "TotalAreaRP"; description: "Area" }
+                Result { objectName: "TotalAreaRP"; description: qsTr("Area") }
             }
         }
 
@@ -345,11 +346,11 @@ ScreenDesign {
             objectName: "Circle"
             Formula { text: "A = π · r²" }
             Fields {
-                Entry { name: "Numberr"; caption: "r ="; description: "Radius r"; accept: "CalculadoraArea.Calcular" }
+                Entry { name: "Numberr"; caption: "r ="; description: qsTr("Radius r"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2Cir"
-                Result { objectName: "TotalAreaCir"; description: "Area" }
+                Result { objectName: "TotalAreaCir"; description: qsTr("Area") }
             }
         }
 
@@ -357,16 +358,16 @@ ScreenDesign {
             objectName: "Rhomb"
             Formula { text: "A = D · d / 2" }
             Fields {
-                Entry { id: rhD; name: "NumberD"; caption: "D ="; description: "Long diagonal D"; next: rhd.field }
-                Entry { id: rhd; name: "Numberd"; caption: "d ="; description: "Short diagonal d"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: rhD; name: "NumberD"; caption: "D ="; description: qsTr("Long diagonal D"); next: rhd.field }
+                Entry { id: rhd; name: "Numberd"; caption: "d ="; description: qsTr("Short diagonal d"); accept: "CalculadoraArea.Calcular" }
             }
             Layer {
                 objectName: "Part2Rh"
                 Step {
                     caption: "D · d ="
-                    StepValue { objectName: "BHNumber"; description: "D times d" }
+                    StepValue { objectName: "BHNumber"; description: qsTr("D times d") }
                 }
-                Result { objectName: "TotalAreaRhomb"; description: "Area" }
+                Result { objectName: "TotalAreaRhomb"; description: qsTr("Area") }
             }
         }
 
@@ -375,16 +376,16 @@ ScreenDesign {
             objectName: "PH"
             Formula { text: "A = P · a / 2" }
             Fields {
-                Entry { id: phP; name: "NumberP"; caption: "P ="; description: "Perimeter P"; next: pha.field }
-                Entry { id: pha; name: "Numbera"; caption: "a ="; description: "Apothem a"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: phP; name: "NumberP"; caption: "P ="; description: qsTr("Perimeter P"); next: pha.field }
+                Entry { id: pha; name: "Numbera"; caption: "a ="; description: qsTr("Apothem a"); accept: "CalculadoraArea.Calcular" }
             }
             Layer {
                 objectName: "Part2Ph"
                 Step {
                     caption: "P · a ="
-                    StepValue { objectName: "BHNumber"; description: "P times a" }
+                    StepValue { objectName: "BHNumber"; description: qsTr("P times a") }
                 }
-                Result { objectName: "TotalAreaHex"; description: "Area" }
+                Result { objectName: "TotalAreaHex"; description: qsTr("Area") }
             }
         }
 
@@ -392,17 +393,17 @@ ScreenDesign {
             objectName: "Trap"
             Formula { text: "A = (B + b) · h / 2" }
             Fields {
-                Entry { id: trB; name: "NumberB"; caption: "B ="; description: "Long base B"; next: trb.field }
-                Entry { id: trb; name: "Numberb"; caption: "b ="; description: "Short base b"; next: trh.field }
-                Entry { id: trh; name: "Numberh"; caption: "h ="; description: "Height h"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: trB; name: "NumberB"; caption: "B ="; description: qsTr("Long base B"); next: trb.field }
+                Entry { id: trb; name: "Numberb"; caption: "b ="; description: qsTr("Short base b"); next: trh.field }
+                Entry { id: trh; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
             }
             Layer {
                 objectName: "Part2Trap"
                 Step {
                     caption: "(B + b) · h ="
-                    StepValue { objectName: "BHNumber"; description: "B plus b, times h" }
+                    StepValue { objectName: "BHNumber"; description: qsTr("B plus b, times h") }
                 }
-                Result { objectName: "TotalAreaTrap"; description: "Area" }
+                Result { objectName: "TotalAreaTrap"; description: qsTr("Area") }
             }
         }
 
@@ -412,13 +413,13 @@ ScreenDesign {
             objectName: "TP"
             Formula { text: "P = b + L₁ + L₂" }
             Fields {
-                Entry { id: tpb; name: "NumberL"; caption: "b ="; description: "Base b"; next: tp1.field }
-                Entry { id: tp1; name: "NumberL2"; caption: "L₁ ="; description: "Side L1"; next: tp2.field }
-                Entry { id: tp2; name: "NumberL3"; caption: "L₂ ="; description: "Side L2"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: tpb; name: "NumberL"; caption: "b ="; description: qsTr("Base b"); next: tp1.field }
+                Entry { id: tp1; name: "NumberL2"; caption: "L₁ ="; description: qsTr("Side L1"); next: tp2.field }
+                Entry { id: tp2; name: "NumberL3"; caption: "L₂ ="; description: qsTr("Side L2"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2PTri"
-                Result { objectName: "TotalPTriangle"; description: "Perimeter" }
+                Result { objectName: "TotalPTriangle"; description: qsTr("Perimeter") }
             }
         }
 
@@ -429,15 +430,15 @@ ScreenDesign {
                 y: 0
                 spacing: 8
                 Formula { text: "P =" }
-                Formula { objectName: "NumberTEXT"; text: "4 x"; description: "Number of sides times" }
+                Formula { objectName: "NumberTEXT"; text: "4 x"; description: qsTr("Number of sides times") }
                 Formula { text: "ℓ" }
             }
             Fields {
-                Entry { name: "NumberLS"; caption: "ℓ ="; description: "Side"; accept: "CalculadoraArea.Calcular" }
+                Entry { name: "NumberLS"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2PSq"
-                Result { objectName: "TotalPSquare"; description: "Perimeter" }
+                Result { objectName: "TotalPSquare"; description: qsTr("Perimeter") }
             }
         }
 
@@ -446,12 +447,12 @@ ScreenDesign {
             objectName: "RPR"
             Formula { text: "P = (w + w) + (b + b)" }
             Fields {
-                Entry { id: rprw; name: "Numberw"; caption: "w ="; description: "Side w"; next: rprb.field }
-                Entry { id: rprb; name: "Numberb"; caption: "b ="; description: "Base b"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: rprw; name: "Numberw"; caption: "w ="; description: qsTr("Side w"); next: rprb.field }
+                Entry { id: rprb; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2PRp"
-                Result { objectName: "TotalPRP"; description: "Perimeter" }
+                Result { objectName: "TotalPRP"; description: qsTr("Perimeter") }
             }
         }
 
@@ -459,11 +460,11 @@ ScreenDesign {
             objectName: "CirP"
             Formula { text: "P = π · D" }
             Fields {
-                Entry { name: "NumberD"; caption: "D ="; description: "Diameter D"; accept: "CalculadoraArea.Calcular" }
+                Entry { name: "NumberD"; caption: "D ="; description: qsTr("Diameter D"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2PCir"
-                Result { objectName: "TotalPCir"; description: "Perimeter" }
+                Result { objectName: "TotalPCir"; description: qsTr("Perimeter") }
             }
         }
 
@@ -471,14 +472,14 @@ ScreenDesign {
             objectName: "TRAPP"
             Formula { text: "P = B + b + L₁ + L₂" }
             Fields {
-                Entry { id: tqB; name: "NumberL"; caption: "B ="; description: "Long base B"; next: tqb.field }
-                Entry { id: tqb; name: "NumberL2"; caption: "b ="; description: "Short base b"; next: tq1.field }
-                Entry { id: tq1; name: "NumberL3"; caption: "L₁ ="; description: "Side L1"; next: tq2.field }
-                Entry { id: tq2; name: "NumberL4"; caption: "L₂ ="; description: "Side L2"; accept: "CalculadoraArea.Calcular" }
+                Entry { id: tqB; name: "NumberL"; caption: "B ="; description: qsTr("Long base B"); next: tqb.field }
+                Entry { id: tqb; name: "NumberL2"; caption: "b ="; description: qsTr("Short base b"); next: tq1.field }
+                Entry { id: tq1; name: "NumberL3"; caption: "L₁ ="; description: qsTr("Side L1"); next: tq2.field }
+                Entry { id: tq2; name: "NumberL4"; caption: "L₂ ="; description: qsTr("Side L2"); accept: "CalculadoraArea.Calcular" }
             }
             ResultHolder {
                 objectName: "Part2PTra"
-                Result { objectName: "TotalPTrap"; description: "Perimeter" }
+                Result { objectName: "TotalPTrap"; description: qsTr("Perimeter") }
             }
         }
     }
@@ -503,7 +504,7 @@ ScreenDesign {
             y: 8
             height: Theme.touchTarget
             verticalAlignment: Text.AlignVCenter
-            text: "Choose a shape"
+            text: qsTr("Choose a shape")
             color: Theme.accentArea
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
@@ -515,11 +516,11 @@ ScreenDesign {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             y: 8
-            text: "Close"
+            text: qsTr("Close")
             secondary: true
             accent: Theme.accentArea
             operation: "ControladorArea.CanvasShape"
-            description: "Close the shape chooser"
+            description: qsTr("Close the shape chooser")
         }
 
         Grid {
@@ -528,21 +529,21 @@ ScreenDesign {
             y: 8 + Theme.touchTarget + (lay.wide ? 8 : 20)
             columns: lay.wide ? 5 : 3
             spacing: lay.wide ? 8 : 10
-            ShapeChoice { label: "Triangle"; operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
-            ShapeChoice { label: "Square"; operation: "ControladorArea.PressS"; picture: "qrc:/assets/area/square.svg" }
-            ShapeChoice { label: "Rectangle"; operation: "ControladorArea.PressR"; picture: "qrc:/assets/area/rectangle.svg" }
-            ShapeChoice { label: "Circle"; operation: "ControladorArea.PressC"; picture: "qrc:/assets/area/circle.svg" }
-            ShapeChoice { label: "Rhombus"; operation: "ControladorArea.PressRhomb"; picture: "qrc:/assets/area/rhombus.svg" }
-            ShapeChoice { label: "Pentagon"; operation: "ControladorArea.PressPen"; picture: "qrc:/assets/area/pentagon.svg" }
-            ShapeChoice { label: "Hexagon"; operation: "ControladorArea.PressHex"; picture: "qrc:/assets/area/hexagon.svg" }
+            ShapeChoice { label: qsTr("Triangle"); operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
+            ShapeChoice { label: qsTr("Square"); operation: "ControladorArea.PressS"; picture: "qrc:/assets/area/square.svg" }
+            ShapeChoice { label: qsTr("Rectangle"); operation: "ControladorArea.PressR"; picture: "qrc:/assets/area/rectangle.svg" }
+            ShapeChoice { label: qsTr("Circle"); operation: "ControladorArea.PressC"; picture: "qrc:/assets/area/circle.svg" }
+            ShapeChoice { label: qsTr("Rhombus"); operation: "ControladorArea.PressRhomb"; picture: "qrc:/assets/area/rhombus.svg" }
+            ShapeChoice { label: qsTr("Pentagon"); operation: "ControladorArea.PressPen"; picture: "qrc:/assets/area/pentagon.svg" }
+            ShapeChoice { label: qsTr("Hexagon"); operation: "ControladorArea.PressHex"; picture: "qrc:/assets/area/hexagon.svg" }
             ShapeChoice {
-                label: "Trapezoid"
+                label: qsTr("Trapezoid")
                 operation: "ControladorArea.PressTrap"
                 picture: "qrc:/assets/area/trapezoid.svg"
                 stretch: 2.85 / 1.3
             }
             ShapeChoice {
-                label: "Paralleloid"
+                label: qsTr("Paralleloid")
                 operation: "ControladorArea.PressParal"
                 picture: "qrc:/assets/area/paralleloid.svg"
                 stretch: 1.6 / 1.3

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import PasoAPaso
 
@@ -12,8 +13,8 @@ ScreenDesign {
     components: ["Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"]
     accent: Theme.accentRuffini
 
-    // The degree picked in the list: its entries stand for 6, 5, 4, 3.
-    readonly property int degree: 6 - Math.max(0, Math.min(3, degreeList.currentIndex))
+    // The degree picked in the list, read from the entry itself.
+    readonly property int degree: degreeList.model[Math.max(0, degreeList.currentIndex)]
     readonly property int gap: landscape ? 8 : 10
     readonly property int sideWidth: 196
     readonly property int fieldWidth: landscape ? 70 : 84
@@ -28,7 +29,7 @@ ScreenDesign {
     function powerCaption(placeholder) {
         const superscripts = { "2": "²", "3": "³", "4": "⁴", "5": "⁵", "6": "⁶" }
         if (placeholder === "TI")
-            return "term"
+            return qsTr("term")
         if (placeholder.length === 2 && placeholder[0] === "x")
             return "x" + (superscripts[placeholder[1]] || placeholder[1])
         return placeholder
@@ -41,6 +42,7 @@ ScreenDesign {
         property alias placeholder: field.placeholderString
         property alias text: field.text
         property alias field: field
+        property alias nextField: field.nextField
         property string description: ""
         spacing: 2
         Text {
@@ -102,23 +104,6 @@ ScreenDesign {
         Accessible.ignored: true
     }
 
-    // A table, scaled down as a whole when its numbers make it wider than the page, so that
-    // every number keeps the same size and none is cut off.
-    component Fit: Item {
-        id: fit
-        default property alias content: holder.data
-        readonly property real factor: Math.min(1, width / Math.max(1, holder.childrenRect.width))
-        width: body.width
-        height: holder.childrenRect.height * factor
-        Item {
-            id: holder
-            scale: fit.factor
-            transformOrigin: Item.TopLeft
-            width: childrenRect.width
-            height: childrenRect.height
-        }
-    }
-
     // One column of a table: the coefficient it divides on top, the product under it, the
     // rule, and the running sum. The leading column has no product. In the first table the
     // rule piece and the arrow are the code's decorations (shown and hidden by it); in the
@@ -153,7 +138,7 @@ ScreenDesign {
             font.pixelSize: screen.cellFont
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            Accessible.name: "coefficient " + text
+            Accessible.name: qsTr("coefficient %1").arg(text)
         }
         Item {
             width: column.width
@@ -223,7 +208,7 @@ ScreenDesign {
 
     HeaderBar {
         id: header
-        title: "Ruffini's rule"
+        title: qsTr("Ruffini's rule")
         accent: Theme.accentRuffini
     }
 
@@ -256,7 +241,7 @@ ScreenDesign {
             TextMetrics { id: rootSpace; font.family: Theme.fontFamily; font.pixelSize: Theme.fontLarge; text: " " }
             Text {
                 height: parent.height
-                text: "Roots"
+                text: qsTr("Roots")
                 color: Theme.mutedText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody - 2
@@ -273,7 +258,7 @@ ScreenDesign {
                     font.pixelSize: Theme.fontLarge
                     font.bold: true
                     color: Theme.accentRuffini
-                    description: "root " + (index + 1)
+                    description: qsTr("root %1").arg(index + 1)
                 }
             }
         }
@@ -305,21 +290,21 @@ ScreenDesign {
                                                                  : (side.width - 3 * Theme.spacing) / 2
             AppButton {
                 width: divisorButtons.buttonWidth
-                text: "Divisors of a"
+                text: qsTr("Divisors of a")
                 pixelSize: Theme.fontBody - 2
                 accent: Theme.accentRuffini
                 secondary: true
                 operation: "CalculadoraRuffini.DividirP"
-                description: "List the divisors of the leading coefficient"
+                description: qsTr("List the divisors of the leading coefficient")
             }
             AppButton {
                 width: divisorButtons.buttonWidth
-                text: "Divisors of TI"
+                text: qsTr("Divisors of TI")
                 pixelSize: Theme.fontBody - 2
                 accent: Theme.accentRuffini
                 secondary: true
                 operation: "CalculadoraRuffini.DividirQ"
-                description: "List the divisors of the independent term"
+                description: qsTr("List the divisors of the independent term")
             }
         }
 
@@ -342,12 +327,12 @@ ScreenDesign {
                     objectName: "DivisoresPText"
                     width: parent.width
                     height: 22
-                    text: "Divisors(x6)="
+                    text: qsTr("Divisors(x6)=")
                     color: Theme.accentRuffini
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
-                    description: "Divisors of the leading coefficient"
+                    description: qsTr("Divisors of the leading coefficient")
                 }
                 Flickable {
                     width: parent.width
@@ -371,7 +356,7 @@ ScreenDesign {
                     id: captionQ
                     width: parent.width
                     height: 22
-                    text: "Divisors(TI)="
+                    text: qsTr("Divisors(TI)=")
                     color: Theme.accentRuffini
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
@@ -410,7 +395,7 @@ ScreenDesign {
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: Theme.fontBody - 3
                         minimumPixelSize: 8
-                        description: "divisor"
+                        description: qsTr("divisor")
                     }
                 }
             }
@@ -448,13 +433,13 @@ ScreenDesign {
             Flow {
                 width: body.width
                 spacing: 6
-                Coefficient { id: fieldA; fieldName: "aText"; placeholder: "x6"; description: "leading coefficient"; field.nextField: fieldB.field }
-                Coefficient { id: fieldB; fieldName: "bText"; placeholder: "x5"; description: "second coefficient"; field.nextField: fieldC.field }
-                Coefficient { id: fieldC; fieldName: "cText"; placeholder: "x4"; description: "third coefficient"; field.nextField: fieldD.field }
-                Coefficient { id: fieldD; fieldName: "dText"; placeholder: "x3"; description: "fourth coefficient"; field.nextField: fieldE.field.editable ? fieldE.field : trialRoot }
-                Coefficient { id: fieldE; fieldName: "eText"; placeholder: "x2"; description: "fifth coefficient"; field.nextField: fieldF.field.editable ? fieldF.field : trialRoot }
-                Coefficient { id: fieldF; fieldName: "fText"; placeholder: "x"; description: "sixth coefficient"; field.nextField: fieldG.field.editable ? fieldG.field : trialRoot }
-                Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: "seventh coefficient"; field.nextField: trialRoot }
+                Coefficient { id: fieldA; fieldName: "aText"; placeholder: "x6"; description: qsTr("leading coefficient"); nextField: fieldB.field }
+                Coefficient { id: fieldB; fieldName: "bText"; placeholder: "x5"; description: qsTr("second coefficient"); nextField: fieldC.field }
+                Coefficient { id: fieldC; fieldName: "cText"; placeholder: "x4"; description: qsTr("third coefficient"); nextField: fieldD.field }
+                Coefficient { id: fieldD; fieldName: "dText"; placeholder: "x3"; description: qsTr("fourth coefficient"); nextField: fieldE.field.editable ? fieldE.field : trialRoot }
+                Coefficient { id: fieldE; fieldName: "eText"; placeholder: "x2"; description: qsTr("fifth coefficient"); nextField: fieldF.field.editable ? fieldF.field : trialRoot }
+                Coefficient { id: fieldF; fieldName: "fText"; placeholder: "x"; description: qsTr("sixth coefficient"); nextField: fieldG.field.editable ? fieldG.field : trialRoot }
+                Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: qsTr("seventh coefficient"); nextField: trialRoot }
             }
 
             Flow {
@@ -464,7 +449,7 @@ ScreenDesign {
                     spacing: 6
                     Text {
                         height: Theme.touchTarget
-                        text: "Degree"
+                        text: qsTr("Degree")
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody - 2
@@ -474,28 +459,29 @@ ScreenDesign {
                         id: degreeList
                         objectName: "Grados"
                         width: 76
-                        model: ["6", "5", "4", "3"]
+                        model: [6, 5, 4, 3]
                         changeOperation: "CalculadoraRuffini.GradosActualizar"
-                        description: "Degree of the polynomial"
+                        description: qsTr("Degree of the polynomial")
                     }
                 }
                 AppButton {
-                    text: "Divide"
+                    text: qsTr("Divide")
                     accent: Theme.accentRuffini
                     operation: "CalculadoraRuffini.AplicarEcuacion"
-                    description: "Divide by x minus the trial root"
+                    description: qsTr("Divide by x minus the trial root")
                 }
                 AppButton {
-                    text: "Restart"
+                    text: qsTr("Restart")
                     accent: Theme.accentRuffini
                     secondary: true
                     operation: "SymbolControllerRuffini.ReStart"
-                    description: "Clear everything and start again"
+                    description: qsTr("Clear everything and start again")
                 }
             }
 
             // The first division.
-            Fit {
+            FitToWidth {
+                width: body.width
                 Row {
                     id: firstTable
                     Item {
@@ -506,7 +492,7 @@ ScreenDesign {
                             objectName: "xText"
                             y: screen.echoHeight
                             placeholderString: "x"
-                            description: "trial root"
+                            description: qsTr("trial root")
                         }
                         Bar {
                             x: screen.rootColumnWidth - 6
@@ -521,7 +507,7 @@ ScreenDesign {
                         echoShown: rule.visible
                         ruleName: "Textoa"
                         sumName: "aNumber"
-                        sumDescription: "leading coefficient brought down"
+                        sumDescription: qsTr("leading coefficient brought down")
                     }
                     TableColumn {
                         id: firstB
@@ -531,9 +517,9 @@ ScreenDesign {
                         ruleName: "Textoi"
                         arrowName: "Textoh"
                         productName: "hNumber"
-                        productDescription: "product"
+                        productDescription: qsTr("product")
                         sumName: "iNumber"
-                        sumDescription: screen.degree === 1 ? "remainder" : "sum"
+                        sumDescription: screen.degree === 1 ? qsTr("remainder") : qsTr("sum")
                         remainder: screen.degree === 1
                     }
                     TableColumn {
@@ -544,9 +530,9 @@ ScreenDesign {
                         ruleName: "Textok"
                         arrowName: "Textoj"
                         productName: "jNumber"
-                        productDescription: "product"
+                        productDescription: qsTr("product")
                         sumName: "kNumber"
-                        sumDescription: screen.degree === 2 ? "remainder" : "sum"
+                        sumDescription: screen.degree === 2 ? qsTr("remainder") : qsTr("sum")
                         remainder: screen.degree === 2
                     }
                     TableColumn {
@@ -557,9 +543,9 @@ ScreenDesign {
                         ruleName: "Textom"
                         arrowName: "Textol"
                         productName: "lNumber"
-                        productDescription: "product"
+                        productDescription: qsTr("product")
                         sumName: "mNumber"
-                        sumDescription: screen.degree === 3 ? "remainder" : "sum"
+                        sumDescription: screen.degree === 3 ? qsTr("remainder") : qsTr("sum")
                         remainder: screen.degree === 3
                     }
                     TableColumn {
@@ -571,9 +557,9 @@ ScreenDesign {
                         ruleName: "Textoo"
                         arrowName: "Texton"
                         productName: "nNumber"
-                        productDescription: "product"
+                        productDescription: qsTr("product")
                         sumName: "oNumber"
-                        sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                        sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
                         remainder: screen.degree === 4
                     }
                     TableColumn {
@@ -585,9 +571,9 @@ ScreenDesign {
                         ruleName: "Textoq"
                         arrowName: "Textop"
                         productName: "pNumber"
-                        productDescription: "product"
+                        productDescription: qsTr("product")
                         sumName: "qNumber"
-                        sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                        sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
                         remainder: screen.degree === 5
                     }
                     TableColumn {
@@ -599,16 +585,17 @@ ScreenDesign {
                         ruleName: "Textos"
                         arrowName: "Textor"
                         productName: "rNumber"
-                        productDescription: "product"
+                        productDescription: qsTr("product")
                         sumName: "sNumber"
-                        sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                        sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
                         remainder: screen.degree === 6
                     }
                 }
             }
 
             // The second division: the quotient of the first by (x - x1).
-            Fit {
+            FitToWidth {
+                width: body.width
                 visible: secondRoot.inputOn || second.visible
                 onVisibleChanged: if (visible) page.follow()
                 Row {
@@ -621,7 +608,7 @@ ScreenDesign {
                             objectName: "x1Text"
                             y: screen.echoHeight
                             placeholderString: "x"
-                            description: "second trial root"
+                            description: qsTr("second trial root")
                         }
                     }
                     Item {
@@ -632,7 +619,7 @@ ScreenDesign {
                             visible: !second.visible
                             y: screen.echoHeight
                             height: screen.productHeight
-                            text: "← next trial root, then Divide"
+                            text: qsTr("← next trial root, then Divide")
                             color: Theme.mutedText
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSmall + 1
@@ -649,24 +636,24 @@ ScreenDesign {
                                 leading: true
                                 echo: firstA.sumText
                                 sumName: "aNumber2"
-                                sumDescription: "leading coefficient brought down"
+                                sumDescription: qsTr("leading coefficient brought down")
                             }
                             TableColumn {
                                 id: secondB
                                 echo: firstB.sumText
                                 productName: "ax1Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "tNumber"
-                                sumDescription: screen.degree === 2 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 2 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 2
                             }
                             TableColumn {
                                 id: secondC
                                 echo: firstC.sumText
                                 productName: "tx1Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "uNumber"
-                                sumDescription: screen.degree === 3 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 3 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 3
                             }
                             TableColumn {
@@ -674,9 +661,9 @@ ScreenDesign {
                                 visible: screen.degree >= 4
                                 echo: firstD.sumText
                                 productName: "ux1Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "vNumber"
-                                sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 4
                             }
                             TableColumn {
@@ -684,9 +671,9 @@ ScreenDesign {
                                 visible: screen.degree >= 5
                                 echo: firstE.sumText
                                 productName: "vx1Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "wNumber"
-                                sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 5
                             }
                             TableColumn {
@@ -694,9 +681,9 @@ ScreenDesign {
                                 visible: screen.degree >= 6
                                 echo: firstF.sumText
                                 productName: "wx1Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "yNumber"
-                                sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 6
                             }
                         }
@@ -705,7 +692,8 @@ ScreenDesign {
             }
 
             // The third division: the quotient of the second by (x - x2).
-            Fit {
+            FitToWidth {
+                width: body.width
                 visible: thirdRoot.inputOn || third.visible
                 onVisibleChanged: if (visible) page.follow()
                 Row {
@@ -718,7 +706,7 @@ ScreenDesign {
                             objectName: "x2Text"
                             y: screen.echoHeight
                             placeholderString: "x"
-                            description: "third trial root"
+                            description: qsTr("third trial root")
                         }
                     }
                     Item {
@@ -745,24 +733,24 @@ ScreenDesign {
                                 leading: true
                                 echo: secondA.sumText
                                 sumName: "aNumber3"
-                                sumDescription: "leading coefficient brought down"
+                                sumDescription: qsTr("leading coefficient brought down")
                             }
                             TableColumn {
                                 id: thirdB
                                 echo: secondB.sumText
                                 productName: "ax2Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "tx2Number"
-                                sumDescription: screen.degree === 3 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 3 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 3
                             }
                             TableColumn {
                                 id: thirdC
                                 echo: secondC.sumText
                                 productName: "tx22Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "ux2Number"
-                                sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 4
                             }
                             TableColumn {
@@ -770,9 +758,9 @@ ScreenDesign {
                                 visible: screen.degree >= 5
                                 echo: secondD.sumText
                                 productName: "ux22Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "vx2Number"
-                                sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 5
                             }
                             TableColumn {
@@ -780,9 +768,9 @@ ScreenDesign {
                                 visible: screen.degree >= 6
                                 echo: secondE.sumText
                                 productName: "vx22Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "wx2Number"
-                                sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 6
                             }
                         }
@@ -791,7 +779,8 @@ ScreenDesign {
             }
 
             // The fourth division: the quotient of the third by (x - x3).
-            Fit {
+            FitToWidth {
+                width: body.width
                 visible: fourthRoot.inputOn || fourth.visible
                 onVisibleChanged: if (visible) page.follow()
                 Row {
@@ -804,7 +793,7 @@ ScreenDesign {
                             objectName: "x3Text"
                             y: screen.echoHeight
                             placeholderString: "x"
-                            description: "fourth trial root"
+                            description: qsTr("fourth trial root")
                         }
                     }
                     Item {
@@ -831,24 +820,24 @@ ScreenDesign {
                                 leading: true
                                 echo: thirdA.sumText
                                 sumName: "aNumber4"
-                                sumDescription: "leading coefficient brought down"
+                                sumDescription: qsTr("leading coefficient brought down")
                             }
                             TableColumn {
                                 id: fourthB
                                 echo: thirdB.sumText
                                 productName: "ax3Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "tx3Number"
-                                sumDescription: screen.degree === 4 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 4
                             }
                             TableColumn {
                                 id: fourthC
                                 echo: thirdC.sumText
                                 productName: "tx33Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "ux3Number"
-                                sumDescription: screen.degree === 5 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 5
                             }
                             TableColumn {
@@ -856,9 +845,9 @@ ScreenDesign {
                                 visible: screen.degree >= 6
                                 echo: thirdD.sumText
                                 productName: "ux33Number"
-                                productDescription: "product"
+                                productDescription: qsTr("product")
                                 sumName: "vx3Number"
-                                sumDescription: screen.degree === 6 ? "remainder" : "sum"
+                                sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
                                 remainder: screen.degree === 6
                             }
                         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import PasoAPaso
 
@@ -84,7 +85,7 @@ ScreenDesign {
 
     HeaderBar {
         id: header
-        title: stepCanvas.visible ? "Sarrus' rule" : "Determinant 3 \u00D7 3"
+        title: stepCanvas.visible ? qsTr("Sarrus' rule") : qsTr("Determinant 3 \u00D7 3")
         accent: design.accent
         homeScreen: "Inicio"
 
@@ -92,8 +93,8 @@ ScreenDesign {
             visible: stepCanvas.visible
             secondary: true
             accent: design.accent
-            text: "Matrix"
-            description: "Back to the matrix"
+            text: qsTr("Matrix")
+            description: qsTr("Back to the matrix")
             pixelSize: Theme.fontSmall + 2
             operation: "SymbolDet.CanvasActivador"
         }
@@ -116,7 +117,7 @@ ScreenDesign {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(canvasInicio.width - 2 * Theme.margin, 420)
-                text: "Type the nine entries of A, line by line."
+                text: qsTr("Type the nine entries of A, line by line.")
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.mutedText
@@ -161,20 +162,20 @@ ScreenDesign {
                             spacing: 8
                             readonly property int fieldWidth: design.landscape ? 104 : 100
 
-                            NumberField { id: aText; objectName: "aText"; width: entries.fieldWidth; placeholderString: "a"; description: "Entry a, line 1, column 1"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: bText }
-                            NumberField { id: bText; objectName: "bText"; width: entries.fieldWidth; placeholderString: "b"; description: "Entry b, line 1, column 2"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: cText }
-                            NumberField { id: cText; objectName: "cText"; width: entries.fieldWidth; placeholderString: "c"; description: "Entry c, line 1, column 3"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: dText }
-                            NumberField { id: dText; objectName: "dText"; width: entries.fieldWidth; placeholderString: "d"; description: "Entry d, line 2, column 1"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: eText }
-                            NumberField { id: eText; objectName: "eText"; width: entries.fieldWidth; placeholderString: "e"; description: "Entry e, line 2, column 2"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: fText }
-                            NumberField { id: fText; objectName: "fText"; width: entries.fieldWidth; placeholderString: "f"; description: "Entry f, line 2, column 3"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: gText }
-                            NumberField { id: gText; objectName: "gText"; width: entries.fieldWidth; placeholderString: "g"; description: "Entry g, line 3, column 1"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: hText }
-                            NumberField { id: hText; objectName: "hText"; width: entries.fieldWidth; placeholderString: "h"; description: "Entry h, line 3, column 2"; accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: iText }
+                            NumberField { id: aText; objectName: "aText"; width: entries.fieldWidth; placeholderString: "a"; description: qsTr("Entry a, line 1, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: bText }
+                            NumberField { id: bText; objectName: "bText"; width: entries.fieldWidth; placeholderString: "b"; description: qsTr("Entry b, line 1, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: cText }
+                            NumberField { id: cText; objectName: "cText"; width: entries.fieldWidth; placeholderString: "c"; description: qsTr("Entry c, line 1, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: dText }
+                            NumberField { id: dText; objectName: "dText"; width: entries.fieldWidth; placeholderString: "d"; description: qsTr("Entry d, line 2, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: eText }
+                            NumberField { id: eText; objectName: "eText"; width: entries.fieldWidth; placeholderString: "e"; description: qsTr("Entry e, line 2, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: fText }
+                            NumberField { id: fText; objectName: "fText"; width: entries.fieldWidth; placeholderString: "f"; description: qsTr("Entry f, line 2, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: gText }
+                            NumberField { id: gText; objectName: "gText"; width: entries.fieldWidth; placeholderString: "g"; description: qsTr("Entry g, line 3, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: hText }
+                            NumberField { id: hText; objectName: "hText"; width: entries.fieldWidth; placeholderString: "h"; description: qsTr("Entry h, line 3, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: iText }
                             NumberField {
                                 id: iText
                                 objectName: "iText"
                                 width: entries.fieldWidth
                                 placeholderString: "i"
-                                description: "Entry i, line 3, column 3"
+                                description: qsTr("Entry i, line 3, column 3")
                                 accent: design.accent
                                 editOperation: "CalculadoraSarrus.ActualizarNumeros"
                                 // Enter on the last entry solves, as the button does.
@@ -185,8 +186,8 @@ ScreenDesign {
                 }
 
                 AppButton {
-                    text: "Solve"
-                    description: "Solve by Sarrus' rule"
+                    text: qsTr("Solve")
+                    description: qsTr("Solve by Sarrus' rule")
                     accent: design.accent
                     width: design.landscape ? 160 : 240
                     height: 56
@@ -240,12 +241,12 @@ ScreenDesign {
                     }
                 }
 
-                PictureItem { objectName: "Bar"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: "Diagonal a, e, i (added)"; y: 0; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar2"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: "Diagonal d, h, c (added)"; y: design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar3"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: "Diagonal g, b, f (added)"; y: 2 * design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar4"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: "Diagonal c, e, g (subtracted)"; y: 0; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar5"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: "Diagonal f, h, a (subtracted)"; y: design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar6"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: "Diagonal i, b, d (subtracted)"; y: 2 * design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                PictureItem { objectName: "Bar"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: qsTr("Diagonal a, e, i (added)"); y: 0; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                PictureItem { objectName: "Bar2"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: qsTr("Diagonal d, h, c (added)"); y: design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                PictureItem { objectName: "Bar3"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: qsTr("Diagonal g, b, f (added)"); y: 2 * design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                PictureItem { objectName: "Bar4"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: qsTr("Diagonal c, e, g (subtracted)"); y: 0; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                PictureItem { objectName: "Bar5"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: qsTr("Diagonal f, h, a (subtracted)"); y: design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                PictureItem { objectName: "Bar6"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: qsTr("Diagonal i, b, d (subtracted)"); y: 2 * design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
 
                 Cell { row: 0; column: 0; content: Entry { text: design.typed(aText); description: "a" } }
                 Cell { row: 0; column: 1; content: Entry { text: design.typed(bText); description: "b" } }
@@ -256,12 +257,12 @@ ScreenDesign {
                 Cell { row: 2; column: 0; content: Entry { text: design.typed(gText); description: "g" } }
                 Cell { row: 2; column: 1; content: Entry { text: design.typed(hText); description: "h" } }
                 Cell { row: 2; column: 2; content: Entry { text: design.typed(iText); description: "i" } }
-                Cell { row: 3; column: 0; content: Entry { objectName: "a2Number"; description: "a again"; color: Theme.mutedText; visible: false } }
-                Cell { row: 3; column: 1; content: Entry { objectName: "b2Number"; description: "b again"; color: Theme.mutedText; visible: false } }
-                Cell { row: 3; column: 2; content: Entry { objectName: "c2Number"; description: "c again"; color: Theme.mutedText; visible: false } }
-                Cell { row: 4; column: 0; content: Entry { objectName: "d2Number"; description: "d again"; color: Theme.mutedText; visible: false } }
-                Cell { row: 4; column: 1; content: Entry { objectName: "e2Number"; description: "e again"; color: Theme.mutedText; visible: false } }
-                Cell { row: 4; column: 2; content: Entry { objectName: "f2Number"; description: "f again"; color: Theme.mutedText; visible: false } }
+                Cell { row: 3; column: 0; content: Entry { objectName: "a2Number"; description: qsTr("a again"); color: Theme.mutedText; visible: false } }
+                Cell { row: 3; column: 1; content: Entry { objectName: "b2Number"; description: qsTr("b again"); color: Theme.mutedText; visible: false } }
+                Cell { row: 3; column: 2; content: Entry { objectName: "c2Number"; description: qsTr("c again"); color: Theme.mutedText; visible: false } }
+                Cell { row: 4; column: 0; content: Entry { objectName: "d2Number"; description: qsTr("d again"); color: Theme.mutedText; visible: false } }
+                Cell { row: 4; column: 1; content: Entry { objectName: "e2Number"; description: qsTr("e again"); color: Theme.mutedText; visible: false } }
+                Cell { row: 4; column: 2; content: Entry { objectName: "f2Number"; description: qsTr("f again"); color: Theme.mutedText; visible: false } }
             }
 
             // The six products: down the diagonals (added), up the diagonals (subtracted).
@@ -272,14 +273,14 @@ ScreenDesign {
                 width: stepCanvas.workWidth
                 spacing: 1
 
-                Heading { text: "\u2198  Down the diagonals: added"; color: Theme.diagonalAdded }
-                ProductLine { objectName: "aeiNum"; description: "a times e times i" }
-                ProductLine { objectName: "dhc2Num"; description: "d times h times c" }
-                ProductLine { objectName: "gb2f2Num"; description: "g times b times f" }
-                Heading { text: "\u2197  Up the diagonals: subtracted"; color: Theme.diagonalSubtracted }
-                ProductLine { objectName: "cegNum"; description: "c times e times g" }
-                ProductLine { objectName: "fha2Num"; description: "f times h times a" }
-                ProductLine { objectName: "ib2d2Num"; description: "i times b times d" }
+                Heading { text: qsTr("\u2198  Down the diagonals: added"); color: Theme.diagonalAdded }
+                ProductLine { objectName: "aeiNum"; description: qsTr("a times e times i") }
+                ProductLine { objectName: "dhc2Num"; description: qsTr("d times h times c") }
+                ProductLine { objectName: "gb2f2Num"; description: qsTr("g times b times f") }
+                Heading { text: qsTr("\u2197  Up the diagonals: subtracted"); color: Theme.diagonalSubtracted }
+                ProductLine { objectName: "cegNum"; description: qsTr("c times e times g") }
+                ProductLine { objectName: "fha2Num"; description: qsTr("f times h times a") }
+                ProductLine { objectName: "ib2d2Num"; description: qsTr("i times b times d") }
             }
         }
 
@@ -292,7 +293,7 @@ ScreenDesign {
 
             MathText {
                 objectName: "TotalABText"
-                description: "Sum added minus sum subtracted"
+                description: qsTr("Sum added minus sum subtracted")
                 width: parent.width
                 height: 28
                 horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
@@ -300,7 +301,7 @@ ScreenDesign {
             }
             MathText {
                 objectName: "TOTALText"
-                description: "Determinant"
+                description: qsTr("Determinant")
                 width: parent.width
                 height: 38
                 horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
@@ -335,7 +336,7 @@ ScreenDesign {
                     font.bold: true
                     Accessible.ignored: true
                 }
-                MathText { id: totalANum; objectName: "TotalANum"; description: "Sum of the products added"; width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2 }
+                MathText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2 }
             }
             Row {
                 height: 28
@@ -351,7 +352,7 @@ ScreenDesign {
                     font.bold: true
                     Accessible.ignored: true
                 }
-                MathText { id: totalBNum; objectName: "TotalBNum"; description: "Sum of the products subtracted"; width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2 }
+                MathText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2 }
             }
             Row {
                 id: finalRow
@@ -362,7 +363,7 @@ ScreenDesign {
                 // Long numbers shrink the whole line rather than run off the panel.
                 transformOrigin: Item.Left
                 scale: Math.min(1, scrollTotal.width / Math.max(1, implicitWidth))
-                MathText { objectName: "TotalANum2"; description: "Sum added"; height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                MathText { objectName: "TotalANum2"; description: qsTr("Sum added"); height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
                 Text {
                     height: 36
                     verticalAlignment: Text.AlignVCenter
@@ -372,7 +373,7 @@ ScreenDesign {
                     font.pixelSize: Theme.fontBody
                     Accessible.ignored: true
                 }
-                MathText { objectName: "TotalBNum2"; description: "Sum subtracted"; height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                MathText { objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
                 Text {
                     height: 36
                     verticalAlignment: Text.AlignVCenter
@@ -382,7 +383,7 @@ ScreenDesign {
                     font.pixelSize: Theme.fontBody
                     Accessible.ignored: true
                 }
-                MathText { id: totalAB; objectName: "TotalAB"; description: "Determinant"; height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
+                MathText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
             }
         }
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import PasoAPaso
 
@@ -65,7 +66,7 @@ ScreenDesign {
         }
 
         Accessible.role: Accessible.StaticText
-        Accessible.name: (description.length > 0 ? description + " " : "") + drawn.replace("  ", " root of ")
+        Accessible.name: (description.length > 0 ? description + " " : "") + drawn.replace("  ", " " + qsTr("root of") + " ")
     }
 
     // A term and its root sign: the sign stands over the part after the term's two spaces
@@ -146,7 +147,7 @@ ScreenDesign {
         property alias barName: bar.objectName
         property alias denominatorName: denominator.objectName
         property alias resultName: result.objectName
-        property string which: "first root"
+        property string which: qsTr("first root")
         readonly property bool showingDecimal: result.visible
         // The final form beside the working instead of under it.
         property bool oneLine: false
@@ -167,9 +168,9 @@ ScreenDesign {
                     id: formulaTop
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 4
-                    MathText { id: d; anchors.verticalCenter: parent.verticalCenter; description: "minus b" }
+                    MathText { id: d; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
                     Sign { text: d.text.length > 0 ? row.sign : "" }
-                    RootedText { id: i; whole: true; anchors.verticalCenter: parent.verticalCenter; description: "root of the discriminant" }
+                    RootedText { id: i; whole: true; anchors.verticalCenter: parent.verticalCenter; description: qsTr("root of the discriminant") }
                 }
                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: formulaTop; denominator: g; visible: g.text.length > 0 }
                 MathText { id: g; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
@@ -178,9 +179,9 @@ ScreenDesign {
             Column {
                 spacing: 3
                 anchors.verticalCenter: parent.verticalCenter
-                RootedText { id: j; anchors.horizontalCenter: parent.horizontalCenter; description: row.which + " numerator" }
+                RootedText { id: j; anchors.horizontalCenter: parent.horizontalCenter; description: qsTr("%1 numerator").arg(row.which) }
                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: j; denominator: g2; visible: g2.text.length > 0 }
-                MathText { id: g2; anchors.horizontalCenter: parent.horizontalCenter; description: row.which + " denominator" }
+                MathText { id: g2; anchors.horizontalCenter: parent.horizontalCenter; description: qsTr("%1 denominator").arg(row.which) }
             }
         }
         // The final form under the working, its "=" under the first.
@@ -214,7 +215,7 @@ ScreenDesign {
                     pixelSize: Theme.fontLarge
                     bold: true
                     color: Theme.accentQuadratic
-                    description: row.which + " denominator"
+                    description: qsTr("%1 denominator").arg(row.which)
                 }
             }
             MathText {
@@ -224,23 +225,8 @@ ScreenDesign {
                 font.pixelSize: Theme.fontResult
                 font.bold: true
                 color: Theme.accentQuadratic
-                description: row.which + " as a decimal"
+                description: qsTr("%1 as a decimal").arg(row.which)
             }
-        }
-    }
-
-    // A panel whose row shrinks to the width it has, so that no number is ever cut off.
-    component Fitted: Item {
-        id: fitted
-        default property alias content: holder.data
-        readonly property real factor: Math.min(1, width / Math.max(1, holder.childrenRect.width))
-        implicitHeight: holder.childrenRect.height * factor
-        Item {
-            id: holder
-            scale: fitted.factor
-            transformOrigin: Item.TopLeft
-            width: childrenRect.width
-            height: childrenRect.height
         }
     }
 
@@ -267,7 +253,7 @@ ScreenDesign {
 
     HeaderBar {
         id: header
-        title: "Quadratic equation"
+        title: qsTr("Quadratic equation")
         accent: Theme.accentQuadratic
     }
 
@@ -283,7 +269,7 @@ ScreenDesign {
 
         Column {
             id: body
-            x: landscape ? Theme.margin : 8
+            x: screen.landscape ? Theme.margin : 8
             y: screen.gap
             width: parent.width - 2 * x
             spacing: screen.gap
@@ -300,7 +286,7 @@ ScreenDesign {
                         objectName: "aText"
                         width: screen.fieldWidth
                         placeholderString: "a"
-                        description: "a, the coefficient of x squared"
+                        description: qsTr("a, the coefficient of x squared")
                         acceptOperation: "CalculadoraSegundoGrado.Selecte"
                     }
                     Sign { text: "x² +" }
@@ -308,7 +294,7 @@ ScreenDesign {
                         objectName: "bText"
                         width: screen.fieldWidth
                         placeholderString: "b"
-                        description: "b, the coefficient of x"
+                        description: qsTr("b, the coefficient of x")
                         acceptOperation: "CalculadoraSegundoGrado.Selecte2"
                     }
                     Sign { text: "x +" }
@@ -316,7 +302,7 @@ ScreenDesign {
                         objectName: "cText"
                         width: screen.fieldWidth
                         placeholderString: "c"
-                        description: "c, the constant term"
+                        description: qsTr("c, the constant term")
                         acceptOperation: "CalculadoraSegundoGrado.AplicarEcuacion"
                     }
                     Sign { text: "= 0" }
@@ -325,20 +311,20 @@ ScreenDesign {
                 Row {
                     spacing: screen.gap
                     AppButton {
-                        width: landscape ? 118 : (body.width - screen.gap) / 2
-                        text: "Solve"
+                        width: screen.landscape ? 118 : (body.width - screen.gap) / 2
+                        text: qsTr("Solve")
                         accent: Theme.accentQuadratic
                         operation: "CalculadoraSegundoGrado.AplicarEcuacion"
-                        description: "Solve the equation"
+                        description: qsTr("Solve the equation")
                     }
                     AppButton {
-                        width: landscape ? 150 : (body.width - screen.gap) / 2
+                        width: screen.landscape ? 150 : (body.width - screen.gap) / 2
                         secondary: true
                         accent: Theme.accentQuadratic
-                        text: firstRoot.showingDecimal ? "Exact form" : "Decimals"
+                        text: firstRoot.showingDecimal ? qsTr("Exact form") : qsTr("Decimals")
                         operation: "CalculadoraSegundoGrado.ShowResults"
-                        description: firstRoot.showingDecimal ? "Show the roots in exact form"
-                        : "Show the roots as decimals"
+                        description: firstRoot.showingDecimal ? qsTr("Show the roots in exact form")
+                        : qsTr("Show the roots as decimals")
                     }
                 }
             }
@@ -348,7 +334,7 @@ ScreenDesign {
                 visible: !aZero.visible && !substituted.visible
                 width: body.width
                 topPadding: 2 * screen.gap
-                text: "Type a, b and c, then press Solve to see the quadratic formula worked step by step."
+                text: qsTr("Type a, b and c, then press Solve to see the quadratic formula worked step by step.")
                 wrapMode: Text.WordWrap
                 color: Theme.mutedText
                 font.family: Theme.fontFamily
@@ -360,23 +346,23 @@ ScreenDesign {
                 id: aZero
                 objectName: "AEqualNull"
                 width: body.width
-                text: "a cannot be 0: without the x² term the equation is not quadratic."
-                color: "#B3261E"
+                text: qsTr("a cannot be 0: without the x² term the equation is not quadratic.")
+                color: Theme.error
             }
 
             Grid {
-                columns: landscape ? 2 : 1
+                columns: screen.landscape ? 2 : 1
                 columnSpacing: 2 * screen.gap
                 rowSpacing: screen.gap
-                readonly property real workingWidth: landscape ? Math.round((body.width - columnSpacing) * 0.45) : body.width
-                readonly property real rootsWidth: landscape ? body.width - columnSpacing - workingWidth : body.width
+                readonly property real workingWidth: screen.landscape ? Math.round((body.width - columnSpacing) * 0.45) : body.width
+                readonly property real rootsWidth: screen.landscape ? body.width - columnSpacing - workingWidth : body.width
 
                 Column {
                     width: parent.workingWidth
                     spacing: screen.gap
 
                     // The formula with a, b and c put in.
-                    Fitted {
+                    FitToWidth {
                         id: substituted
                         objectName: "SegundaParte"
                         visible: false
@@ -432,14 +418,14 @@ ScreenDesign {
                         Row {
                             spacing: 6
                             Sign { text: "−b =" }
-                            MathText { objectName: "dNumber"; description: "minus b" }
+                            MathText { objectName: "dNumber"; description: qsTr("minus b") }
                         }
                         Row {
                             spacing: 6
                             Sign { text: "b² − 4ac =" }
-                            MathText { objectName: "eNumber"; description: "b squared" }
-                            MathText { objectName: "SimboloPosNe"; description: "plus" }
-                            MathText { objectName: "fNumber"; description: "minus 4 a c" }
+                            MathText { objectName: "eNumber"; description: qsTr("b squared") }
+                            MathText { objectName: "SimboloPosNe"; description: qsTr("plus") }
+                            MathText { objectName: "fNumber"; description: qsTr("minus 4 a c") }
                         }
                         Row {
                             spacing: 6
@@ -449,7 +435,7 @@ ScreenDesign {
                     }
 
                     // The formula with the discriminant, and its verdict.
-                    Fitted {
+                    FitToWidth {
                         objectName: "CuartaParte"
                         visible: false
                         width: parent.width
@@ -463,13 +449,13 @@ ScreenDesign {
                                     id: discriminantTop
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     spacing: 4
-                                    MathText { objectName: "dNumber2"; anchors.verticalCenter: parent.verticalCenter; description: "minus b" }
+                                    MathText { objectName: "dNumber2"; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
                                     Sign { text: "±" }
                                     RootedText {
                                         labelName: "hNumber"
                                         whole: true
                                         signAlwaysShown: true
-                                        description: "discriminant"
+                                        description: qsTr("discriminant")
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
                                 }
@@ -481,7 +467,7 @@ ScreenDesign {
                                 width: 40
                                 height: 40
                                 anchors.verticalCenter: parent.verticalCenter
-                                description: asset === "Mal" ? "negative discriminant" : (asset === "Bien" ? "discriminant zero or more" : "")
+                                description: asset === "Mal" ? qsTr("negative discriminant") : (asset === "Bien" ? qsTr("discriminant zero or more") : "")
                             }
                         }
                     }
@@ -489,8 +475,8 @@ ScreenDesign {
                     Message {
                         objectName: "NoSolution"
                         width: parent.width
-                        text: "The discriminant is negative: there is no real root."
-                        color: "#B3261E"
+                        text: qsTr("The discriminant is negative: there is no real root.")
+                        color: Theme.error
                     }
                 }
 
@@ -498,17 +484,17 @@ ScreenDesign {
                     width: parent.rootsWidth
                     spacing: screen.gap
 
-                    Fitted {
+                    FitToWidth {
                         objectName: "QuintaParte"
                         visible: false
                         width: parent.width
                         RootRow {
                             id: firstRoot
-                            oneLine: landscape
+                            oneLine: screen.landscape
                             // A double root has no second row.
                             caption: sixth.visible ? "x₁ =" : "x ="
                             sign: "+"
-                            which: "first root"
+                            which: qsTr("first root")
                             dName: "dNumber3"
                             iName: "iNumber"
                             iSignName: "Raiz1"
@@ -527,20 +513,20 @@ ScreenDesign {
                     Message {
                         objectName: "OneSolution"
                         width: parent.width
-                        text: "The discriminant is 0: one double root."
+                        text: qsTr("The discriminant is 0: one double root.")
                     }
 
-                    Fitted {
+                    FitToWidth {
                         id: sixth
                         objectName: "SextaParte"
                         visible: false
                         width: parent.width
                         RootRow {
                             id: secondRoot
-                            oneLine: landscape
+                            oneLine: screen.landscape
                             caption: "x₂ ="
                             sign: "−"
-                            which: "second root"
+                            which: qsTr("second root")
                             dName: "dNumber4"
                             iName: "iNumber2"
                             iSignName: "Raiz4"

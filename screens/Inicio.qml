@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Controls.Basic as Basic
 import PasoAPaso
 
@@ -18,6 +18,8 @@ ScreenDesign {
         property string subtitle: ""
         property string operation: ""
         property string screen: ""
+        readonly property int badgeSize: home.landscape ? 44 : 56
+        readonly property int badgeX: 10
 
         implicitHeight: home.landscape ? 60 : 92
         background: Rectangle {
@@ -36,11 +38,10 @@ ScreenDesign {
         }
         contentItem: Item {
             Rectangle {
-                id: badgeBox
-                width: home.landscape ? 44 : 56
+                width: tile.badgeSize
                 height: width
                 radius: width / 2
-                x: 10
+                x: tile.badgeX
                 anchors.verticalCenter: parent.verticalCenter
                 color: tile.accent
                 Text {
@@ -53,9 +54,8 @@ ScreenDesign {
                 }
             }
             Column {
-                anchors.left: badgeBox.right
-                anchors.leftMargin: 14
-                anchors.right: parent.right
+                x: tile.badgeX + tile.badgeSize + 14
+                width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
@@ -106,7 +106,7 @@ ScreenDesign {
         }
         Text {
             width: parent.width
-            text: "School mathematics, worked step by step"
+            text: qsTr("School mathematics, worked step by step")
             color: Theme.mutedText
             font.family: Theme.fontFamily
             font.pixelSize: home.landscape ? 14 : 17
@@ -128,8 +128,8 @@ ScreenDesign {
         Tile {
             objectName: "buttonFractions"
             width: tiles.tileWidth
-            text: "Fractions"
-            subtitle: "Multiply, add, subtract, divide"
+            text: qsTr("Fractions")
+            subtitle: qsTr("Multiply, add, subtract, divide")
             badge: "a/b"
             accent: Theme.accentFractions
             operation: "Scenes.SceneFractions"
@@ -137,8 +137,8 @@ ScreenDesign {
         Tile {
             objectName: "buttonRuffini"
             width: tiles.tileWidth
-            text: "Ruffini's rule"
-            subtitle: "Roots of polynomials, degree 3 to 6"
+            text: qsTr("Ruffini's rule")
+            subtitle: qsTr("Roots of polynomials, degree 3 to 6")
             badge: "x\u00B3"
             accent: Theme.accentRuffini
             operation: "Scenes.SceneRuffini"
@@ -146,7 +146,7 @@ ScreenDesign {
         Tile {
             objectName: "buttonQuadratic"
             width: tiles.tileWidth
-            text: "Quadratic equation"
+            text: qsTr("Quadratic equation")
             subtitle: "ax\u00B2 + bx + c = 0"
             badge: "x\u00B2"
             accent: Theme.accentQuadratic
@@ -155,8 +155,8 @@ ScreenDesign {
         Tile {
             objectName: "buttonDeterminant"
             width: tiles.tileWidth
-            text: "Determinant 3\u00D73"
-            subtitle: "Sarrus' rule"
+            text: qsTr("Determinant 3\u00D73")
+            subtitle: qsTr("Sarrus' rule")
             badge: "|A|"
             accent: Theme.accentDeterminant
             screen: "EscenaSarrus"
@@ -164,8 +164,8 @@ ScreenDesign {
         Tile {
             objectName: "buttonArea"
             width: tiles.tileWidth
-            text: "Area and perimeter"
-            subtitle: "Nine plane shapes"
+            text: qsTr("Area and perimeter")
+            subtitle: qsTr("Nine plane shapes")
             badge: "cm\u00B2"
             accent: Theme.accentArea
             screen: "EscenaArea"

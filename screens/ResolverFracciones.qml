@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import PasoAPaso
 
@@ -66,11 +67,11 @@ ScreenDesign {
         font.pixelSize: Theme.fontResult
         color: Theme.accentFractions
         visible: false
-        Accessible.name: "equals"
+        Accessible.name: qsTr("equals")
     }
 
     HeaderBar {
-        title: "Fractions"
+        title: qsTr("Fractions")
         accent: Theme.accentFractions
     }
 
@@ -87,18 +88,18 @@ ScreenDesign {
                 id: aField
                 objectName: "aText"
                 placeholderString: "a"
-                description: "First numerator"
+                description: qsTr("First numerator")
                 nextField: bField
             }
             FractionBar {
                 width: Theme.fieldWidth
-                description: "first fraction bar"
+                description: qsTr("first fraction bar")
             }
             TermField {
                 id: bField
                 objectName: "bText"
                 placeholderString: "b"
-                description: "First denominator"
+                description: qsTr("First denominator")
                 nextField: cField
             }
         }
@@ -113,7 +114,7 @@ ScreenDesign {
                 width: 56
                 height: 56
                 text: "x"
-                description: "Operation"
+                description: qsTr("Operation")
                 fontSizeMode: Text.FixedSize
                 horizontalAlignment: Text.AlignHCenter
                 // Turned by the code for division, this face's "%" becomes a level bar
@@ -140,18 +141,18 @@ ScreenDesign {
                 id: cField
                 objectName: "cText"
                 placeholderString: "c"
-                description: "Second numerator"
+                description: qsTr("Second numerator")
                 nextField: dField
             }
             FractionBar {
                 width: Theme.fieldWidth
-                description: "second fraction bar"
+                description: qsTr("second fraction bar")
             }
             TermField {
                 id: dField
                 objectName: "dText"
                 placeholderString: "d"
-                description: "Second denominator"
+                description: qsTr("Second denominator")
                 acceptOperation: "CalculadoraFracciones.Resolver"
             }
         }
@@ -168,16 +169,16 @@ ScreenDesign {
             id: operation
             objectName: "Operacion"
             width: controls.width - solve.width - controls.spacing
-            model: ["Multiplication", "Addition", "Subtraction", "Division"]
+            model: [qsTr("Multiplication"), qsTr("Addition"), qsTr("Subtraction"), qsTr("Division")]
             changeOperation: "CalculadoraFracciones.Operaciones"
-            description: "Operation"
+            description: qsTr("Operation")
         }
         AppButton {
             id: solve
-            text: "Solve"
+            text: qsTr("Solve")
             accent: Theme.accentFractions
             operation: "CalculadoraFracciones.Resolver"
-            description: "Solve"
+            description: qsTr("Solve")
             width: 116
         }
     }
@@ -210,7 +211,7 @@ ScreenDesign {
                 width: Math.min(solutionArea.width, 300)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Type both fractions, choose the operation and press Solve."
+                text: qsTr("Type both fractions, choose the operation and press Solve.")
                 color: Theme.mutedText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall + 1
@@ -225,7 +226,7 @@ ScreenDesign {
             width: 100
             height: 48
             visible: false
-            description: "fraction pieces"
+            description: qsTr("fraction pieces")
         }
 
         // Scaled down as a whole, never clipped, when very long numbers need more room than
@@ -246,9 +247,9 @@ ScreenDesign {
                     Row {
                         id: combinedTop
                         anchors.horizontalCenter: parent.horizontalCenter
-                        Value { objectName: "eNumber"; description: "First term" }
-                        Sign { objectName: "SimboloSuma"; text: "+"; description: "Operation" }
-                        Value { objectName: "gNumber"; description: "Second term" }
+                        Value { objectName: "eNumber"; description: qsTr("First term") }
+                        Sign { objectName: "SimboloSuma"; text: "+"; description: qsTr("Operation") }
+                        Value { objectName: "gNumber"; description: qsTr("Second term") }
                     }
                     Item {
                         width: slide2.width
@@ -265,9 +266,9 @@ ScreenDesign {
                     Row {
                         id: combinedBottom
                         anchors.horizontalCenter: parent.horizontalCenter
-                        Value { objectName: "fNumber"; description: "First factor" }
-                        Sign { objectName: "SimboloMultiplicar"; text: "x"; description: "Denominator" }
-                        Value { objectName: "hNumber"; description: "Second factor" }
+                        Value { objectName: "fNumber"; description: qsTr("First factor") }
+                        Sign { objectName: "SimboloMultiplicar"; text: "x"; description: qsTr("Denominator") }
+                        Value { objectName: "hNumber"; description: qsTr("Second factor") }
                     }
                 }
             }
@@ -277,7 +278,7 @@ ScreenDesign {
                 Equals { objectName: "SimboloIgual2" }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    Value { id: iValue; objectName: "iNumber"; description: "Numerator"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Value { id: iValue; objectName: "iNumber"; description: qsTr("Numerator"); anchors.horizontalCenter: parent.horizontalCenter }
                     Item {
                         width: slide3.width
                         height: 10
@@ -290,7 +291,7 @@ ScreenDesign {
                             visible: false
                         }
                     }
-                    Value { id: jValue; objectName: "jNumber"; description: "Denominator"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Value { id: jValue; objectName: "jNumber"; description: qsTr("Denominator"); anchors.horizontalCenter: parent.horizontalCenter }
                 }
             }
 
@@ -299,7 +300,7 @@ ScreenDesign {
                 Equals { objectName: "SimboloIgual3" }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    Value { id: kValue; objectName: "kNumber"; description: "Simplified numerator"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Value { id: kValue; objectName: "kNumber"; description: qsTr("Simplified numerator"); anchors.horizontalCenter: parent.horizontalCenter }
                     Item {
                         width: slide4.width
                         height: 10
@@ -312,7 +313,7 @@ ScreenDesign {
                             visible: false
                         }
                     }
-                    Value { id: lValue; objectName: "lNumber"; description: "Simplified denominator"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Value { id: lValue; objectName: "lNumber"; description: qsTr("Simplified denominator"); anchors.horizontalCenter: parent.horizontalCenter }
                 }
             }
 
@@ -321,7 +322,7 @@ ScreenDesign {
                 Equals { objectName: "SimboloIgual4" }
                 Value {
                     objectName: "mNumber"
-                    description: "Decimal value"
+                    description: qsTr("Decimal value")
                     height: 86
                     font.pixelSize: Theme.fontResult
                     font.bold: true

@@ -11,7 +11,7 @@ Rectangle {
     signal closeRequested()
 
     anchors.fill: parent
-    color: "#F2263238"
+    color: Theme.adScrim
     z: 1000
 
     // Swallows touches meant for the screen underneath.
@@ -27,8 +27,8 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Advertisement"
-            color: "white"
+            text: qsTr("Advertisement")
+            color: Theme.adText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
             font.bold: true
@@ -36,8 +36,8 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Local stand-in ad, no network\nunit " + overlay.unitId
-            color: "#DDE3E6"
+            text: qsTr("Local stand-in ad, no network\nunit %1").arg(overlay.unitId)
+            color: Theme.adMutedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.WrapAnywhere
@@ -54,13 +54,13 @@ Rectangle {
         height: Theme.touchTarget
         background: Rectangle {
             radius: width / 2
-            color: closeButton.down ? "#80FFFFFF" : "#40FFFFFF"
-            border.color: "white"
+            color: closeButton.down ? Theme.adButtonDown : Theme.adButton
+            border.color: Theme.adText
             border.width: 2
         }
         contentItem: Text {
             text: "\u2715"
-            color: "white"
+            color: Theme.adText
             font.family: Theme.fontFamily
             font.pixelSize: 22
             horizontalAlignment: Text.AlignHCenter
@@ -68,6 +68,6 @@ Rectangle {
         }
         onClicked: overlay.closeRequested()
         Accessible.role: Accessible.Button
-        Accessible.name: "Close ad"
+        Accessible.name: qsTr("Close ad")
     }
 }

@@ -14,19 +14,19 @@ Rectangle {
     anchors.bottom: parent ? parent.bottom : undefined
     height: Theme.bannerHeight(landscape)
     z: 900
-    color: "#E8ECEF"
+    color: Theme.bannerFill
     border.color: Theme.line
 
     Text {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.spacing
         horizontalAlignment: Text.AlignHCenter
-        text: "Ad \u00B7 local stand-in \u00B7 " + banner.unitId
+        text: qsTr("Ad \u00B7 local stand-in \u00B7 %1").arg(banner.unitId)
         color: Theme.mutedText
         font.family: Theme.fontFamily
         font.pixelSize: banner.landscape ? 12 : 13
         elide: Text.ElideMiddle
     }
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Advertisement banner"
+    Accessible.name: qsTr("Advertisement banner")
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import PasoAPaso
 import QtQuick.Controls.Basic as Basic
@@ -8,7 +9,7 @@ import QtQuick.Controls.Basic as Basic
 Basic.ComboBox {
     id: box
     readonly property string elementKind: "ChoiceList"
-    property color backgroundTint: "white"
+    property color backgroundTint: Theme.surface
     // Operation called when the user picks an entry.
     property string changeOperation: ""
     property string description: ""
@@ -52,13 +53,14 @@ Basic.ComboBox {
         color: box.textColor
     }
     delegate: Basic.ItemDelegate {
+        id: entry
         required property var modelData
         required property int index
         width: box.width
         height: Theme.touchTarget
         highlighted: box.highlightedIndex === index
         contentItem: Text {
-            text: parent.modelData
+            text: entry.modelData
             font: box.font
             color: Theme.text
             verticalAlignment: Text.AlignVCenter

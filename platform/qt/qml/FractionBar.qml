@@ -11,8 +11,8 @@ Rectangle {
     property Item denominator: null
     property real overhang: 6
     property string asset: ""
-    property color tint: "white"
-    property string description: "fraction bar"
+    property color tint: Theme.surface
+    property string description: qsTr("fraction bar")
 
     readonly property real spanWidth: Math.max(numerator ? numerator.width : 0,
                                                denominator ? denominator.width : 0)

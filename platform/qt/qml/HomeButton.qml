@@ -54,5 +54,5 @@ Basic.AbstractButton {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Home"
+    Accessible.name: qsTr("Home")
 }

@@ -12,7 +12,7 @@ Basic.TextField {
     property bool editable: true
     // Off: takes no input at all.
     property bool inputOn: true
-    property color backgroundTint: "white"
+    property color backgroundTint: Theme.surface
     property color accent: Theme.accentHome
     // The placeholder label the code may set, show and hide; it is drawn only while the
     // field is empty.

@@ -9,7 +9,7 @@ Image {
     // The asset's name in the ScreenDesign's assets; the code sets it with the source.
     property string asset: ""
     // Stored for the code; its alpha fades the picture.
-    property color tint: "white"
+    property color tint: Theme.surface
     property string description: ""
 
     fillMode: Image.PreserveAspectFit

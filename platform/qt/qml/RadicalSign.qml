@@ -15,8 +15,8 @@ Item {
     property real lineWidth: 2
     property color color: Theme.rule
     property string asset: ""
-    property color tint: "white"
-    property string description: "square root"
+    property color tint: Theme.surface
+    property string description: qsTr("square root")
 
     implicitWidth: hookWidth + radicandWidth + 2
     implicitHeight: radicand ? radicand.height + 4 : Theme.fontBody * 1.5

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 
@@ -11,7 +12,7 @@ Rectangle {
     signal closeRequested()
 
     anchors.fill: parent
-    color: "#66000000"
+    color: Theme.sheetScrim
     z: 1100
 
     MouseArea {
@@ -36,7 +37,7 @@ Rectangle {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Enjoying pasoapaso?"
+                text: qsTr("Enjoying pasoapaso?")
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -45,7 +46,7 @@ Rectangle {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Tap a star to rate it (local stand-in)."
+                text: qsTr("Tap a star to rate it (local stand-in).")
                 color: Theme.mutedText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
@@ -56,13 +57,14 @@ Rectangle {
                 Repeater {
                     model: 5
                     Basic.AbstractButton {
+                        id: star
                         required property int index
                         objectName: "reviewStar" + (index + 1)
                         width: Theme.touchTarget
                         height: Theme.touchTarget
                         contentItem: Text {
-                            text: index < sheet.stars ? "\u2605" : "\u2606"
-                            color: "#C7851A"
+                            text: star.index < sheet.stars ? "\u2605" : "\u2606"
+                            color: Theme.star
                             font.pixelSize: 32
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -72,20 +74,20 @@ Rectangle {
                             sheet.closeRequested()
                         }
                         Accessible.role: Accessible.Button
-                        Accessible.name: (index + 1) + " stars"
+                        Accessible.name: qsTr("%1 stars").arg(index + 1)
                     }
                 }
             }
             Basic.Button {
                 objectName: "reviewNotNow"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Not now"
+                text: qsTr("Not now")
                 flat: true
                 implicitHeight: Theme.touchTarget
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 onClicked: sheet.closeRequested()
-                Accessible.name: "Not now"
+                Accessible.name: qsTr("Not now")
             }
         }
     }

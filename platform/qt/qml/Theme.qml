@@ -13,6 +13,8 @@ QtObject {
     readonly property color rule: "#1B1C1F"
     readonly property color greyedFill: "#E9EAEC"
     readonly property color onAccent: "#FFFFFF"
+    // Messages that say the input cannot be solved.
+    readonly property color error: "#B3261E"
 
     // One accent per calculator: headings, buttons and the operation sign.
     readonly property color accentHome: "#263238"
@@ -31,6 +33,16 @@ QtObject {
     // Sarrus' diagonals: products added, products subtracted.
     readonly property color diagonalAdded: "#1457A8"
     readonly property color diagonalSubtracted: "#B3261E"
+
+    // The local stand-ins for ads and the review prompt.
+    readonly property color adScrim: "#F2263238"
+    readonly property color adText: "#FFFFFF"
+    readonly property color adMutedText: "#DDE3E6"
+    readonly property color adButton: "#40FFFFFF"
+    readonly property color adButtonDown: "#80FFFFFF"
+    readonly property color bannerFill: "#E8ECEF"
+    readonly property color sheetScrim: "#66000000"
+    readonly property color star: "#C7851A"
 
     // DejaVu Sans: tabular digits, and "-", "x", "%" that read well when large.
     readonly property string fontFamily: "DejaVu Sans"
