@@ -73,8 +73,7 @@ double loadToFrame(Session& session, const std::string& name) {
 }
 
 void typeInto(Session& session, const char* field, const char* text) {
-    auto* screen = dynamic_cast<platform::qt::QtScreen*>(session.engine().currentScreen());
-    QQuickItem* item = platform::qt::findNamed(screen->rootItem(), QString::fromLatin1(field), true);
+    QQuickItem* item = platform::qt::findNamed(session.screenRoot(), QString::fromLatin1(field), true);
     if (item) QMetaObject::invokeMethod(item, "userType", Q_ARG(QVariant, QVariant(QString::fromLatin1(text))));
 }
 

@@ -53,6 +53,12 @@ public:
     virtual int errorCode() const = 0;
 };
 
+// How a service raises a callback into the app (an ad closed, an initialisation done): the
+// way the engine runs a handler, so a null-reference error ends that callback alone and is
+// reported, and a screen load it asks for happens after it. Each platform wires it to its
+// engine's dispatch.
+using ServiceDispatch = std::function<void(const std::function<void()>&)>;
+
 // ---- Advertising ----
 
 // An empty request: no keywords, no extras.
@@ -65,7 +71,8 @@ public:
     virtual bool isLoaded() const = 0;
     // Shows the loaded ad and clears the loaded state.
     virtual void show() = 0;
-    // Raised when the user dismisses a shown ad. Handlers are never removed.
+    // Raised through the platform's ServiceDispatch when the user dismisses a shown ad.
+    // Handlers are never removed.
     virtual void subscribeClosed(std::function<void()> handler) = 0;
 };
 

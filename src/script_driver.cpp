@@ -34,27 +34,16 @@ std::string oneLine(QString text) {
     return text.toStdString();
 }
 
-QQuickItem* screenRoot(Session& session) {
-    auto* screen = dynamic_cast<platform::qt::QtScreen*>(session.engine().currentScreen());
-    return screen ? screen->rootItem() : nullptr;
-}
-
 // The first shown item of that name, else the first of that name at all.
 QQuickItem* lookup(QQuickItem* root, const QString& name) {
     if (auto* shown = platform::qt::findNamed(root, name, true)) return shown;
     return platform::qt::findNamed(root, name, false);
 }
 
-// Built in place: GCC 12 warns wrongly (-Wrestrict) about "[" + name + "]".
-std::string bracketed(std::string name) {
-    name.insert(name.begin(), '[');
-    name.push_back(']');
-    return name;
-}
+std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
 std::string pictureText(Session& session, QQuickItem* item) {
-    auto* screen = dynamic_cast<platform::qt::QtScreen*>(session.engine().currentScreen());
-    if (screen) {
+    if (auto* screen = session.screen()) {
         if (auto asset = screen->assetOf(item)) return bracketed(asset->name());
     }
     if (item->metaObject()->indexOfProperty("asset") >= 0) {
@@ -121,7 +110,7 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     if (!c) return {};
     using Kind = ScriptCommand::Kind;
     auto& engine = session_.engine();
-    QQuickItem* root = screenRoot(session_);
+    QQuickItem* root = session_.screenRoot();
     const std::string name = c->names.empty() ? std::string() : c->names.front();
 
     auto control = [&](const char* kind, const char* what, QQuickItem*& found) -> std::string {

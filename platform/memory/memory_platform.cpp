@@ -64,8 +64,9 @@ void MemoryFullScreenAd::show() {
 void MemoryFullScreenAd::close() {
     if (!showing_) return;
     showing_ = false;
-    auto handlers = closedHandlers_;
-    for (auto& handler : handlers) handler();
+    // Copies: a handler may subscribe again.
+    const auto handlers = closedHandlers_;
+    for (const auto& handler : handlers) service_.dispatch_(handler);
 }
 
 void MemoryBanner::load(const AdRequest&) {

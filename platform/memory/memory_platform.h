@@ -135,7 +135,7 @@ private:
 
 class MemoryAdService : public AdService {
 public:
-    explicit MemoryAdService(const Clock& clock) : clock_(clock) {}
+    MemoryAdService(const Clock& clock, ServiceDispatch dispatch) : clock_(clock), dispatch_(std::move(dispatch)) {}
     void initialize(std::function<void()> done) override;
     std::shared_ptr<FullScreenAd> createFullScreenAd(const std::string& unitId) override;
     std::shared_ptr<Banner> createBanner(const std::string& unitId, BannerSize size, BannerPosition position) override;
@@ -153,7 +153,9 @@ public:
     const Clock& clock() const { return clock_; }
 
 private:
+    friend class MemoryFullScreenAd;
     const Clock& clock_;
+    ServiceDispatch dispatch_;
 };
 
 // ---- Review: operations complete after a delay, with an error code you set. ----
@@ -421,7 +423,7 @@ public:
     MemoryBackKey backKey;
     MemoryDisplay display;
     MemoryFormats formats;
-    MemoryAdService ads{clock};
+    MemoryAdService ads{clock, [this](const std::function<void()>& handler) { engine.dispatch(handler); }};
     MemoryReviewService review{clock};
     MemoryLog log;
     MemoryErrors errors;

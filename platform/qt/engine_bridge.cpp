@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QQmlEngine>
-#include <cstdio>
 
 #include "platform/qt/bridge.h"
 
@@ -24,12 +23,16 @@ EngineBridge::EngineBridge(QQmlEngine* qmlEngine) : qmlEngine_(qmlEngine) {}
 
 EngineBridge* EngineBridge::create(QQmlEngine* qmlEngine, QJSEngine*) { return new EngineBridge(qmlEngine); }
 
+// With no session there is no error channel: the call fails as a QML error of its caller.
+void EngineBridge::outsideApp(const QString& what) const {
+    if (qmlEngine_) qmlEngine_->throwError(what + QStringLiteral(" outside a running app"));
+}
+
 BridgeTarget* EngineBridge::target() const { return targets().value(qmlEngine_.data(), nullptr); }
 
 bool EngineBridge::call(const QString& qualifiedOperation) {
     if (auto* t = target()) return t->callOperation(qualifiedOperation.toStdString());
-    std::fprintf(stderr, "pasoapaso error: Engine.call(%s) outside a running app\n",
-                 qualifiedOperation.toUtf8().constData());
+    outsideApp(QStringLiteral("Engine.call(%1)").arg(qualifiedOperation));
     return false;
 }
 
@@ -38,7 +41,7 @@ void EngineBridge::loadScreen(const QString& name) {
         t->loadScreenFromDesign(name.toStdString());
         return;
     }
-    std::fprintf(stderr, "pasoapaso error: Engine.loadScreen(%s) outside a running app\n", name.toUtf8().constData());
+    outsideApp(QStringLiteral("Engine.loadScreen(%1)").arg(name));
 }
 
 QString EngineBridge::screenName() const {

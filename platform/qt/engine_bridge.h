@@ -32,6 +32,7 @@ public:
 private:
     explicit EngineBridge(QQmlEngine* qmlEngine);
     BridgeTarget* target() const;
+    void outsideApp(const QString& what) const;
     QPointer<QQmlEngine> qmlEngine_;
 };
 

@@ -15,9 +15,6 @@
 
 namespace platform::qt {
 
-// Runs service callbacks the way the engine runs handlers.
-using Dispatch = std::function<void(const std::function<void()>&)>;
-
 class LocalAdService;
 
 // A full-screen ad: an overlay over the screen with a close button; no network.
@@ -70,7 +67,7 @@ private:
 // The app's own ad service: a plain stand-in that shows the ad unit it serves.
 class LocalAdService : public AdService {
 public:
-    LocalAdService(Timers& timers, OverlayHost& host, Dispatch dispatch)
+    LocalAdService(Timers& timers, OverlayHost& host, ServiceDispatch dispatch)
         : timers_(timers), host_(host), dispatch_(std::move(dispatch)) {}
     void initialize(std::function<void()> done) override;
     std::shared_ptr<FullScreenAd> createFullScreenAd(const std::string& unitId) override;
@@ -93,7 +90,7 @@ private:
     friend class LocalBanner;
     Timers& timers_;
     OverlayHost& host_;
-    Dispatch dispatch_;
+    ServiceDispatch dispatch_;
     int initializations_ = 0;
     std::vector<std::weak_ptr<LocalFullScreenAd>> ads_;
     std::vector<std::weak_ptr<LocalBanner>> banners_;

@@ -5,7 +5,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <cstdio>
 
 namespace platform::qt {
 
@@ -25,7 +24,8 @@ private:
 };
 }  // namespace
 
-OverlayHost::OverlayHost(QQmlEngine& engine, QQuickItem* parent) : engine_(engine), parent_(parent) {}
+OverlayHost::OverlayHost(QQmlEngine& engine, QQuickItem* parent, ErrorChannel& errors)
+    : engine_(engine), parent_(parent), errors_(errors) {}
 
 OverlayHost::~OverlayHost() { qDeleteAll(components_); }
 
@@ -39,8 +39,7 @@ QQuickItem* OverlayHost::create(const QString& type, const QVariantMap& properti
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;
-        std::fprintf(stderr, "pasoapaso error: cannot make %s: %s\n", type.toUtf8().constData(),
-                     component->errorString().toUtf8().constData());
+        errors_.report("cannot make " + type.toStdString() + ": " + component->errorString().toStdString());
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "platform/errors.h"
+
 class QQmlEngine;
 class QQmlComponent;
 class QQuickItem;
@@ -18,7 +20,7 @@ namespace platform::qt {
 // Makes the services' own items (ad overlay, banner, rating sheet) over the screen.
 class OverlayHost {
 public:
-    OverlayHost(QQmlEngine& engine, QQuickItem* parent);
+    OverlayHost(QQmlEngine& engine, QQuickItem* parent, ErrorChannel& errors);
     ~OverlayHost();
     // An item of module type `type` with these properties; nullptr (and reported) if it fails.
     QQuickItem* create(const QString& type, const QVariantMap& properties);
@@ -30,6 +32,7 @@ public:
 private:
     QQmlEngine& engine_;
     QPointer<QQuickItem> parent_;
+    ErrorChannel& errors_;
     QHash<QString, QQmlComponent*> components_;
 };
 

@@ -85,7 +85,7 @@ private:
     std::map<QString, QQmlComponent*> typeComponents_;
 };
 
-// Screens by name: screens/<Name>.qml of module PasoAPaso.
+// Screens by name: screens/<Name>.qml, the module PasoAPaso.Screens.
 class QtScreenLoader : public ScreenLoader {
 public:
     // `host` is the item screens are placed in (the window's content item).

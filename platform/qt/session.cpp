@@ -56,7 +56,7 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
       display_(window_),
       formats_(options_.locale),
       warnings_(qml_, [this](const QString& warning) { errors_.report("QML: " + warning.toStdString()); }),
-      overlays_(qml_, window_.contentItem()),
+      overlays_(qml_, window_.contentItem(), errors_),
       ads_(*timers_, overlays_,
            [this](const std::function<void()>& handler) { guarded([&] { engine_->dispatch(handler); }); }),
       review_(*timers_, overlays_),
@@ -149,6 +149,16 @@ void Session::scheduleFrame(bool soon) {
         return;
     }
     frameTimer_.start(static_cast<int>(std::ceil(std::max(0.0, *due - now) * 1000.0)));
+}
+
+QtScreen* Session::screen() const {
+    // Every screen of the engine comes from loader_, which makes QtScreens only.
+    return static_cast<QtScreen*>(engine_->currentScreen());
+}
+
+QQuickItem* Session::screenRoot() const {
+    auto* current = screen();
+    return current ? current->rootItem() : nullptr;
 }
 
 bool Session::loadScreen(const std::string& name) {

@@ -48,6 +48,10 @@ public:
     void stepVirtualFrame();
 
     Engine& engine() { return *engine_; }
+    // The current screen as this platform made it, and its root item (the ScreenDesign);
+    // nullptr while no screen is loaded.
+    QtScreen* screen() const;
+    QQuickItem* screenRoot() const;
     QQuickWindow& window() { return window_; }
     QQmlEngine& qmlEngine() { return qml_; }
     QtBackKey& backKey() { return backKey_; }

@@ -23,6 +23,7 @@ public:
     platform::Ref<platform::Label> Unset;
     int counter = 0;
     bool quitOnPress = false;
+    std::shared_ptr<platform::FullScreenAd> ad;
 
     void declare(platform::Declaration& d) override {
         d.field("Out", Out)
@@ -49,7 +50,16 @@ public:
                            startRoutine(LeaveInAStep());
                            startRoutine(Steps("other"));
                        })
-            .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); });
+            .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); })
+            .operation("LeaveWhenTheAdCloses", [this] {
+                ad = adService().createFullScreenAd("probe");
+                ad->subscribeClosed([this] {
+                    loadScreen("Other");
+                    Out->setText("written after asking to leave");
+                    Unset->setText("never");
+                });
+                ad->load({});
+            });
     }
     void Count() { ++counter; }
     void created() override {
@@ -161,6 +171,21 @@ TEST_F(EngineTest, NullReferenceInAStepEndsThatRoutineOnly) {
     EXPECT_FALSE(p.engine.hasRunningRoutines());
     p.call("Probe.Steps");
     EXPECT_EQ(out(), "a1");
+}
+
+// The platform raises an ad's closed handlers as the engine runs handlers: the load the
+// handler asks for waits until it returns, and its null-reference error is reported.
+TEST_F(EngineTest, AnAdClosedHandlerRunsAsAHandler) {
+    p.load("Main");
+    p.call("Probe.LeaveWhenTheAdCloses");
+    p.advance(1.1);
+    auto& ad = *p.ads.fullScreenAds.at(0);
+    ad.show();
+    ASSERT_TRUE(ad.isShowing());
+    EXPECT_NO_THROW(ad.close());
+    EXPECT_EQ(p.engine.currentScreenName(), "Other");
+    ASSERT_EQ(p.errors.lines.size(), 1u);
+    EXPECT_EQ(p.errors.lines[0].rfind("handler: ", 0), 0u) << p.errors.lines[0];
 }
 
 TEST_F(EngineTest, FirstStepRunsInsideTheCallAndLaterStepsAfterTheirWaits) {

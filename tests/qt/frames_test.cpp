@@ -68,7 +68,7 @@ TEST(FramesOnDemand, InputBringsAFrame) {
 TEST(Orientation, LandscapeSwapsTheWindowAndTheScreenFollows) {
     auto session = makeSession(true);
     ASSERT_TRUE(session->loadScreen("Inicio"));
-    auto* root = dynamic_cast<platform::qt::QtScreen*>(session->engine().currentScreen())->rootItem();
+    auto* root = session->screenRoot();
     struct Case {
         const char* tag;
         ScreenOrientation orientation;

@@ -17,11 +17,6 @@ std::vector<std::string> screenFiles() {
     return out;
 }
 
-QQuickItem* screenRoot(Session& session) {
-    auto* screen = dynamic_cast<platform::qt::QtScreen*>(session.engine().currentScreen());
-    return screen ? screen->rootItem() : nullptr;
-}
-
 // Every file in screens/, as the platform loads it, in both orientations: no QML warning,
 // no field its components bind left without an element, none while its first second runs.
 class ScreenLoadTest : public ::testing::TestWithParam<std::string> {};
@@ -37,7 +32,7 @@ TEST_P(ScreenLoadTest, LoadsWithoutWarningsOrUnboundFields) {
         advance(*session, 1.0);
         EXPECT_THAT(session->errors().lines(), IsEmpty());
         EXPECT_FALSE(session->hasFinished());
-        auto* root = screenRoot(*session);
+        auto* root = session->screenRoot();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->size(), session->window().contentItem()->size());
     }
@@ -76,7 +71,7 @@ TEST_P(HomeButtonTest, ClickLoadsTheScreenAndItsHomeButtonReturns) {
     advance(*session, 0.5);
 
     QQuickItem* home = nullptr;
-    platform::qt::walkItems(screenRoot(*session), true, [&](QQuickItem* item) {
+    platform::qt::walkItems(session->screenRoot(), true, [&](QQuickItem* item) {
         if (!QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("HomeButton_QMLTYPE")))
             return false;
         home = item;

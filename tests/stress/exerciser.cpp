@@ -139,9 +139,9 @@ Controls controlsOf(Session& session) {
         for (const auto& op : component->declaration().operations())
             c.operations.push_back(std::string(component->className()) + "." + op.name);
     }
-    auto* screen = dynamic_cast<platform::qt::QtScreen*>(session.engine().currentScreen());
-    if (!screen || !screen->rootItem()) return c;
-    platform::qt::walkItems(screen->rootItem(), true, [&](QQuickItem* item) {
+    QQuickItem* root = session.screenRoot();
+    if (!root) return c;
+    platform::qt::walkItems(root, true, [&](QQuickItem* item) {
         const auto name = item->objectName().toStdString();
         if (name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
         const auto kind = platform::qt::elementKindOf(item);
