@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: pasoapaso developers
-# Installs, with apt-get, whatever the build and the tests need and the machine lacks.
+# Installs, with apt-get, whatever the build and the tests need and the machine lacks, and the
+# packages listed in any files given as arguments (one a line, # for comments).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
 packages=(build-essential cmake ninja-build pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
           clang clang-format clang-tidy libclang-rt-14-dev bc fonts-urw-base35
-          xvfb xauth fonts-dejavu-core fonts-noto-core)
-while read -r p; do
-    [ -n "$p" ] && [ "${p:0:1}" != "#" ] && packages+=("$p")
-done < "$here/platform/qt/apt-packages.txt"
+          xvfb xauth fonts-dejavu-core fonts-noto-core librsvg2-bin help2man)
+for list in "$here/platform/qt/apt-packages.txt" "$@"; do
+    while read -r p; do
+        [ -n "$p" ] && [ "${p:0:1}" != "#" ] && packages+=("$p")
+    done < "$list"
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -9,6 +12,14 @@
 #include "options.h"
 #include "platform/qt/session.h"
 #include "script_driver.h"
+
+namespace {
+// Fonts built into the executable (a phone build); a desktop takes them from its packages.
+void registerBundledFonts() {
+    QDirIterator fonts(QStringLiteral(":/fonts"));
+    while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = app_main::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -31,7 +42,7 @@ int main(int argc, char** argv) {
     }
     if (options.script) return app_main::runScript(argc, argv, *options.script, options.locale);
 
-    if (!app_main::hasDisplay()) {
+    if (app_main::needsDisplayServer() && !app_main::hasDisplay()) {
         std::fputs(
             "pasoapaso: no display (DISPLAY and WAYLAND_DISPLAY are unset); use --script FILE to run without one\n",
             stderr);
@@ -40,6 +51,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pasoapaso"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASOAPASO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PASOAPASO_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pasoapaso.svg")));
+    registerBundledFonts();
     platform::qt::Session session(app::components(), {.virtualTime = false, .locale = options.locale});
     QObject::connect(&session, &platform::qt::Session::finished, &app, [](int code) { QCoreApplication::exit(code); });
     if (!session.loadScreen("Inicio")) return session.exitCode();

@@ -24,6 +24,16 @@ struct ParseResult {
 ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
 
+// Whether windows need an X or Wayland server: true on Linux and the BSDs, false on a phone,
+// macOS and Windows, which draw without one.
+constexpr bool needsDisplayServer() {
+#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // Whether a window can be shown: a platform plugin is chosen, or an X or Wayland display exists.
 bool hasDisplay();
 
