@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/component_registry.h"
 
 namespace app {
 
-// Every component class a screen design may carry, by its class name.
+// Adds every component class a screen design may carry: the one list of the app's classes.
 void registerComponents(platform::ComponentRegistry& registry);
 const platform::ComponentRegistry& components();
 

@@ -33,7 +33,7 @@ constexpr std::array<double, 6> kPlainValues{12, 0.1 + 0.2, 1e-5, 1.5e20, 1.0 / 
 
 void ParseInvariant(benchmark::State& state) {
     for (auto _ : state) {
-        for (auto text : kInvariantTexts) benchmark::DoNotOptimize(app::parseInvariant(text));
+        for (auto text : kInvariantTexts) benchmark::DoNotOptimize(app::shell::parseInvariant(text));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kInvariantTexts.size()));
 }
@@ -42,7 +42,7 @@ BENCHMARK(ParseInvariant);
 void ParseLocal(benchmark::State& state) {
     const NumberFormat f = decimalComma();
     for (auto _ : state) {
-        for (auto text : kLocalTexts) benchmark::DoNotOptimize(app::parseLocal(text, f));
+        for (auto text : kLocalTexts) benchmark::DoNotOptimize(app::shell::parseLocal(text, f));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLocalTexts.size()));
 }
@@ -51,7 +51,7 @@ BENCHMARK(ParseLocal);
 void FormatTwoDecimals(benchmark::State& state) {
     const NumberFormat& f = NumberFormat::invariant();
     for (auto _ : state) {
-        for (double v : kValues) benchmark::DoNotOptimize(app::formatTwoDecimals(v, f));
+        for (double v : kValues) benchmark::DoNotOptimize(app::shell::formatTwoDecimals(v, f));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kValues.size()));
 }
@@ -60,7 +60,7 @@ BENCHMARK(FormatTwoDecimals);
 void FormatPlain(benchmark::State& state) {
     const NumberFormat& f = NumberFormat::invariant();
     for (auto _ : state) {
-        for (double v : kPlainValues) benchmark::DoNotOptimize(app::formatPlain(v, f));
+        for (double v : kPlainValues) benchmark::DoNotOptimize(app::shell::formatPlain(v, f));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPlainValues.size()));
 }
@@ -69,7 +69,7 @@ BENCHMARK(FormatPlain);
 void ReduceOnce(benchmark::State& state) {
     constexpr std::array<std::array<double, 2>, 4> fractions{{{40, 80}, {7, 14}, {6, -9}, {2.5, 5}}};
     for (auto _ : state) {
-        for (const auto& f : fractions) benchmark::DoNotOptimize(app::reduceOnce(f[0], f[1]));
+        for (const auto& f : fractions) benchmark::DoNotOptimize(app::shell::reduceOnce(f[0], f[1]));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(fractions.size()));
 }
@@ -79,7 +79,7 @@ BENCHMARK(ReduceOnce);
 void ParseLongText(benchmark::State& state) {
     std::string text = "1";
     while (text.size() < 10'000) text += ",234";
-    for (auto _ : state) benchmark::DoNotOptimize(app::parseInvariant(text));
+    for (auto _ : state) benchmark::DoNotOptimize(app::shell::parseInvariant(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(ParseLongText);

@@ -14,7 +14,7 @@
 #include "app/registry.h"
 #include "platform/memory/memory_platform.h"
 #include "tests/area/area_design.h"
-#include "tests/determinant/sarrus_screen.h"
+#include "tests/determinant/determinant_fixture.h"
 
 namespace {
 

@@ -15,6 +15,15 @@
 #include "platform/services.h"
 #include "platform/step_routine.h"
 
+// Each name is written once: the design's name for a class, field or operation is the C++
+// name itself, spelled by the macro, so the two cannot drift apart.
+#define PASO_COMPONENT(Class)                              \
+    using Self = Class;                                    \
+    static constexpr std::string_view kClassName = #Class; \
+    std::string_view className() const override { return kClassName; }
+#define PASO_FIELD(member) #member, member
+#define PASO_OPERATION(member) #member, [this] { member(); }
+
 namespace platform {
 
 class Engine;

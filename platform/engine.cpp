@@ -68,20 +68,6 @@ Ref<SceneNode> Component::node() const { return engine().root(); }
 
 Ref<SceneNode> Component::find(const std::string& name) const { return engine().findActive(name); }
 
-// ---- ComponentRegistry ----
-
-std::shared_ptr<Component> ComponentRegistry::create(const std::string& className) const {
-    auto it = factories_.find(className);
-    if (it == factories_.end()) return nullptr;
-    return it->second();
-}
-
-std::vector<std::string> ComponentRegistry::classNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, factory] : factories_) names.push_back(name);
-    return names;
-}
-
 // ---- Engine ----
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/component_registry.h"
 #include "platform/elements.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -39,22 +39,6 @@ public:
     virtual ~ScreenLoader() = default;
     // Throws ScreenLoadError for an unknown name or a broken design.
     virtual std::unique_ptr<LoadedScreen> load(const std::string& name) = 0;
-};
-
-class ComponentRegistry {
-public:
-    using Factory = std::function<std::shared_ptr<Component>()>;
-    template <class T>
-    void add() {
-        factories_[std::string(T::kClassName)] = [] { return std::make_shared<T>(); };
-    }
-    void add(const std::string& className, Factory factory) { factories_[className] = std::move(factory); }
-    std::shared_ptr<Component> create(const std::string& className) const;
-    bool contains(const std::string& className) const { return factories_.count(className) != 0; }
-    std::vector<std::string> classNames() const;
-
-private:
-    std::map<std::string, Factory, std::less<>> factories_;
 };
 
 // Everything the engine and the app's components reach of the platform.

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 
-namespace app {
+namespace app::ads {
 
 const AdUnitSettings& AdUnitSettings::defaults() {
     // Placeholders of one publisher account; a store build replaces them with real units.
@@ -24,10 +24,8 @@ AdPlacement::AdPlacement(std::string fullScreenId, std::string bannerId, bool ha
     : FullScreenID(std::move(fullScreenId)), BannerID(std::move(bannerId)), hasBanner_(hasBanner) {}
 
 void AdPlacement::declare(platform::Declaration& d) {
-    d.operation("RequestPantallaCompleta", [this] {
-         RequestPantallaCompleta();
-     }).operation("ShowPantallaCompleta", [this] { ShowPantallaCompleta(); });
-    if (hasBanner_) d.operation("RequestBanner", [this] { RequestBanner(); });
+    d.operation(PASO_OPERATION(RequestPantallaCompleta)).operation(PASO_OPERATION(ShowPantallaCompleta));
+    if (hasBanner_) d.operation(PASO_OPERATION(RequestBanner));
 }
 
 void AdPlacement::start() {
@@ -90,8 +88,8 @@ AdManagerSarrus::AdManagerSarrus()
     : AdPlacement(AdUnitSettings::defaults().sarrusFullScreen, AdUnitSettings::defaults().sarrusBanner, true) {}
 void AdManagerSarrus::declare(platform::Declaration& d) {
     AdPlacement::declare(d);
-    d.operation("HideBanner", [this] { HideBanner(); });
+    d.operation(PASO_OPERATION(HideBanner));
 }
 void AdManagerSarrus::created() { registerSingleInstance(instance); }
 
-}  // namespace app
+}  // namespace app::ads

@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::ads {
 
 // The ad unit identifiers, in one place.
 struct AdUnitSettings {
@@ -51,8 +51,7 @@ private:
 
 class AdManagerArea : public AdPlacement {
 public:
-    static constexpr std::string_view kClassName = "AdManagerArea";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(AdManagerArea)
     static inline platform::Ref<AdManagerArea> instance;
     AdManagerArea();
     void created() override;
@@ -61,8 +60,7 @@ public:
 
 class AdManagerFractions : public AdPlacement {
 public:
-    static constexpr std::string_view kClassName = "AdManagerFractions";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(AdManagerFractions)
     static inline platform::Ref<AdManagerFractions> instance;
     AdManagerFractions();
     void created() override;
@@ -71,8 +69,7 @@ public:
 
 class AdManagerQuindel : public AdPlacement {
 public:
-    static constexpr std::string_view kClassName = "AdManagerQuindel";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(AdManagerQuindel)
     static inline platform::Ref<AdManagerQuindel> instance;
     AdManagerQuindel();
     void created() override;
@@ -80,8 +77,7 @@ public:
 
 class AdManagerSarrus : public AdPlacement {
 public:
-    static constexpr std::string_view kClassName = "AdManagerSarrus";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(AdManagerSarrus)
     static inline platform::Ref<AdManagerSarrus> instance;
     AdManagerSarrus();
     void declare(platform::Declaration& d) override;
@@ -90,4 +86,4 @@ public:
     using AdPlacement::RequestBanner;
 };
 
-}  // namespace app
+}  // namespace app::ads

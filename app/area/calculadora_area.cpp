@@ -7,11 +7,9 @@
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::area {
 
-void CalculadoraArea::declare(platform::Declaration& d) {
-    d.operation("Calcular", [this] { Calcular(); });
-}
+void CalculadoraArea::declare(platform::Declaration& d) { d.operation(PASO_OPERATION(Calcular)); }
 
 void CalculadoraArea::Calcular() {
     if (ControladorArea::instance->AoP)
@@ -51,7 +49,8 @@ std::string& CalculadoraArea::slotText(Slot slot) {
 void CalculadoraArea::readInputs(std::initializer_list<Input> inputs) {
     for (const Input& input : inputs) slotField(input.slot) = find(input.fieldName)->entryField();
     for (const Input& input : inputs) slotText(input.slot) = slotField(input.slot)->text();
-    for (const Input& input : inputs) this->*(input.value) = parseInvariant(std::string_view(slotText(input.slot)));
+    for (const Input& input : inputs)
+        this->*(input.value) = shell::parseInvariant(std::string_view(slotText(input.slot)));
 }
 
 platform::Ref<platform::Label> CalculadoraArea::findLabel(const std::string& name) const { return find(name)->label(); }
@@ -60,14 +59,14 @@ void CalculadoraArea::countCalculation() {
     // The instance is reached before counting, so a calculation that cannot ask for the
     // review or the ad is not counted either.
     if (Review + 1 == 4) {
-        appreview& review = *appreview::instance;
+        shell::appreview& review = *shell::appreview::instance;
         ++Review;
         review.MostrarResena();
     } else {
-        AdManagerArea& ads = *AdManagerArea::instance;
+        ads::AdManagerArea& ads = *ads::AdManagerArea::instance;
         ++Review;
         ads.ShowPantallaCompleta();
     }
 }
 
-}  // namespace app
+}  // namespace app::area

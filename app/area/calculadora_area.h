@@ -8,14 +8,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::area {
 
 // The area screen's calculator. Its element references are not bound by the design: each
 // calculation looks the current panel's fields and labels up by name among active nodes.
 class CalculadoraArea : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "CalculadoraArea";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(CalculadoraArea)
 
     void declare(platform::Declaration& d) override;
 
@@ -56,4 +55,4 @@ private:
     void countCalculation();
 };
 
-}  // namespace app
+}  // namespace app::area

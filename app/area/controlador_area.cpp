@@ -4,7 +4,7 @@
 
 #include <variant>
 
-namespace app {
+namespace app::area {
 
 namespace {
 
@@ -55,58 +55,58 @@ const ShapeRow* rowOf(std::int32_t figura) {
 }  // namespace
 
 void ControladorArea::declare(platform::Declaration& d) {
-    d.field("FiguraCan", FiguraCan)
-        .field("Shape", Shape)
-        .field("ShapeObject", ShapeObject)
-        .field("T", T)
-        .field("SQ", SQ)
-        .field("R", R)
-        .field("C", C)
-        .field("RH", RH)
-        .field("P", P)
-        .field("H", H)
-        .field("TR", TR)
-        .field("PA", PA)
-        .field("Name", Name)
-        .field("Part2Sq", Part2Sq)
-        .field("Part2Rp", Part2Rp)
-        .field("Part2Cir", Part2Cir)
-        .field("Part2PTri", Part2PTri)
-        .field("Part2PSq", Part2PSq)
-        .field("Part2PRp", Part2PRp)
-        .field("Part2PCir", Part2PCir)
-        .field("Part2PTra", Part2PTra)
-        .field("Triangle", Triangle)
-        .field("Square", Square)
-        .field("RP", RP)
-        .field("Circle", Circle)
-        .field("Rhomb", Rhomb)
-        .field("PH", PH)
-        .field("Trap", Trap)
-        .field("TP", TP)
-        .field("SP", SP)
-        .field("RPR", RPR)
-        .field("CirP", CirP)
-        .field("TRAPP", TRAPP)
-        .field("Part2Tri", Part2Tri)
-        .field("Part2Rh", Part2Rh)
-        .field("Part2Ph", Part2Ph)
-        .field("Part2Trap", Part2Trap)
-        .field("AP", AP)
-        .field("ToggleA", ToggleA)
-        .field("ToggleB", ToggleB);
-    d.operation("PressT", [this] { PressT(); })
-        .operation("PressS", [this] { PressS(); })
-        .operation("PressR", [this] { PressR(); })
-        .operation("PressC", [this] { PressC(); })
-        .operation("PressRhomb", [this] { PressRhomb(); })
-        .operation("PressPen", [this] { PressPen(); })
-        .operation("PressHex", [this] { PressHex(); })
-        .operation("PressTrap", [this] { PressTrap(); })
-        .operation("PressParal", [this] { PressParal(); })
-        .operation("NameSelect", [this] { NameSelect(); })
-        .operation("Deactivate", [this] { Deactivate(); })
-        .operation("CanvasShape", [this] { CanvasShape(); });
+    d.field(PASO_FIELD(FiguraCan))
+        .field(PASO_FIELD(Shape))
+        .field(PASO_FIELD(ShapeObject))
+        .field(PASO_FIELD(T))
+        .field(PASO_FIELD(SQ))
+        .field(PASO_FIELD(R))
+        .field(PASO_FIELD(C))
+        .field(PASO_FIELD(RH))
+        .field(PASO_FIELD(P))
+        .field(PASO_FIELD(H))
+        .field(PASO_FIELD(TR))
+        .field(PASO_FIELD(PA))
+        .field(PASO_FIELD(Name))
+        .field(PASO_FIELD(Part2Sq))
+        .field(PASO_FIELD(Part2Rp))
+        .field(PASO_FIELD(Part2Cir))
+        .field(PASO_FIELD(Part2PTri))
+        .field(PASO_FIELD(Part2PSq))
+        .field(PASO_FIELD(Part2PRp))
+        .field(PASO_FIELD(Part2PCir))
+        .field(PASO_FIELD(Part2PTra))
+        .field(PASO_FIELD(Triangle))
+        .field(PASO_FIELD(Square))
+        .field(PASO_FIELD(RP))
+        .field(PASO_FIELD(Circle))
+        .field(PASO_FIELD(Rhomb))
+        .field(PASO_FIELD(PH))
+        .field(PASO_FIELD(Trap))
+        .field(PASO_FIELD(TP))
+        .field(PASO_FIELD(SP))
+        .field(PASO_FIELD(RPR))
+        .field(PASO_FIELD(CirP))
+        .field(PASO_FIELD(TRAPP))
+        .field(PASO_FIELD(Part2Tri))
+        .field(PASO_FIELD(Part2Rh))
+        .field(PASO_FIELD(Part2Ph))
+        .field(PASO_FIELD(Part2Trap))
+        .field(PASO_FIELD(AP))
+        .field(PASO_FIELD(ToggleA))
+        .field(PASO_FIELD(ToggleB));
+    d.operation(PASO_OPERATION(PressT))
+        .operation(PASO_OPERATION(PressS))
+        .operation(PASO_OPERATION(PressR))
+        .operation(PASO_OPERATION(PressC))
+        .operation(PASO_OPERATION(PressRhomb))
+        .operation(PASO_OPERATION(PressPen))
+        .operation(PASO_OPERATION(PressHex))
+        .operation(PASO_OPERATION(PressTrap))
+        .operation(PASO_OPERATION(PressParal))
+        .operation(PASO_OPERATION(NameSelect))
+        .operation(PASO_OPERATION(Deactivate))
+        .operation(PASO_OPERATION(CanvasShape));
 }
 
 void ControladorArea::created() { registerSingleInstance(instance); }
@@ -188,4 +188,4 @@ void ControladorArea::Deactivate() {
 
 void ControladorArea::CanvasShape() { FiguraCan->setShown(!FiguraCan->isShown()); }
 
-}  // namespace app
+}  // namespace app::area

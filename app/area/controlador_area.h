@@ -6,14 +6,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::area {
 
 // The area screen's shape and mode selection: title, picture, prefix, the input panel of
 // the chosen shape and mode, and the shape chooser layer.
 class ControladorArea : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "ControladorArea";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(ControladorArea)
     static inline platform::Ref<ControladorArea> instance;
 
     void declare(platform::Declaration& d) override;
@@ -59,4 +58,4 @@ private:
     void ChangeShape();
 };
 
-}  // namespace app
+}  // namespace app::area

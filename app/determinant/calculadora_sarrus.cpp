@@ -4,41 +4,41 @@
 
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::determinant {
 
 void CalculadoraSarrus::declare(platform::Declaration& d) {
-    d.field("aText", aText)
-        .field("bText", bText)
-        .field("cText", cText)
-        .field("dText", dText)
-        .field("eText", eText)
-        .field("fText", fText)
-        .field("gText", gText)
-        .field("hText", hText)
-        .field("iText", iText)
-        .field("a2Number", a2Number)
-        .field("b2Number", b2Number)
-        .field("c2Number", c2Number)
-        .field("d2Number", d2Number)
-        .field("e2Number", e2Number)
-        .field("f2Number", f2Number)
-        .field("TotalABText", TotalABText)
-        .field("TOTALText", TOTALText)
-        .field("aeiNum", aeiNum)
-        .field("dhc2Num", dhc2Num)
-        .field("gb2f2Num", gb2f2Num)
-        .field("cegNum", cegNum)
-        .field("fha2Num", fha2Num)
-        .field("ib2d2Num", ib2d2Num)
-        .field("TotalANum", TotalANum)
-        .field("TotalBNum", TotalBNum)
-        .field("TotalANum2", TotalANum2)
-        .field("TotalBNum2", TotalBNum2)
-        .field("TotalAB", TotalAB);
-    d.operation("NumbersUnShow", [this] { NumbersUnShow(); })
-        .operation("ActualizarNumeros", [this] { ActualizarNumeros(); })
-        .operation("Actualizar", [this] { Actualizar(); })
-        .operation("Resolver", [this] { Resolver(); });
+    d.field(PASO_FIELD(aText))
+        .field(PASO_FIELD(bText))
+        .field(PASO_FIELD(cText))
+        .field(PASO_FIELD(dText))
+        .field(PASO_FIELD(eText))
+        .field(PASO_FIELD(fText))
+        .field(PASO_FIELD(gText))
+        .field(PASO_FIELD(hText))
+        .field(PASO_FIELD(iText))
+        .field(PASO_FIELD(a2Number))
+        .field(PASO_FIELD(b2Number))
+        .field(PASO_FIELD(c2Number))
+        .field(PASO_FIELD(d2Number))
+        .field(PASO_FIELD(e2Number))
+        .field(PASO_FIELD(f2Number))
+        .field(PASO_FIELD(TotalABText))
+        .field(PASO_FIELD(TOTALText))
+        .field(PASO_FIELD(aeiNum))
+        .field(PASO_FIELD(dhc2Num))
+        .field(PASO_FIELD(gb2f2Num))
+        .field(PASO_FIELD(cegNum))
+        .field(PASO_FIELD(fha2Num))
+        .field(PASO_FIELD(ib2d2Num))
+        .field(PASO_FIELD(TotalANum))
+        .field(PASO_FIELD(TotalBNum))
+        .field(PASO_FIELD(TotalANum2))
+        .field(PASO_FIELD(TotalBNum2))
+        .field(PASO_FIELD(TotalAB));
+    d.operation(PASO_OPERATION(NumbersUnShow))
+        .operation(PASO_OPERATION(ActualizarNumeros))
+        .operation(PASO_OPERATION(Actualizar))
+        .operation(PASO_OPERATION(Resolver));
 }
 
 void CalculadoraSarrus::start() { NumbersUnShow(); }
@@ -67,15 +67,15 @@ void CalculadoraSarrus::ActualizarNumeros() {
 }
 
 void CalculadoraSarrus::ConvertirDouble() {
-    a = parseInvariant(aNumber);
-    b = parseInvariant(bNumber);
-    c = parseInvariant(cNumber);
-    d = parseInvariant(dNumber);
-    e = parseInvariant(eNumber);
-    f = parseInvariant(fNumber);
-    g = parseInvariant(gNumber);
-    h = parseInvariant(hNumber);
-    i = parseInvariant(iNumber);
+    a = shell::parseInvariant(aNumber);
+    b = shell::parseInvariant(bNumber);
+    c = shell::parseInvariant(cNumber);
+    d = shell::parseInvariant(dNumber);
+    e = shell::parseInvariant(eNumber);
+    f = shell::parseInvariant(fNumber);
+    g = shell::parseInvariant(gNumber);
+    h = shell::parseInvariant(hNumber);
+    i = shell::parseInvariant(iNumber);
 }
 
 void CalculadoraSarrus::Actualizar() {
@@ -91,6 +91,6 @@ void CalculadoraSarrus::Actualizar() {
 
 void CalculadoraSarrus::Resolver() { startRoutine(Calcular()); }
 
-std::string CalculadoraSarrus::text(double value) const { return formatTwoDecimals(value, currentFormat()); }
+std::string CalculadoraSarrus::text(double value) const { return shell::formatTwoDecimals(value, currentFormat()); }
 
-}  // namespace app
+}  // namespace app::determinant

@@ -6,14 +6,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::determinant {
 
 // The 3x3 matrix of the determinant screen: entries a, b, c (first line), d, e, f, g, h, i,
 // and the labels of Sarrus' scheme that the step routine fills.
 class CalculadoraSarrus : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "CalculadoraSarrus";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(CalculadoraSarrus)
     void declare(platform::Declaration& d) override;
     void start() override;
 
@@ -76,4 +75,4 @@ private:
     platform::Ref<platform::Label> TotalAB;
 };
 
-}  // namespace app
+}  // namespace app::determinant

@@ -5,7 +5,7 @@
 #include "app/determinant/calculadora_sarrus.h"
 #include "app/determinant/symbol_det.h"
 
-namespace app {
+namespace app::determinant {
 
 platform::StepRoutine CalculadoraSarrus::Calcular() {
     a2Number->setShown(true);
@@ -56,7 +56,7 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
     TotalAB->setText(TOTALText->text());
     co_await platform::wait(0.2f);
 
-    AdManagerSarrus::instance->ShowPantallaCompleta();
+    ads::AdManagerSarrus::instance->ShowPantallaCompleta();
 }
 
-}  // namespace app
+}  // namespace app::determinant

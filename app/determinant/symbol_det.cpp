@@ -4,22 +4,22 @@
 
 #include "app/ads/ad_managers.h"
 
-namespace app {
+namespace app::determinant {
 
 void SymbolDet::declare(platform::Declaration& d) {
-    d.field("Bar", Bar)
-        .field("Bar2", Bar2)
-        .field("Bar3", Bar3)
-        .field("Bar4", Bar4)
-        .field("Bar5", Bar5)
-        .field("Bar6", Bar6)
-        .field("CanvasInicio", CanvasInicio)
-        .field("StepCanvas", StepCanvas)
-        .field("Steps", Steps)
-        .field("ScrollTotal", ScrollTotal);
-    d.operation("HideBars", [this] { HideBars(); })
-        .operation("SimbolosON", [this] { SimbolosON(); })
-        .operation("CanvasActivador", [this] { CanvasActivador(); });
+    d.field(PASO_FIELD(Bar))
+        .field(PASO_FIELD(Bar2))
+        .field(PASO_FIELD(Bar3))
+        .field(PASO_FIELD(Bar4))
+        .field(PASO_FIELD(Bar5))
+        .field(PASO_FIELD(Bar6))
+        .field(PASO_FIELD(CanvasInicio))
+        .field(PASO_FIELD(StepCanvas))
+        .field(PASO_FIELD(Steps))
+        .field(PASO_FIELD(ScrollTotal));
+    d.operation(PASO_OPERATION(HideBars))
+        .operation(PASO_OPERATION(SimbolosON))
+        .operation(PASO_OPERATION(CanvasActivador));
 }
 
 void SymbolDet::created() { registerSingleInstance(instance); }
@@ -62,16 +62,16 @@ void SymbolDet::showBars(bool shown) {
 void SymbolDet::CanvasActivador() {
     // The placement comes first: without it the panels stay as they are.
     if (CanvasInicio->isShown()) {
-        AdManagerSarrus::instance->HideBanner();
+        ads::AdManagerSarrus::instance->HideBanner();
         StepCanvas->setShown(true);
         CanvasInicio->setShown(false);
         display().setOrientation(platform::ScreenOrientation::LandscapeLeft);
     } else {
-        AdManagerSarrus::instance->RequestBanner();
+        ads::AdManagerSarrus::instance->RequestBanner();
         CanvasInicio->setShown(true);
         StepCanvas->setShown(false);
         display().setOrientation(platform::ScreenOrientation::Portrait);
     }
 }
 
-}  // namespace app
+}  // namespace app::determinant

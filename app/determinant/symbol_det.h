@@ -4,14 +4,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::determinant {
 
 // The determinant screen's two panels, the pictures of the worked solution, and the back key:
 // from the step panel it returns to the start panel, from the start panel it quits.
 class SymbolDet : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "SymbolDet";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(SymbolDet)
     static inline platform::Ref<SymbolDet> instance;
 
     void declare(platform::Declaration& d) override;
@@ -38,4 +37,4 @@ private:
     platform::Ref<platform::SceneNode> ScrollTotal;
 };
 
-}  // namespace app
+}  // namespace app::determinant

@@ -9,7 +9,7 @@
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::fractions {
 
 namespace {
 
@@ -31,25 +31,25 @@ constexpr std::array<OperationRow, 4> kOperations{{
 }  // namespace
 
 void CalculadoraFracciones::declare(platform::Declaration& dc) {
-    dc.field("SimboloPrincipal", SimboloPrincipal)
-        .field("Operacion", Operacion)
-        .field("aText", aText)
-        .field("bText", bText)
-        .field("cText", cText)
-        .field("dText", dText)
-        .field("eNumber", eNumber)
-        .field("fNumber", fNumber)
-        .field("gNumber", gNumber)
-        .field("hNumber", hNumber)
-        .field("iNumber", iNumber)
-        .field("jNumber", jNumber)
-        .field("kNumber", kNumber)
-        .field("lNumber", lNumber)
-        .field("mNumber", mNumber);
-    dc.operation("Operaciones", [this] { Operaciones(); })
-        .operation("ActualizarNumeros", [this] { ActualizarNumeros(); })
-        .operation("ConvertirAint", [this] { ConvertirAint(); })
-        .operation("Resolver", [this] { Resolver(); });
+    dc.field(PASO_FIELD(SimboloPrincipal))
+        .field(PASO_FIELD(Operacion))
+        .field(PASO_FIELD(aText))
+        .field(PASO_FIELD(bText))
+        .field(PASO_FIELD(cText))
+        .field(PASO_FIELD(dText))
+        .field(PASO_FIELD(eNumber))
+        .field(PASO_FIELD(fNumber))
+        .field(PASO_FIELD(gNumber))
+        .field(PASO_FIELD(hNumber))
+        .field(PASO_FIELD(iNumber))
+        .field(PASO_FIELD(jNumber))
+        .field(PASO_FIELD(kNumber))
+        .field(PASO_FIELD(lNumber))
+        .field(PASO_FIELD(mNumber));
+    dc.operation(PASO_OPERATION(Operaciones))
+        .operation(PASO_OPERATION(ActualizarNumeros))
+        .operation(PASO_OPERATION(ConvertirAint))
+        .operation(PASO_OPERATION(Resolver));
 }
 
 void CalculadoraFracciones::start() {
@@ -90,14 +90,14 @@ void CalculadoraFracciones::ActualizarNumeros() {
 }
 
 void CalculadoraFracciones::ConvertirAint() {
-    a = parseInvariant(aNumber);
-    b = parseInvariant(bNumber);
-    c = parseInvariant(cNumber);
-    d = parseInvariant(dNumber);
+    a = shell::parseInvariant(aNumber);
+    b = shell::parseInvariant(bNumber);
+    c = shell::parseInvariant(cNumber);
+    d = shell::parseInvariant(dNumber);
 }
 
 void CalculadoraFracciones::show(const platform::Ref<platform::Label>& label, double value) const {
-    label->setText(formatTwoDecimals(value, currentFormat()));
+    label->setText(shell::formatTwoDecimals(value, currentFormat()));
 }
 
 void CalculadoraFracciones::showReduced() const {
@@ -106,7 +106,7 @@ void CalculadoraFracciones::showReduced() const {
 }
 
 void CalculadoraFracciones::Simplificar() {
-    const auto reduced = reduceOnce(i, j);
+    const auto reduced = shell::reduceOnce(i, j);
     k = reduced.numerator;
     l = reduced.denominator;
     showReduced();
@@ -115,7 +115,7 @@ void CalculadoraFracciones::Simplificar() {
 }
 
 void CalculadoraFracciones::Simplificar2() {
-    const auto reduced = reduceOnce(k, l);
+    const auto reduced = shell::reduceOnce(k, l);
     k = reduced.numerator;
     l = reduced.denominator;
     showReduced();
@@ -124,7 +124,7 @@ void CalculadoraFracciones::Simplificar2() {
 }
 
 void CalculadoraFracciones::Resolver() {
-    AdManagerFractions::instance->ShowPantallaCompleta();
+    ads::AdManagerFractions::instance->ShowPantallaCompleta();
     switch (TipoOperacion) {
         case 0:
             startRoutine(Multiply());
@@ -141,8 +141,8 @@ void CalculadoraFracciones::Resolver() {
         default:
             break;
     }
-    if (Resenador == 3) appreview::instance->MostrarResena();
+    if (Resenador == 3) shell::appreview::instance->MostrarResena();
     ++Resenador;
 }
 
-}  // namespace app
+}  // namespace app::fractions

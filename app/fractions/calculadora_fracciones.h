@@ -7,14 +7,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::fractions {
 
 // The fractions screen's controller: a/b (op) c/d, worked step by step and simplified by
 // small common factors.
 class CalculadoraFracciones : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "CalculadoraFracciones";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(CalculadoraFracciones)
 
     void declare(platform::Declaration& d) override;
     void start() override;
@@ -34,8 +33,8 @@ public:
         double a, b, c, d, e, f, g, h, i, j, k, l, m;
     };
     Values values() const { return {a, b, c, d, e, f, g, h, i, j, k, l, m}; }
-    std::int32_t tipoOperacion() const { return TipoOperacion; }
-    std::int32_t resenador() const { return Resenador; }
+    std::int32_t operationType() const { return TipoOperacion; }
+    std::int32_t solvePresses() const { return Resenador; }
 
 private:
     void DisableSymbol();
@@ -58,4 +57,4 @@ private:
     double e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0;
 };
 
-}  // namespace app
+}  // namespace app::fractions

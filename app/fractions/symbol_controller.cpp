@@ -2,23 +2,23 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/fractions/symbol_controller.h"
 
-namespace app {
+namespace app::fractions {
 
 void SymbolController::declare(platform::Declaration& d) {
-    d.field("Slide1", Slide1)
-        .field("Slide2", Slide2)
-        .field("Slide3", Slide3)
-        .field("Slide4", Slide4)
-        .field("SimboloIgual1", SimboloIgual1)
-        .field("SimboloIgual2", SimboloIgual2)
-        .field("SimboloIgual3", SimboloIgual3)
-        .field("SimboloIgual4", SimboloIgual4)
-        .field("SimboloSuma", SimboloSuma)
-        .field("SimboloMultiplicar", SimboloMultiplicar);
-    d.operation("DesactivarSimbolos", [this] { DesactivarSimbolos(); })
-        .operation("SimbolosSumar", [this] { SimbolosSumar(); })
-        .operation("SimbolosMultiplicar", [this] { SimbolosMultiplicar(); })
-        .operation("SimbolosRestar", [this] { SimbolosRestar(); });
+    d.field(PASO_FIELD(Slide1))
+        .field(PASO_FIELD(Slide2))
+        .field(PASO_FIELD(Slide3))
+        .field(PASO_FIELD(Slide4))
+        .field(PASO_FIELD(SimboloIgual1))
+        .field(PASO_FIELD(SimboloIgual2))
+        .field(PASO_FIELD(SimboloIgual3))
+        .field(PASO_FIELD(SimboloIgual4))
+        .field(PASO_FIELD(SimboloSuma))
+        .field(PASO_FIELD(SimboloMultiplicar));
+    d.operation(PASO_OPERATION(DesactivarSimbolos))
+        .operation(PASO_OPERATION(SimbolosSumar))
+        .operation(PASO_OPERATION(SimbolosMultiplicar))
+        .operation(PASO_OPERATION(SimbolosRestar));
 }
 
 void SymbolController::created() { registerSingleInstance(instance); }
@@ -67,4 +67,4 @@ void SymbolController::SimbolosRestar() {
     SimboloSuma->setText("-");
 }
 
-}  // namespace app
+}  // namespace app::fractions

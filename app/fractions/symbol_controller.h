@@ -4,14 +4,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::fractions {
 
 // The signs and fraction bars of the fractions screen's worked solution, shown and hidden
 // as a group. Also quits on a held back key.
 class SymbolController : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "SymbolController";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(SymbolController)
     static inline platform::Ref<SymbolController> instance;
 
     void declare(platform::Declaration& d) override;
@@ -30,4 +29,4 @@ public:
     platform::Ref<platform::Label> SimboloMultiplicar;
 };
 
-}  // namespace app
+}  // namespace app::fractions

@@ -12,68 +12,68 @@ namespace app::ruffini {
 using platform::Color;
 
 void CalculadoraRuffini::declare(platform::Declaration& decl) {
-    decl.field("Grados", Grados)
-        .field("QuintoGradoCanvas", QuintoGradoCanvas)
-        .field("CuartoGradoCanvas", CuartoGradoCanvas)
-        .field("TercerGradoCanvas", TercerGradoCanvas)
-        .field("xText", xText)
-        .field("x1Text", x1Text)
-        .field("x2Text", x2Text)
-        .field("x3Text", x3Text)
-        .field("aText", aText)
-        .field("aNumber", aNumber)
-        .field("aNumber2", aNumber2)
-        .field("aNumber3", aNumber3)
-        .field("aNumber4", aNumber4)
-        .field("bText", bText)
-        .field("cText", cText)
-        .field("dText", dText)
-        .field("eText", eText)
-        .field("fText", fText)
-        .field("gText", gText)
-        .field("hNumber", hNumber)
-        .field("jNumber", jNumber)
-        .field("lNumber", lNumber)
-        .field("nNumber", nNumber)
-        .field("pNumber", pNumber)
-        .field("rNumber", rNumber)
-        .field("iNumber", iNumber)
-        .field("kNumber", kNumber)
-        .field("mNumber", mNumber)
-        .field("oNumber", oNumber)
-        .field("qNumber", qNumber)
-        .field("sNumber", sNumber)
-        .field("tNumber", tNumber)
-        .field("uNumber", uNumber)
-        .field("vNumber", vNumber)
-        .field("wNumber", wNumber)
-        .field("yNumber", yNumber)
-        .field("ax1Number", ax1Number)
-        .field("tx1Number", tx1Number)
-        .field("ux1Number", ux1Number)
-        .field("vx1Number", vx1Number)
-        .field("wx1Number", wx1Number)
-        .field("ax2Number", ax2Number)
-        .field("tx2Number", tx2Number)
-        .field("ux2Number", ux2Number)
-        .field("vx2Number", vx2Number)
-        .field("wx2Number", wx2Number)
-        .field("ax3Number", ax3Number)
-        .field("tx3Number", tx3Number)
-        .field("ux3Number", ux3Number)
-        .field("tx22Number", tx22Number)
-        .field("ux22Number", ux22Number)
-        .field("vx22Number", vx22Number)
-        .field("vx3Number", vx3Number)
-        .field("tx33Number", tx33Number)
-        .field("ux33Number", ux33Number)
-        .field("TextDp", TextDp)
-        .field("DivisoresPText", DivisoresPText);
-    decl.operation("GradosActualizar", [this] { GradosActualizar(); })
-        .operation("Actualizar", [this] { Actualizar(); })
-        .operation("AplicarEcuacion", [this] { AplicarEcuacion(); })
-        .operation("DividirP", [this] { DividirP(); })
-        .operation("DividirQ", [this] { DividirQ(); });
+    decl.field(PASO_FIELD(Grados))
+        .field(PASO_FIELD(QuintoGradoCanvas))
+        .field(PASO_FIELD(CuartoGradoCanvas))
+        .field(PASO_FIELD(TercerGradoCanvas))
+        .field(PASO_FIELD(xText))
+        .field(PASO_FIELD(x1Text))
+        .field(PASO_FIELD(x2Text))
+        .field(PASO_FIELD(x3Text))
+        .field(PASO_FIELD(aText))
+        .field(PASO_FIELD(aNumber))
+        .field(PASO_FIELD(aNumber2))
+        .field(PASO_FIELD(aNumber3))
+        .field(PASO_FIELD(aNumber4))
+        .field(PASO_FIELD(bText))
+        .field(PASO_FIELD(cText))
+        .field(PASO_FIELD(dText))
+        .field(PASO_FIELD(eText))
+        .field(PASO_FIELD(fText))
+        .field(PASO_FIELD(gText))
+        .field(PASO_FIELD(hNumber))
+        .field(PASO_FIELD(jNumber))
+        .field(PASO_FIELD(lNumber))
+        .field(PASO_FIELD(nNumber))
+        .field(PASO_FIELD(pNumber))
+        .field(PASO_FIELD(rNumber))
+        .field(PASO_FIELD(iNumber))
+        .field(PASO_FIELD(kNumber))
+        .field(PASO_FIELD(mNumber))
+        .field(PASO_FIELD(oNumber))
+        .field(PASO_FIELD(qNumber))
+        .field(PASO_FIELD(sNumber))
+        .field(PASO_FIELD(tNumber))
+        .field(PASO_FIELD(uNumber))
+        .field(PASO_FIELD(vNumber))
+        .field(PASO_FIELD(wNumber))
+        .field(PASO_FIELD(yNumber))
+        .field(PASO_FIELD(ax1Number))
+        .field(PASO_FIELD(tx1Number))
+        .field(PASO_FIELD(ux1Number))
+        .field(PASO_FIELD(vx1Number))
+        .field(PASO_FIELD(wx1Number))
+        .field(PASO_FIELD(ax2Number))
+        .field(PASO_FIELD(tx2Number))
+        .field(PASO_FIELD(ux2Number))
+        .field(PASO_FIELD(vx2Number))
+        .field(PASO_FIELD(wx2Number))
+        .field(PASO_FIELD(ax3Number))
+        .field(PASO_FIELD(tx3Number))
+        .field(PASO_FIELD(ux3Number))
+        .field(PASO_FIELD(tx22Number))
+        .field(PASO_FIELD(ux22Number))
+        .field(PASO_FIELD(vx22Number))
+        .field(PASO_FIELD(vx3Number))
+        .field(PASO_FIELD(tx33Number))
+        .field(PASO_FIELD(ux33Number))
+        .field(PASO_FIELD(TextDp))
+        .field(PASO_FIELD(DivisoresPText));
+    decl.operation(PASO_OPERATION(GradosActualizar))
+        .operation(PASO_OPERATION(Actualizar))
+        .operation(PASO_OPERATION(AplicarEcuacion))
+        .operation(PASO_OPERATION(DividirP))
+        .operation(PASO_OPERATION(DividirQ));
 }
 
 void CalculadoraRuffini::start() {
@@ -140,14 +140,14 @@ void CalculadoraRuffini::Actualizar() {
 
 void CalculadoraRuffini::ConvertirAdouble() {
     const auto& format = currentFormat();
-    x = parseLocal(xNumberString, format);
-    a = parseLocal(aNumberString, format);
-    b = parseLocal(bNumberString, format);
-    c = parseLocal(cNumberString, format);
-    d = parseLocal(dNumberString, format);
-    e = parseLocal(eNumberString, format);
-    f = parseLocal(fNumberString, format);
-    g = parseLocal(gNumberString, format);
+    x = shell::parseLocal(xNumberString, format);
+    a = shell::parseLocal(aNumberString, format);
+    b = shell::parseLocal(bNumberString, format);
+    c = shell::parseLocal(cNumberString, format);
+    d = shell::parseLocal(dNumberString, format);
+    e = shell::parseLocal(eNumberString, format);
+    f = shell::parseLocal(fNumberString, format);
+    g = shell::parseLocal(gNumberString, format);
 }
 
 void CalculadoraRuffini::HideCanvas() {
@@ -226,9 +226,11 @@ double CalculadoraRuffini::independentTerm() const {
     }
 }
 
-std::string CalculadoraRuffini::twoDecimals(double value) const { return formatTwoDecimals(value, currentFormat()); }
+std::string CalculadoraRuffini::twoDecimals(double value) const {
+    return shell::formatTwoDecimals(value, currentFormat());
+}
 
-std::string CalculadoraRuffini::plain(double value) const { return formatPlain(value, currentFormat()); }
+std::string CalculadoraRuffini::plain(double value) const { return shell::formatPlain(value, currentFormat()); }
 
 void CalculadoraRuffini::show(platform::Ref<platform::Label>& label, double value) {
     label->setText(twoDecimals(value));

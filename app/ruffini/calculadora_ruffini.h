@@ -13,8 +13,7 @@ namespace app::ruffini {
 // the divisor lists and the synthetic divisions, one value at a time.
 class CalculadoraRuffini : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "CalculadoraRuffini";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(CalculadoraRuffini)
     void declare(platform::Declaration& d) override;
     void start() override;
 

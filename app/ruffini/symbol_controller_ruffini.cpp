@@ -5,20 +5,20 @@
 namespace app::ruffini {
 
 void SymbolControllerRuffini::declare(platform::Declaration& d) {
-    d.field("Textoh", Textoh)
-        .field("Textoj", Textoj)
-        .field("Textol", Textol)
-        .field("Texton", Texton)
-        .field("Textop", Textop)
-        .field("Textor", Textor)
-        .field("Textoa", Textoa)
-        .field("Textoi", Textoi)
-        .field("Textok", Textok)
-        .field("Textom", Textom)
-        .field("Textoo", Textoo)
-        .field("Textoq", Textoq)
-        .field("Textos", Textos);
-    d.operation("ReStart", [this] { ReStart(); });
+    d.field(PASO_FIELD(Textoh))
+        .field(PASO_FIELD(Textoj))
+        .field(PASO_FIELD(Textol))
+        .field(PASO_FIELD(Texton))
+        .field(PASO_FIELD(Textop))
+        .field(PASO_FIELD(Textor))
+        .field(PASO_FIELD(Textoa))
+        .field(PASO_FIELD(Textoi))
+        .field(PASO_FIELD(Textok))
+        .field(PASO_FIELD(Textom))
+        .field(PASO_FIELD(Textoo))
+        .field(PASO_FIELD(Textoq))
+        .field(PASO_FIELD(Textos));
+    d.operation(PASO_OPERATION(ReStart));
 }
 
 void SymbolControllerRuffini::created() { registerSingleInstance(instance); }

@@ -11,8 +11,7 @@ namespace app::ruffini {
 // Shows and hides the lines and signs of the first division table.
 class SymbolControllerRuffini : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "SymbolControllerRuffini";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(SymbolControllerRuffini)
     void declare(platform::Declaration& d) override;
     void created() override;
     void start() override;

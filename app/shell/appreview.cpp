@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/shell/appreview.h"
 
-namespace app {
+namespace app::shell {
 
-void appreview::declare(platform::Declaration& d) {
-    d.operation("MostrarResena", [this] { MostrarResena(); });
-}
+void appreview::declare(platform::Declaration& d) { d.operation(PASO_OPERATION(MostrarResena)); }
 
 void appreview::created() { registerSingleInstance(instance); }
 
@@ -30,4 +28,4 @@ platform::StepRoutine appreview::review() {
     _playReviewInfo.reset();
 }
 
-}  // namespace app
+}  // namespace app::shell

@@ -7,13 +7,12 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::shell {
 
 // Asks the store for its in-app review prompt. Fire and forget.
 class appreview : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "appreview";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(appreview)
     static inline platform::Ref<appreview> instance;
 
     void declare(platform::Declaration& d) override;
@@ -32,4 +31,4 @@ private:
     std::optional<platform::ReviewToken> _playReviewInfo;
 };
 
-}  // namespace app
+}  // namespace app::shell

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace app {
+namespace app::shell {
 namespace {
 
 using platform::NumberFormat;
@@ -485,4 +485,4 @@ Fraction reduceOnce(double numerator, double denominator) {
     return {numerator, denominator};
 }
 
-}  // namespace app
+}  // namespace app::shell

@@ -8,7 +8,7 @@
 
 #include "platform/number_format.h"
 
-namespace app {
+namespace app::shell {
 
 // Text to number. A text that does not convert, or is absent, gives 0.
 double parseInvariant(std::string_view text);
@@ -50,4 +50,4 @@ struct Fraction {
 // Divides both terms once by the first of 10, 5, 6, 4, 2, 3 that divides both exactly.
 Fraction reduceOnce(double numerator, double denominator);
 
-}  // namespace app
+}  // namespace app::shell

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/shell/scenes.h"
 
-namespace app {
+namespace app::shell {
 
 void Scenes::declare(platform::Declaration& d) {
-    d.operation("SceneFractions", [this] { SceneFractions(); })
-        .operation("SceneRuffini", [this] { SceneRuffini(); })
-        .operation("SceneSecondGrade", [this] { SceneSecondGrade(); })
-        .operation("SceneBack", [this] { SceneBack(); });
+    d.operation(PASO_OPERATION(SceneFractions))
+        .operation(PASO_OPERATION(SceneRuffini))
+        .operation(PASO_OPERATION(SceneSecondGrade))
+        .operation(PASO_OPERATION(SceneBack));
 }
 
 void Scenes::frame() {
@@ -20,4 +20,4 @@ void Scenes::SceneRuffini() { loadScreen("EscenaRufinni"); }
 void Scenes::SceneSecondGrade() { loadScreen("EscenaSegundoGrado"); }
 void Scenes::SceneBack() { loadScreen("Inicio"); }
 
-}  // namespace app
+}  // namespace app::shell

@@ -4,13 +4,12 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::shell {
 
 // Navigation: buttons load screens by name; the back key held quits.
 class Scenes : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "Scenes";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(Scenes)
     void declare(platform::Declaration& d) override;
     void frame() override;
 
@@ -23,8 +22,7 @@ public:
 // Attached to scene objects by the design; does nothing.
 class Fire : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "Fire";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(Fire)
 };
 
-}  // namespace app
+}  // namespace app::shell

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(AdPlacementTest, StartOrderIsInitialiseCreateLoadThenBanner) {
-    const auto& ids = app::AdUnitSettings::defaults();
+    const auto& ids = app::ads::AdUnitSettings::defaults();
     p.load("Sarrus");
     std::vector<std::string> expected{"initialize",
                                       "createFullScreenAd " + ids.sarrusFullScreen,
@@ -59,7 +59,7 @@ TEST_F(AdPlacementTest, OnlyTheQuadraticPlacementHasNoBanner) {
 
 TEST_F(AdPlacementTest, ShowBeforeLoadLogsAndShowsNothing) {
     p.load("Quindel");
-    app::AdManagerQuindel::instance->ShowPantallaCompleta();
+    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"full screen ad not loaded"});
     EXPECT_EQ(p.ads.shownAd(), nullptr);
 }
@@ -67,7 +67,7 @@ TEST_F(AdPlacementTest, ShowBeforeLoadLogsAndShowsNothing) {
 TEST_F(AdPlacementTest, ClosingLogsAndReloadsAndAShowBeforeThatReloadLogsAgain) {
     p.load("Quindel");
     p.advance(1.1);
-    app::AdManagerQuindel::instance->ShowPantallaCompleta();
+    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
     auto* shown = p.ads.shownAd();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(p.log.lines.empty());
@@ -77,10 +77,10 @@ TEST_F(AdPlacementTest, ClosingLogsAndReloadsAndAShowBeforeThatReloadLogsAgain) 
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"HandleAdClosed event received"});
     EXPECT_EQ(shown->loadCount(), 2);
 
-    app::AdManagerQuindel::instance->ShowPantallaCompleta();
+    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
     EXPECT_EQ(p.log.lines.back(), "full screen ad not loaded");
     p.advance(1.1);
-    app::AdManagerQuindel::instance->ShowPantallaCompleta();
+    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
     EXPECT_EQ(shown->showCount(), 2);
 }
 
@@ -88,7 +88,7 @@ TEST_F(AdPlacementTest, AFailedLoadIsNotRetried) {
     p.ads.failLoads = true;
     p.load("Fractions");
     p.advance(5);
-    app::AdManagerFractions::instance->ShowPantallaCompleta();
+    app::ads::AdManagerFractions::instance->ShowPantallaCompleta();
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"full screen ad not loaded"});
     EXPECT_EQ(p.ads.fullScreenAds[0]->loadCount(), 1);
 }
@@ -97,22 +97,22 @@ TEST_F(AdPlacementTest, HideBannerHidesAndDestroysAndRequestBannerMakesANewOne) 
     p.load("Sarrus");
     p.advance(1.1);
     auto first = p.ads.banners.at(0);
-    app::AdManagerSarrus::instance->HideBanner();
+    app::ads::AdManagerSarrus::instance->HideBanner();
     EXPECT_TRUE(first->isHidden());
     EXPECT_TRUE(first->isDestroyed());
     EXPECT_FALSE(first->isVisible());
-    app::AdManagerSarrus::instance->RequestBanner();
+    app::ads::AdManagerSarrus::instance->RequestBanner();
     ASSERT_EQ(p.ads.banners.size(), 2u);
     EXPECT_NE(p.ads.banners[1], first);
     p.advance(1.1);
     EXPECT_TRUE(p.ads.banners[1]->isVisible());
-    EXPECT_EQ(app::AdManagerSarrus::instance->banner(), p.ads.banners[1]);
+    EXPECT_EQ(app::ads::AdManagerSarrus::instance->banner(), p.ads.banners[1]);
 }
 
 TEST_F(AdPlacementTest, AClosedEventAfterTheScreenIsGoneIsDropped) {
     p.load("Quindel");
     p.advance(1.1);
-    app::AdManagerQuindel::instance->ShowPantallaCompleta();
+    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
     auto ad = p.ads.fullScreenAds.at(0);
     p.load("Area");
     p.log.lines.clear();
@@ -121,7 +121,7 @@ TEST_F(AdPlacementTest, AClosedEventAfterTheScreenIsGoneIsDropped) {
 }
 
 TEST(AdUnitSettings, SevenDistinctIdsOfOnePlaceholderPublisher) {
-    const auto& s = app::AdUnitSettings::defaults();
+    const auto& s = app::ads::AdUnitSettings::defaults();
     std::vector<std::string> ids{s.areaFullScreen,      s.areaBanner,       s.fractionsFullScreen, s.fractionsBanner,
                                  s.quadraticFullScreen, s.sarrusFullScreen, s.sarrusBanner};
     std::set<std::string> distinct(ids.begin(), ids.end()), publishers;

@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-#include "area_screen.h"
+#include "area_fixture.h"
 
 namespace area_test {
 namespace {

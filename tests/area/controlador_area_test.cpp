@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <gtest/gtest.h>
 
-#include "area_screen.h"
+#include "area_fixture.h"
 
 namespace area_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "sarrus_screen.h"
+#include "determinant_fixture.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST(SarrusTiming, EachStepAppearsAtItsMomentAndTheAdComesLast) {
     }
     EXPECT_EQ(s.fullScreenRequests(), 1);
     ASSERT_NE(s.p.ads.shownAd(), nullptr);
-    EXPECT_EQ(s.p.ads.shownAd()->unitId(), app::AdUnitSettings::defaults().sarrusFullScreen);
+    EXPECT_EQ(s.p.ads.shownAd()->unitId(), app::ads::AdUnitSettings::defaults().sarrusFullScreen);
 }
 
 TEST(SarrusTiming, ResolverAloneReadsNothingAndAsksForNoAd) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "sarrus_screen.h"
+#include "determinant_fixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::vector<std::string> callsSince(const SarrusScreen& s, std::size_t from) {
     return {s.p.ads.calls.begin() + static_cast<std::ptrdiff_t>(from), s.p.ads.calls.end()};
 }
 
-const std::string kBanner = app::AdUnitSettings::defaults().sarrusBanner;
+const std::string kBanner = app::ads::AdUnitSettings::defaults().sarrusBanner;
 const std::vector<std::string> kHide = {"hideBanner " + kBanner, "destroyBanner " + kBanner};
 const std::vector<std::string> kHideThenRequest = {"hideBanner " + kBanner, "destroyBanner " + kBanner,
                                                    "createBanner " + kBanner, "buildRequest", "loadBanner " + kBanner};

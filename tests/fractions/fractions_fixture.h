@@ -34,7 +34,7 @@ struct Snapshot {
     std::string sumSign;
     std::string productSign;
     float productSignRotation;
-    app::CalculadoraFracciones::Values held;
+    app::fractions::CalculadoraFracciones::Values held;
 
     const std::string& label(const std::string& name) const {
         for (std::size_t n = 0; n < kValueLabels.size(); ++n)
@@ -54,10 +54,10 @@ protected:
 
     platform::memory::MemoryScreen& open() { return p.load(kScreen); }
 
-    app::CalculadoraFracciones& calculator() const {
-        auto c = p.engine.component(app::CalculadoraFracciones::kClassName);
+    app::fractions::CalculadoraFracciones& calculator() const {
+        auto c = p.engine.component(app::fractions::CalculadoraFracciones::kClassName);
         if (!c) throw std::logic_error("no CalculadoraFracciones on screen");
-        return static_cast<app::CalculadoraFracciones&>(*c);
+        return static_cast<app::fractions::CalculadoraFracciones&>(*c);
     }
 
     platform::memory::MemoryLabel& label(const std::string& name) const {

@@ -324,7 +324,7 @@ TEST_F(FractionsScreen, TwoPressesRunSideBySide) {
     p.advance(0.05, 0.001);
     solve();
     const auto routines = [&] {
-        return p.engine.component(app::CalculadoraFracciones::kClassName)->hasRunningRoutines();
+        return p.engine.component(app::fractions::CalculadoraFracciones::kClassName)->hasRunningRoutines();
     };
     p.advance(1.27, 0.001);
     EXPECT_TRUE(routines()) << "the second still waits";

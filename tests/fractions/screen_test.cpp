@@ -39,8 +39,8 @@ TEST_F(FractionsScreen, StartTakesTheTextsAndColoursMultiplicationOnly) {
     EXPECT_EQ(sign.color(), kViolet);
     EXPECT_EQ(p.screen().choiceList("Operacion")->selectedIndex(), 0);
     EXPECT_EQ(p.screen().choiceList("Operacion")->backgroundTint(), kViolet);
-    EXPECT_EQ(calculator().tipoOperacion(), 0);
-    EXPECT_EQ(calculator().resenador(), 0);
+    EXPECT_EQ(calculator().operationType(), 0);
+    EXPECT_EQ(calculator().solvePresses(), 0);
     for (const char* name : kSigns) EXPECT_FALSE(shown(name)) << name;
 
     // The texts the design started with are what a solve converts.
@@ -97,7 +97,7 @@ TEST_P(OperationChoice, SetsSignColourAngleAndEmptiesTheSolution) {
     EXPECT_EQ(sign.color(), c.color);
     EXPECT_EQ(sign.rotation(), c.rotation);
     EXPECT_EQ(p.screen().choiceList("Operacion")->backgroundTint(), c.color);
-    EXPECT_EQ(calculator().tipoOperacion(), c.index);
+    EXPECT_EQ(calculator().operationType(), c.index);
     for (const char* name : kValueLabels) EXPECT_EQ(text(name), "") << name;
     for (const char* name : kSigns) EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(calculator().values().m, 1.5) << "the stored values stay";
@@ -140,7 +140,7 @@ TEST_F(FractionsScreen, IndexOutsideTheListChangesNothing) {
     work(kDivide, "2", "3", "4", "9");
     for (int index : {-1, 4, 7}) {
         choose(index);
-        EXPECT_EQ(calculator().tipoOperacion(), kDivide) << index;
+        EXPECT_EQ(calculator().operationType(), kDivide) << index;
         EXPECT_EQ(text("SimboloPrincipal"), "%") << index;
         EXPECT_EQ(label("SimboloPrincipal").rotation(), -66.302f) << index;
         EXPECT_EQ(label("SimboloPrincipal").color(), kMagenta) << index;
@@ -185,7 +185,7 @@ TEST_F(FractionsScreen, EveryPressAsksForTheAdAndTheFourthForTheReview) {
     open();
     choose(kAdd);
     enter("1", "2", "1", "3");
-    const std::string showAd = "show " + app::AdUnitSettings::defaults().fractionsFullScreen;
+    const std::string showAd = "show " + app::ads::AdUnitSettings::defaults().fractionsFullScreen;
     std::size_t clientsBefore = 0;
     for (int press = 1; press <= 6; ++press) {
         const auto logged = count(p.log.lines, "full screen ad not loaded");
@@ -196,7 +196,7 @@ TEST_F(FractionsScreen, EveryPressAsksForTheAdAndTheFourthForTheReview) {
         EXPECT_TRUE(calculator().hasRunningRoutines()) << "press " << press << " started a routine";
         EXPECT_EQ(reviewClients(p.review.calls), clientsBefore + (press == 4 ? 1 : 0)) << "press " << press;
         clientsBefore = reviewClients(p.review.calls);
-        EXPECT_EQ(calculator().resenador(), press);
+        EXPECT_EQ(calculator().solvePresses(), press);
         p.advance(1.5);
         EXPECT_EQ(text("mNumber"), "0.83") << "press " << press << " solved";
         if (auto* ad = p.ads.shownAd()) ad->close();
@@ -212,7 +212,7 @@ TEST_F(FractionsScreen, FirstPressBeforeTheAdLoadedLogsIt) {
     p.advance(1.5);
     solve();
     ASSERT_NE(p.ads.shownAd(), nullptr);
-    EXPECT_EQ(p.ads.shownAd()->unitId(), app::AdUnitSettings::defaults().fractionsFullScreen);
+    EXPECT_EQ(p.ads.shownAd()->unitId(), app::ads::AdUnitSettings::defaults().fractionsFullScreen);
 }
 
 TEST_F(FractionsScreen, ANewVisitCountsPressesAfresh) {
@@ -246,7 +246,7 @@ TEST_F(FractionsScreen, WithoutTheAdPlacementNothingIsSolved) {
     for (int press = 1; press <= 4; ++press) solve();
     EXPECT_EQ(p.errors.lines.size(), 4u);
     EXPECT_FALSE(p.engine.hasRunningRoutines());
-    EXPECT_EQ(calculator().resenador(), 0);
+    EXPECT_EQ(calculator().solvePresses(), 0);
     EXPECT_EQ(reviewClients(p.review.calls), 0u);
 }
 
@@ -256,7 +256,7 @@ TEST_F(FractionsScreen, WithoutTheSymbolsTheRoutineEndsAtItsFirstStep) {
     enter("2", "3", "9", "4");
     solve();
     EXPECT_EQ(p.errors.lines.size(), 1u);
-    EXPECT_EQ(calculator().resenador(), 1) << "the press itself goes on";
+    EXPECT_EQ(calculator().solvePresses(), 1) << "the press itself goes on";
     p.advance(1.5);
     for (const char* name : kValueLabels) EXPECT_EQ(text(name), "") << name;
 }
@@ -267,9 +267,9 @@ TEST_F(FractionsScreen, ASecondSymbolControllerRemovesItself) {
     open();
     std::size_t live = 0;
     for (const auto& component : p.engine.components())
-        if (component->className() == app::SymbolController::kClassName && component->isLive()) ++live;
+        if (component->className() == app::fractions::SymbolController::kClassName && component->isLive()) ++live;
     EXPECT_EQ(live, 1u);
-    ASSERT_TRUE(app::SymbolController::instance.alive());
+    ASSERT_TRUE(app::fractions::SymbolController::instance.alive());
     const auto steps = work(kAdd, "1", "2", "1", "3");
     EXPECT_EQ(steps.back().label("mNumber"), "0.83");
     EXPECT_TRUE(p.errors.lines.empty());

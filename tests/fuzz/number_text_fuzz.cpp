@@ -65,7 +65,7 @@ double roundTo15(double v) {
 }
 
 void checkTwoDecimals(double v, const platform::NumberFormat& f) {
-    const std::string text = app::formatTwoDecimals(v, f);
+    const std::string text = app::shell::formatTwoDecimals(v, f);
     if (!std::isfinite(v)) return;
     if (f.groupSeparator != f.decimalSeparator && text.find(f.groupSeparator) != std::string::npos)
         fail("group separator in formatTwoDecimals", v, text);
@@ -78,8 +78,8 @@ void checkTwoDecimals(double v, const platform::NumberFormat& f) {
 
 void checkPlainReadsBack(double v, const platform::NumberFormat& f) {
     if (!std::isfinite(v)) return;
-    const std::string text = app::formatPlain(v, f);
-    const double back = app::parseLocal(text, f);
+    const std::string text = app::shell::formatPlain(v, f);
+    const double back = app::shell::parseLocal(text, f);
     const double expected = v == 0 ? 0.0 : roundTo15(v);
     // 15 digits can round past the largest double; such a text reads back as 0 by design.
     if (std::isinf(expected)) return;
@@ -94,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     // Any text: never crashes, always a number.
-    (void)app::parseInvariant(text);
-    const double local = app::parseLocal(text, format);
-    (void)app::parseLocalSingle(text, format);
+    (void)app::shell::parseInvariant(text);
+    const double local = app::shell::parseLocal(text, format);
+    (void)app::shell::parseLocalSingle(text, format);
     checkTwoDecimals(local, format);
     checkPlainReadsBack(local, format);
 
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&v, data + 1, sizeof v);
         checkTwoDecimals(v, format);
         checkPlainReadsBack(v, format);
-        (void)app::reduceOnce(v, local);
+        (void)app::shell::reduceOnce(v, local);
     }
     return 0;
 }

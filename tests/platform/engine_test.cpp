@@ -14,8 +14,7 @@ using platform::memory::MemoryScreen;
 // A small component that exercises the engine the way the calculators do.
 class Probe : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "Probe";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(Probe)
     static inline platform::Ref<Probe> instance;
     static inline int createdCount = 0;
 
@@ -26,9 +25,9 @@ public:
     std::shared_ptr<platform::FullScreenAd> ad;
 
     void declare(platform::Declaration& d) override {
-        d.field("Out", Out)
-            .field("Unset", Unset)
-            .operation("Count", [this] { Count(); })
+        d.field(PASO_FIELD(Out))
+            .field(PASO_FIELD(Unset))
+            .operation(PASO_OPERATION(Count))
             .operation("Steps", [this] { startRoutine(Steps("a")); })
             .operation("StepsB", [this] { startRoutine(Steps("b")); })
             .operation("Broken",

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/quadratic/quadratic_calculator.h"
+#include "app/quadratic/calculadora_segundo_grado.h"
 #include "app/registry.h"
 #include "platform/memory/memory_platform.h"
 
@@ -40,10 +40,10 @@ protected:
 
     platform::memory::MemoryScreen& open() { return p.load(kScreen); }
 
-    app::CalculadoraSegundoGrado& calculator() const {
-        auto c = p.engine.component(app::CalculadoraSegundoGrado::kClassName);
+    app::quadratic::CalculadoraSegundoGrado& calculator() const {
+        auto c = p.engine.component(app::quadratic::CalculadoraSegundoGrado::kClassName);
         if (!c) throw std::logic_error("no CalculadoraSegundoGrado on screen");
-        return static_cast<app::CalculadoraSegundoGrado&>(*c);
+        return static_cast<app::quadratic::CalculadoraSegundoGrado&>(*c);
     }
 
     std::string text(const std::string& name) const {

@@ -18,11 +18,11 @@
 
 namespace {
 
-using app::formatPlain;
-using app::formatTwoDecimals;
-using app::parseInvariant;
-using app::parseLocal;
-using app::parseLocalSingle;
+using app::shell::formatPlain;
+using app::shell::formatTwoDecimals;
+using app::shell::parseInvariant;
+using app::shell::parseLocal;
+using app::shell::parseLocalSingle;
 using platform::NumberFormat;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -616,7 +616,7 @@ struct ReductionCase {
     std::array<std::array<double, 2>, 3> passes;  // after one, two and three reductions
 };
 
-::testing::AssertionResult sameFraction(app::Fraction got, double numerator, double denominator) {
+::testing::AssertionResult sameFraction(app::shell::Fraction got, double numerator, double denominator) {
     const auto n = sameNumber(got.numerator, numerator);
     const auto d = sameNumber(got.denominator, denominator);
     if (n && d) return ::testing::AssertionSuccess();
@@ -649,7 +649,7 @@ TEST(ReduceOnce, DividesOnceByTheFirstCommonSmallFactor) {
         double n = c.numerator;
         double d = c.denominator;
         for (std::size_t pass = 0; pass < c.passes.size(); ++pass) {
-            const app::Fraction r = app::reduceOnce(n, d);
+            const app::shell::Fraction r = app::shell::reduceOnce(n, d);
             EXPECT_TRUE(sameFraction(r, c.passes[pass][0], c.passes[pass][1])) << c.tag << ", pass " << pass + 1;
             n = r.numerator;
             d = r.denominator;

@@ -73,7 +73,7 @@ public:
     int fullScreenRequests() const {
         int n = 0;
         for (const auto& call : p.ads.calls)
-            if (call == "show " + app::AdUnitSettings::defaults().sarrusFullScreen) ++n;
+            if (call == "show " + app::ads::AdUnitSettings::defaults().sarrusFullScreen) ++n;
         for (const auto& line : p.log.lines)
             if (line == "full screen ad not loaded") ++n;
         return n;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/quadratic/quadratic_calculator.h"
-#include "app/quadratic/quadratic_symbols.h"
+#include "app/quadratic/calculadora_segundo_grado.h"
+#include "app/quadratic/symbol_controller_segundo_grado.h"
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::quadratic {
 
 namespace {
 
@@ -98,7 +98,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     co_await wait(0.3f);
 
     if (doubleRoot) {
-        hSquare = parseLocalSingle(formatPlain(h, currentFormat()), currentFormat());
+        hSquare = shell::parseLocalSingle(shell::formatPlain(h, currentFormat()), currentFormat());
         i = static_cast<double>(std::sqrt(hSquare));
         co_await wait(0.1f);
 
@@ -125,7 +125,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     }
 
     // A discriminant beyond single precision becomes 0 here and is taken as a whole root.
-    hSquare = parseLocalSingle(formatPlain(h, currentFormat()), currentFormat());
+    hSquare = shell::parseLocalSingle(shell::formatPlain(h, currentFormat()), currentFormat());
     const float r = std::sqrt(hSquare);
     if (isWhole(static_cast<double>(r))) {
         i = static_cast<double>(r);
@@ -141,7 +141,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         gNumber4->setText(gNumber3->text());
         co_await wait(0.1f);
 
-        const Fraction first = reduceOnce(j, g);
+        const shell::Fraction first = shell::reduceOnce(j, g);
         k = first.numerator;
         const double k2 = first.denominator;
         kNumber->setText("   " + text(k));
@@ -157,7 +157,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         l = d - i;
         lNumber->setText(text(l));
         gNumber6->setText(gNumber5->text());
-        const Fraction second = reduceOnce(l, g);
+        const shell::Fraction second = shell::reduceOnce(l, g);
         m = second.numerator;
         const double m2 = second.denominator;
         mNumber->setText("   " + text(m));
@@ -230,7 +230,7 @@ void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
         const int square = *n * *n;
         y = static_cast<double>(hSquare) / static_cast<double>(square);
         z = std::sqrt(static_cast<float>(square));
-        ySquare = parseLocalSingle(text(y), currentFormat());
+        ySquare = shell::parseLocalSingle(text(y), currentFormat());
         // Formed in single precision, then widened.
         const float taken = z * std::sqrt(ySquare);
         root = first ? (d + static_cast<double>(taken)) / g : (d - static_cast<double>(taken)) / g;
@@ -257,4 +257,4 @@ void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
     }
 }
 
-}  // namespace app
+}  // namespace app::quadratic

@@ -4,14 +4,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::quadratic {
 
 // Shows and hides the panels, root signs, fraction bars and messages of the worked
 // quadratic solution. Its fields are public: the controller and its step routine drive them.
 class SymbolControllerSegundoGrado : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "SymbolControllerSegundoGrado";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(SymbolControllerSegundoGrado)
     static inline platform::Ref<SymbolControllerSegundoGrado> instance;
 
     void declare(platform::Declaration& d) override;
@@ -40,4 +39,4 @@ public:
     platform::Ref<platform::Picture> Slide2;
 };
 
-}  // namespace app
+}  // namespace app::quadratic

@@ -7,14 +7,13 @@
 
 #include "platform/component.h"
 
-namespace app {
+namespace app::quadratic {
 
 // The quadratic screen's controller: captures a, b and c, solves a x² + b x + c = 0 step by
 // step on the button, and toggles between the worked roots and their decimal values.
 class CalculadoraSegundoGrado : public platform::Component {
 public:
-    static constexpr std::string_view kClassName = "CalculadoraSegundoGrado";
-    std::string_view className() const override { return kClassName; }
+    PASO_COMPONENT(CalculadoraSegundoGrado)
 
     void declare(platform::Declaration& d) override;
     void frame() override;
@@ -82,4 +81,4 @@ private:
     float ySquare = 0;
 };
 
-}  // namespace app
+}  // namespace app::quadratic

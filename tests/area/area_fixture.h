@@ -48,9 +48,9 @@ protected:
     }
     MemoryScreen& screen() { return p.screen(); }
 
-    app::ControladorArea& controller() { return *app::ControladorArea::instance; }
-    app::CalculadoraArea& calculator() {
-        auto c = std::dynamic_pointer_cast<app::CalculadoraArea>(p.engine.component("CalculadoraArea"));
+    app::area::ControladorArea& controller() { return *app::area::ControladorArea::instance; }
+    app::area::CalculadoraArea& calculator() {
+        auto c = std::dynamic_pointer_cast<app::area::CalculadoraArea>(p.engine.component("CalculadoraArea"));
         if (!c) throw std::logic_error("no CalculadoraArea on the screen");
         return *c;
     }

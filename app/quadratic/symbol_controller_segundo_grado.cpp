@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
-#include "app/quadratic/quadratic_symbols.h"
+#include "app/quadratic/symbol_controller_segundo_grado.h"
 
-namespace app {
+namespace app::quadratic {
 
 void SymbolControllerSegundoGrado::declare(platform::Declaration& d) {
-    d.field("SegundaParte", SegundaParte)
-        .field("TerceraParte", TerceraParte)
-        .field("CuartaParte", CuartaParte)
-        .field("QuintaParte", QuintaParte)
-        .field("SextaParte", SextaParte)
-        .field("SimboloBien", SimboloBien)
-        .field("OneSolution", OneSolution)
-        .field("NoSolution", NoSolution)
-        .field("AEqualNull", AEqualNull)
-        .field("Raiz1", Raiz1)
-        .field("Raiz2", Raiz2)
-        .field("Raiz3", Raiz3)
-        .field("Raiz4", Raiz4)
-        .field("Raiz5", Raiz5)
-        .field("Raiz6", Raiz6)
-        .field("Slide1", Slide1)
-        .field("Slide2", Slide2);
-    d.operation("DeshabilitarRaices", [this] { DeshabilitarRaices(); });
-    d.operation("DeshabilitarTODO", [this] { DeshabilitarTODO(); });
+    d.field(PASO_FIELD(SegundaParte))
+        .field(PASO_FIELD(TerceraParte))
+        .field(PASO_FIELD(CuartaParte))
+        .field(PASO_FIELD(QuintaParte))
+        .field(PASO_FIELD(SextaParte))
+        .field(PASO_FIELD(SimboloBien))
+        .field(PASO_FIELD(OneSolution))
+        .field(PASO_FIELD(NoSolution))
+        .field(PASO_FIELD(AEqualNull))
+        .field(PASO_FIELD(Raiz1))
+        .field(PASO_FIELD(Raiz2))
+        .field(PASO_FIELD(Raiz3))
+        .field(PASO_FIELD(Raiz4))
+        .field(PASO_FIELD(Raiz5))
+        .field(PASO_FIELD(Raiz6))
+        .field(PASO_FIELD(Slide1))
+        .field(PASO_FIELD(Slide2));
+    d.operation(PASO_OPERATION(DeshabilitarRaices));
+    d.operation(PASO_OPERATION(DeshabilitarTODO));
 }
 
 void SymbolControllerSegundoGrado::created() { registerSingleInstance(instance); }
@@ -57,4 +57,4 @@ void SymbolControllerSegundoGrado::DeshabilitarTODO() {
     AEqualNull->setShown(true);
 }
 
-}  // namespace app
+}  // namespace app::quadratic

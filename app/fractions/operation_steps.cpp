@@ -8,7 +8,7 @@
 #include "app/fractions/symbol_controller.h"
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::fractions {
 
 namespace {
 
@@ -24,7 +24,7 @@ void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
     if (sameDenominator) {
         j = h;
         // The common denominator takes the place of the "x" between the two factors.
-        sign->setText(formatTwoDecimals(h, currentFormat()));
+        sign->setText(shell::formatTwoDecimals(h, currentFormat()));
         sign->setRotation(0.0f);
         hNumber->setText("");
         fNumber->setText("");
@@ -174,4 +174,4 @@ platform::StepRoutine CalculadoraFracciones::Substraction() {
     co_await platform::wait(kLastStep);
 }
 
-}  // namespace app
+}  // namespace app::fractions

@@ -35,7 +35,7 @@ platform::StepRoutine CalculadoraRuffini::SecondDivision(std::int32_t degree) {
     co_await wait(kPause);
     x1NumberString = x1Text->text();
     co_await wait(kPause);
-    x1 = parseLocal(x1NumberString, currentFormat());
+    x1 = shell::parseLocal(x1NumberString, currentFormat());
     co_await wait(kStep);
     show(aNumber2, a);
     co_await wait(kStep);
@@ -101,7 +101,7 @@ platform::StepRoutine CalculadoraRuffini::ThirdDivision(std::int32_t degree) {
     }
     x2NumberString = x2Text->text();
     co_await wait(kPause);
-    x2 = parseLocal(x2NumberString, currentFormat());
+    x2 = shell::parseLocal(x2NumberString, currentFormat());
     co_await wait(kStep);
     // This table alone brings the leading coefficient down in the general form.
     aNumber3->setText(plain(a));
@@ -154,7 +154,7 @@ platform::StepRoutine CalculadoraRuffini::GradoSeis4() {
     TercerGradoCanvas->setShown(true);
     x3NumberString = x3Text->text();
     co_await wait(kPause);
-    x3 = parseLocal(x3NumberString, currentFormat());
+    x3 = shell::parseLocal(x3NumberString, currentFormat());
     co_await wait(kStep);
     show(aNumber4, a);
     co_await wait(kStep);

@@ -7,7 +7,7 @@
 #include "app/area/controlador_area.h"
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::area {
 
 namespace {
 
@@ -21,12 +21,12 @@ platform::StepRoutine CalculadoraArea::CalcularArea() {
     const auto& format = currentFormat();
     auto writeIntermediate = [&](double product) {
         BHText = findLabel("BHNumber");
-        BHText->setText(formatTwoDecimals(product, format));
+        BHText->setText(shell::formatTwoDecimals(product, format));
     };
     auto writeArea = [&](const char* labelName, auto compute) {
         AreaText = findLabel(labelName);
         Area = compute();
-        AreaText->setText(formatTwoDecimals(Area, format));
+        AreaText->setText(shell::formatTwoDecimals(Area, format));
     };
 
     switch (shapes.Figura) {
@@ -86,7 +86,7 @@ platform::StepRoutine CalculadoraArea::CalcularPerimetro() {
     auto writePerimeter = [&](const char* labelName, auto compute) {
         PerimeterText = findLabel(labelName);
         Perimetro = compute();
-        PerimeterText->setText(formatTwoDecimals(Perimetro, format));
+        PerimeterText->setText(shell::formatTwoDecimals(Perimetro, format));
     };
 
     switch (shapes.Figura) {
@@ -135,4 +135,4 @@ platform::StepRoutine CalculadoraArea::CalcularPerimetro() {
     co_return;
 }
 
-}  // namespace app
+}  // namespace app::area

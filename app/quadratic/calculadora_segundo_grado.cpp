@@ -1,55 +1,55 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
-#include "app/quadratic/quadratic_calculator.h"
+#include "app/quadratic/calculadora_segundo_grado.h"
 
 #include "app/ads/ad_managers.h"
-#include "app/quadratic/quadratic_symbols.h"
+#include "app/quadratic/symbol_controller_segundo_grado.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
 
-namespace app {
+namespace app::quadratic {
 
 void CalculadoraSegundoGrado::declare(platform::Declaration& dc) {
-    dc.field("aText", aText)
-        .field("aNumber2", aNumber2)
-        .field("aNumber3", aNumber3)
-        .field("bText", bText)
-        .field("bNumber2", bNumber2)
-        .field("bNumber3", bNumber3)
-        .field("cText", cText)
-        .field("cNumber2", cNumber2)
-        .field("dNumber", dNumber)
-        .field("dNumber2", dNumber2)
-        .field("dNumber3", dNumber3)
-        .field("dNumber4", dNumber4)
-        .field("eNumber", eNumber)
-        .field("fNumber", fNumber)
-        .field("gNumber", gNumber)
-        .field("gNumber2", gNumber2)
-        .field("gNumber3", gNumber3)
-        .field("gNumber4", gNumber4)
-        .field("gNumber5", gNumber5)
-        .field("gNumber6", gNumber6)
-        .field("hNumber", hNumber)
-        .field("iNumber", iNumber)
-        .field("iNumber2", iNumber2)
-        .field("jNumber", jNumber)
-        .field("kNumber", kNumber)
-        .field("kNumber2", kNumber2)
-        .field("lNumber", lNumber)
-        .field("mNumber", mNumber)
-        .field("mNumber2", mNumber2)
-        .field("Result1", Result1)
-        .field("Result2", Result2)
-        .field("SimboloPosNe", SimboloPosNe)
-        .field("Bien", Bien)
-        .field("Mal", Mal);
-    dc.operation("Selecte", [this] { Selecte(); })
-        .operation("Selecte2", [this] { Selecte2(); })
-        .operation("Actualizar", [this] { Actualizar(); })
-        .operation("ConvertirAdouble", [this] { ConvertirAdouble(); })
-        .operation("AplicarEcuacion", [this] { AplicarEcuacion(); })
-        .operation("ShowResults", [this] { ShowResults(); });
+    dc.field(PASO_FIELD(aText))
+        .field(PASO_FIELD(aNumber2))
+        .field(PASO_FIELD(aNumber3))
+        .field(PASO_FIELD(bText))
+        .field(PASO_FIELD(bNumber2))
+        .field(PASO_FIELD(bNumber3))
+        .field(PASO_FIELD(cText))
+        .field(PASO_FIELD(cNumber2))
+        .field(PASO_FIELD(dNumber))
+        .field(PASO_FIELD(dNumber2))
+        .field(PASO_FIELD(dNumber3))
+        .field(PASO_FIELD(dNumber4))
+        .field(PASO_FIELD(eNumber))
+        .field(PASO_FIELD(fNumber))
+        .field(PASO_FIELD(gNumber))
+        .field(PASO_FIELD(gNumber2))
+        .field(PASO_FIELD(gNumber3))
+        .field(PASO_FIELD(gNumber4))
+        .field(PASO_FIELD(gNumber5))
+        .field(PASO_FIELD(gNumber6))
+        .field(PASO_FIELD(hNumber))
+        .field(PASO_FIELD(iNumber))
+        .field(PASO_FIELD(iNumber2))
+        .field(PASO_FIELD(jNumber))
+        .field(PASO_FIELD(kNumber))
+        .field(PASO_FIELD(kNumber2))
+        .field(PASO_FIELD(lNumber))
+        .field(PASO_FIELD(mNumber))
+        .field(PASO_FIELD(mNumber2))
+        .field(PASO_FIELD(Result1))
+        .field(PASO_FIELD(Result2))
+        .field(PASO_FIELD(SimboloPosNe))
+        .field(PASO_FIELD(Bien))
+        .field(PASO_FIELD(Mal));
+    dc.operation(PASO_OPERATION(Selecte))
+        .operation(PASO_OPERATION(Selecte2))
+        .operation(PASO_OPERATION(Actualizar))
+        .operation(PASO_OPERATION(ConvertirAdouble))
+        .operation(PASO_OPERATION(AplicarEcuacion))
+        .operation(PASO_OPERATION(ShowResults));
 }
 
 void CalculadoraSegundoGrado::frame() {
@@ -67,9 +67,9 @@ void CalculadoraSegundoGrado::Actualizar() {
 }
 
 void CalculadoraSegundoGrado::ConvertirAdouble() {
-    a = parseInvariant(aNumber);
-    b = parseInvariant(bNumber);
-    c = parseInvariant(cNumber);
+    a = shell::parseInvariant(aNumber);
+    b = shell::parseInvariant(bNumber);
+    c = shell::parseInvariant(cNumber);
 }
 
 void CalculadoraSegundoGrado::AplicarEcuacion() {
@@ -82,10 +82,10 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
         symbols.CuartaParte->setShown(false);
         symbols.QuintaParte->setShown(false);
         symbols.SextaParte->setShown(false);
-        appreview::instance->MostrarResena();
+        shell::appreview::instance->MostrarResena();
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
-        AdManagerQuindel::instance->ShowPantallaCompleta();
+        ads::AdManagerQuindel::instance->ShowPantallaCompleta();
         startRoutine(EcuacionSegundoGrado());
     } else {
         SymbolControllerSegundoGrado::instance->DeshabilitarTODO();
@@ -124,8 +124,12 @@ void CalculadoraSegundoGrado::ShowResults() {
     }
 }
 
-std::string CalculadoraSegundoGrado::text(double value) const { return formatTwoDecimals(value, currentFormat()); }
+std::string CalculadoraSegundoGrado::text(double value) const {
+    return shell::formatTwoDecimals(value, currentFormat());
+}
 
-std::string CalculadoraSegundoGrado::text(float value) const { return formatTwoDecimals(value, currentFormat()); }
+std::string CalculadoraSegundoGrado::text(float value) const {
+    return shell::formatTwoDecimals(value, currentFormat());
+}
 
-}  // namespace app
+}  // namespace app::quadratic
