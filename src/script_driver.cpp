@@ -4,18 +4,19 @@
 
 #include "script_parser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QUrl>
-#include <charconv>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <cstring>
 #include <vector>
 
 #include "app/registry.h"
@@ -63,8 +64,15 @@ ScriptDriver::ScriptDriver(Session& session, std::FILE* out, std::FILE* err)
     : session_(session), out_(out), err_(err) {}
 
 void ScriptDriver::say(const std::string& line) {
-    std::fprintf(out_, "%s\n", line.c_str());
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
     std::fflush(out_);
+}
+
+void ScriptDriver::complain(int line, const std::string& why) {
+    const std::string text = "error: line " + std::to_string(line) + ": " + why + "\n";
+    std::fwrite(text.data(), 1, text.size(), err_);
+    std::fflush(err_);
 }
 
 void ScriptDriver::settle() {
@@ -81,17 +89,22 @@ void ScriptDriver::frames(long long count) {
 }
 
 int ScriptDriver::run(std::string_view script) {
-    int number = 0;
-    settle();
-    while (!script.empty()) {
-        ++number;
-        const auto newline = script.find('\n');
-        const std::string_view line = script.substr(0, newline);
-        script = newline == std::string_view::npos ? std::string_view() : script.substr(newline + 1);
+    ScriptLineReader reader(ScriptLineReader::fromText(script));
+    return run(reader);
+}
 
-        const std::string why = execute(line);
+int ScriptDriver::run(ScriptLineReader& script) {
+    settle();
+    for (;;) {
+        const ScriptLine line = script.next();
+        if (line.status == ScriptLine::Status::End) return 0;
+        if (line.status == ScriptLine::Status::Error) {
+            complain(line.number, line.error);
+            return 2;
+        }
+        const std::string why = execute(line.text);
         if (!why.empty()) {
-            std::fprintf(err_, "error: line %d: %s\n", number, why.c_str());
+            complain(line.number, why);
             return 2;
         }
         if (session_.hasFinished()) {
@@ -100,7 +113,6 @@ int ScriptDriver::run(std::string_view script) {
             return 0;
         }
     }
-    return 0;
 }
 
 std::string ScriptDriver::execute(std::string_view rawLine) {
@@ -113,10 +125,13 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     QQuickItem* root = session_.screenRoot();
     const std::string name = c->names.empty() ? std::string() : c->names.front();
 
-    auto control = [&](const char* kind, const char* what, QQuickItem*& found) -> std::string {
+    const std::string shownName = visible(name);
+    auto control = [&](const char* kind, const char* noun, const char* article, QQuickItem*& found) -> std::string {
         found = root ? platform::qt::findNamed(root, QString::fromStdString(name), true) : nullptr;
-        if (!found) return std::string("no active ") + what + " " + name + " on screen " + engine.currentScreenName();
-        if (platform::qt::elementKindOf(found) != QLatin1String(kind)) return name + " is not " + what;
+        if (!found)
+            return std::string("no active ") + noun + " " + shownName + " on screen " + engine.currentScreenName();
+        if (platform::qt::elementKindOf(found) != QLatin1String(kind))
+            return shownName + " is not " + article + " " + noun;
         return {};
     };
     auto holdBack = [&](double s) {
@@ -126,38 +141,55 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     };
 
     switch (c->kind) {
-        case Kind::Screen:
+        case Kind::Screen: {
+            const QStringList screens = platform::qt::QtScreenLoader::screenNames();
+            if (!screens.contains(QString::fromStdString(name)))
+                return "no screen named " + shownName + " (the screens are " +
+                       screens.join(QStringLiteral(", ")).toStdString() + ")";
             session_.loadScreen(name);
             settle();
             return {};
+        }
         case Kind::Type: {
             QQuickItem* field = nullptr;
-            if (auto e = control("EntryField", "an entry field", field); !e.empty()) return e;
-            QMetaObject::invokeMethod(field, "userType", Q_ARG(QVariant, QVariant(QString::fromStdString(c->text))));
+            if (auto e = control("EntryField", "entry field", "an", field); !e.empty()) return e;
+            const QString text = QString::fromStdString(c->text);
+            // The field would cut a longer text to its own limit without a word.
+            const int most = field->property("maximumLength").toInt();
+            if (most > 0 && text.size() > most)
+                return "the text is " + std::to_string(text.size()) + " characters long; " + shownName +
+                       " takes at most " + std::to_string(most);
+            QMetaObject::invokeMethod(field, "userType", Q_ARG(QVariant, QVariant(text)));
             settle();
             return {};
         }
         case Kind::Call: {
-            const std::string className = name.substr(0, name.find('.'));
-            if (!engine.component(className) && !session_.hasFinished())
-                return "screen " + engine.currentScreenName() + " carries no component " + className;
-            if (!session_.callOperation(name) && !session_.hasFinished()) return "no operation " + name;
+            const auto dot = name.find('.');
+            const std::string className = name.substr(0, dot);
+            {
+                const auto component = engine.component(className);
+                if (!component)
+                    return "screen " + engine.currentScreenName() + " carries no component " + visible(className);
+                if (!component->declaration().findOperation(std::string_view(name).substr(dot + 1)))
+                    return "no operation " + shownName + " on screen " + engine.currentScreenName();
+            }
+            session_.callOperation(name);
             settle();
             return {};
         }
         case Kind::Choose: {
             QQuickItem* box = nullptr;
-            if (auto e = control("ChoiceList", "a choice list", box); !e.empty()) return e;
+            if (auto e = control("ChoiceList", "choice list", "a", box); !e.empty()) return e;
             QVariant ok;
             QMetaObject::invokeMethod(box, "userChoose", Q_RETURN_ARG(QVariant, ok),
                                       Q_ARG(QVariant, QVariant(c->index)));
-            if (!ok.toBool()) return name + " has no entry " + std::to_string(c->index);
+            if (!ok.toBool()) return shownName + " has no entry " + std::to_string(c->index);
             settle();
             return {};
         }
         case Kind::Switch: {
             QQuickItem* toggle = nullptr;
-            if (auto e = control("Switch", "a switch", toggle); !e.empty()) return e;
+            if (auto e = control("Switch", "switch", "a", toggle); !e.empty()) return e;
             QMetaObject::invokeMethod(toggle, "userSet", Q_ARG(QVariant, QVariant(c->on)));
             settle();
             return {};
@@ -226,7 +258,7 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
         case Kind::Shot: {
             settle();
             const QImage image = session_.window().grabWindow();
-            if (image.isNull() || !image.save(QString::fromStdString(name), "PNG")) return "cannot write " + name;
+            if (image.isNull() || !image.save(QString::fromStdString(name), "PNG")) return "cannot write " + shownName;
             return {};
         }
     }
@@ -234,26 +266,45 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
 }
 
 int runScript(int& argc, char** argv, const std::string& file, const std::string& locale) {
-    std::string script;
-    if (file == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "pasoapaso: cannot read script %s\n", file.c_str());
+    int fd = STDIN_FILENO;
+    if (file != "-") {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        std::string why;
+        if (fd < 0)
+            why = errno == ENOENT   ? "there is no such file"
+                  : errno == EACCES ? "permission denied"
+                                    : std::strerror(errno);
+        else if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+            why = "it is a directory";
+        if (!why.empty()) {
+            if (fd >= 0) ::close(fd);
+            std::fprintf(stderr, "error: cannot read script %s: %s\n", visible(file).c_str(), why.c_str());
             return 2;
         }
-        script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    ScriptLineReader reader([fd](char* buffer, std::size_t size, std::string& why) -> long {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, size);
+            if (n >= 0) return static_cast<long>(n);
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            return -1;
+        }
+    });
     // The script runs without a display, whatever the environment has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     Session session(app::components(), {.virtualTime = true, .locale = locale});
     session.window().show();
-    if (!session.loadScreen("Inicio")) return session.exitCode();
-    ScriptDriver driver(session, stdout, stderr);
-    return driver.run(script);
+    int status = session.loadScreen("Inicio") ? -1 : session.exitCode();
+    if (status < 0) {
+        ScriptDriver driver(session, stdout, stderr);
+        status = driver.run(reader);
+    }
+    if (fd != STDIN_FILENO) ::close(fd);
+    return status;
 }
 
 }  // namespace app_main

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "script_reader.h"
+
 namespace platform::qt {
 class Session;
 }
@@ -18,7 +20,8 @@ class ScriptDriver {
 public:
     ScriptDriver(platform::qt::Session& session, std::FILE* out, std::FILE* err);
     // Returns the exit status: 0 when the script ran (or the app quit), 2 for a bad line,
-    // 1 when the app failed (a screen did not load).
+    // 1 when the app failed (a screen did not load). Each line runs as soon as it is read.
+    int run(ScriptLineReader& script);
     int run(std::string_view script);
 
 private:
@@ -27,6 +30,7 @@ private:
     void frames(long long count);
     void settle();
     void say(const std::string& line);
+    void complain(int line, const std::string& why);
 
     platform::qt::Session& session_;
     std::FILE* out_;

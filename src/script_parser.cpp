@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "script_parser.h"
 
+#include "script_reader.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -155,7 +157,7 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
         if (args.size() != 2) return usage("shot FILE");
         return make(Kind::Shot, {args[1]});
     }
-    return ScriptError{"unknown command " + command};
+    return ScriptError{"unknown command " + visible(command)};
 }
 
 }  // namespace app_main
