@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         std::printf("pasoapaso %s\n", PASOAPASO_VERSION);
         return 0;
     }
-    if (!options.locale.empty() && !platform::qt::icuKnowsLocale(options.locale)) {
+    if (!options.locale.empty() && !platform::qt::Device::NumberFormats::knowsLocale(options.locale)) {
         std::fprintf(stderr, "pasoapaso: unknown locale %s (for example es_ES, en_US)\n", options.locale.c_str());
         return 2;
     }

@@ -21,6 +21,8 @@ class IcuNumberFormats : public NumberFormats {
 public:
     // An empty locale means the system's (QLocale::system()).
     explicit IcuNumberFormats(const std::string& locale = {});
+    // Whether a locale given on the command line can be honoured.
+    static bool knowsLocale(const std::string& locale) { return icuKnowsLocale(locale); }
     const NumberFormat& current() const override { return current_; }
     const std::string& localeName() const { return locale_; }
 

@@ -74,7 +74,7 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { runFrame(); });
     if (auto* real = dynamic_cast<RealTimers*>(timers_.get())) real->fired = [this] { scheduleFrame(false); };
-    connect(&backKey_, &QtBackKey::changed, this, [this] { scheduleFrame(true); });
+    connect(&backKey_, &Device::BackKey::changed, this, [this] { scheduleFrame(true); });
 
     PlatformServices services{*clock_, loader_, backKey_, display_, formats_, ads_, review_, log_, errors_};
     engine_ = std::make_unique<Engine>(services, registry);

@@ -12,9 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/qt/bridge.h"
-#include "platform/qt/local_ads.h"
-#include "platform/qt/local_review.h"
-#include "platform/qt/number_formats.h"
+#include "platform/qt/device.h"
 #include "platform/qt/overlay_host.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/services.h"
@@ -54,13 +52,13 @@ public:
     QQuickItem* screenRoot() const;
     QQuickWindow& window() { return window_; }
     QQmlEngine& qmlEngine() { return qml_; }
-    QtBackKey& backKey() { return backKey_; }
-    WindowDisplay& display() { return display_; }
-    LocalAdService& ads() { return ads_; }
-    LocalReviewService& review() { return review_; }
+    Device::BackKey& backKey() { return backKey_; }
+    Device::Display& display() { return display_; }
+    Device::AdService& ads() { return ads_; }
+    Device::ReviewService& review() { return review_; }
     StderrLog& log() { return log_; }
     StderrErrors& errors() { return errors_; }
-    const IcuNumberFormats& formats() const { return formats_; }
+    const Device::NumberFormats& formats() const { return formats_; }
     double now() const { return clock_->now(); }
 
     // Real time: whether a frame is planned (an idle screen plans none).
@@ -96,15 +94,15 @@ private:
     std::unique_ptr<Timers> timers_;
     VirtualTimers* virtualTimers_ = nullptr;
     std::uint64_t virtualFrames_ = 0;
-    QtBackKey backKey_;
-    WindowDisplay display_;
-    IcuNumberFormats formats_;
+    Device::BackKey backKey_;
+    Device::Display display_;
+    Device::NumberFormats formats_;
     StderrLog log_;
     StderrErrors errors_;
     QmlWarnings warnings_;
     OverlayHost overlays_;
-    LocalAdService ads_;
-    LocalReviewService review_;
+    Device::AdService ads_;
+    Device::ReviewService review_;
     QtScreenLoader loader_;
     std::unique_ptr<Engine> engine_;
     QTimer frameTimer_;
