@@ -21,7 +21,8 @@ ScreenDesign {
         readonly property int badgeSize: home.landscape ? 44 : 56
         readonly property int badgeX: 10
 
-        implicitHeight: home.landscape ? 60 : 92
+        // Grows when a narrow window wraps the title or the subtitle.
+        implicitHeight: Math.max(home.landscape ? 60 : 92, words.implicitHeight + 20)
         background: Rectangle {
             radius: 12
             color: tile.down ? Qt.lighter(tile.accent, 1.9) : Theme.surface
@@ -54,6 +55,7 @@ ScreenDesign {
                 }
             }
             Column {
+                id: words
                 x: tile.badgeX + tile.badgeSize + 14
                 width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter
@@ -65,7 +67,7 @@ ScreenDesign {
                     font.family: Theme.fontFamily
                     font.pixelSize: home.landscape ? 18 : 21
                     font.bold: true
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     width: parent.width
@@ -74,7 +76,7 @@ ScreenDesign {
                     color: Theme.mutedText
                     font.family: Theme.fontFamily
                     font.pixelSize: home.landscape ? 13 : 15
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }
@@ -89,86 +91,97 @@ ScreenDesign {
         Accessible.description: subtitle
     }
 
-    Column {
-        id: heading
-        x: Theme.margin
-        y: home.landscape ? 12 : 36
-        width: parent.width - 2 * Theme.margin
-        spacing: 4
-        Text {
-            text: "pasoapaso"
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: home.landscape ? 28 : 34
-            font.bold: true
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Text {
-            width: parent.width
-            text: qsTr("School mathematics, worked step by step")
-            color: Theme.mutedText
-            font.family: Theme.fontFamily
-            font.pixelSize: home.landscape ? 14 : 17
-            wrapMode: Text.WordWrap
-        }
-    }
+    // Scrolls when the five tiles do not fit: a short window or a large scale factor.
+    Flickable {
+        id: page
+        anchors.fill: parent
+        contentWidth: Math.max(width, Theme.minimumWidth)
+        contentHeight: tiles.y + tiles.height + Theme.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-    Grid {
-        id: tiles
-        anchors.top: heading.bottom
-        anchors.topMargin: home.landscape ? 12 : 28
-        x: Theme.margin
-        columns: home.landscape ? 2 : 1
-        columnSpacing: 12
-        rowSpacing: home.landscape ? 10 : 16
-        readonly property real tileWidth: home.landscape ? (home.width - 2 * Theme.margin - columnSpacing) / 2
-                                                         : home.width - 2 * Theme.margin
+        Column {
+            id: heading
+            x: Theme.margin
+            y: home.landscape ? 12 : 36
+            width: page.contentWidth - 2 * Theme.margin
+            spacing: 4
+            Text {
+                text: "pasoapaso"
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: home.landscape ? 28 : 34
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width
+                text: qsTr("School mathematics, worked step by step")
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: home.landscape ? 14 : 17
+                wrapMode: Text.WordWrap
+            }
+        }
 
-        Tile {
-            objectName: "buttonFractions"
-            width: tiles.tileWidth
-            text: qsTr("Fractions")
-            subtitle: qsTr("Multiply, add, subtract, divide")
-            badge: "a/b"
-            accent: Theme.accentFractions
-            operation: "Scenes.SceneFractions"
-        }
-        Tile {
-            objectName: "buttonRuffini"
-            width: tiles.tileWidth
-            text: qsTr("Ruffini's rule")
-            subtitle: qsTr("Roots of polynomials, degree 3 to 6")
-            badge: "x\u00B3"
-            accent: Theme.accentRuffini
-            operation: "Scenes.SceneRuffini"
-        }
-        Tile {
-            objectName: "buttonQuadratic"
-            width: tiles.tileWidth
-            text: qsTr("Quadratic equation")
-            subtitle: "ax\u00B2 + bx + c = 0"
-            badge: "x\u00B2"
-            accent: Theme.accentQuadratic
-            operation: "Scenes.SceneSecondGrade"
-        }
-        Tile {
-            objectName: "buttonDeterminant"
-            width: tiles.tileWidth
-            text: qsTr("Determinant 3\u00D73")
-            subtitle: qsTr("Sarrus' rule")
-            badge: "|A|"
-            accent: Theme.accentDeterminant
-            screen: "EscenaSarrus"
-        }
-        Tile {
-            objectName: "buttonArea"
-            width: tiles.tileWidth
-            text: qsTr("Area and perimeter")
-            subtitle: qsTr("Nine plane shapes")
-            badge: "cm\u00B2"
-            accent: Theme.accentArea
-            screen: "EscenaArea"
+        Grid {
+            id: tiles
+            anchors.top: heading.bottom
+            anchors.topMargin: home.landscape ? 12 : 28
+            x: Theme.margin
+            // As many columns as tiles of a readable width fit.
+            columns: Math.max(1, Math.min(3, Math.floor((room + columnSpacing) / (300 + columnSpacing))))
+            columnSpacing: 12
+            rowSpacing: home.landscape ? 10 : 16
+            readonly property real room: page.contentWidth - 2 * Theme.margin
+            readonly property real tileWidth: (room - (columns - 1) * columnSpacing) / columns
+
+            Tile {
+                objectName: "buttonFractions"
+                width: tiles.tileWidth
+                text: qsTr("Fractions")
+                subtitle: qsTr("Multiply, add, subtract, divide")
+                badge: "a/b"
+                accent: Theme.accentFractions
+                operation: "Scenes.SceneFractions"
+            }
+            Tile {
+                objectName: "buttonRuffini"
+                width: tiles.tileWidth
+                text: qsTr("Ruffini's rule")
+                subtitle: qsTr("Roots of polynomials, degree 3 to 6")
+                badge: "x\u00B3"
+                accent: Theme.accentRuffini
+                operation: "Scenes.SceneRuffini"
+            }
+            Tile {
+                objectName: "buttonQuadratic"
+                width: tiles.tileWidth
+                text: qsTr("Quadratic equation")
+                subtitle: "ax\u00B2 + bx + c = 0"
+                badge: "x\u00B2"
+                accent: Theme.accentQuadratic
+                operation: "Scenes.SceneSecondGrade"
+            }
+            Tile {
+                objectName: "buttonDeterminant"
+                width: tiles.tileWidth
+                text: qsTr("Determinant 3\u00D73")
+                subtitle: qsTr("Sarrus' rule")
+                badge: "|A|"
+                accent: Theme.accentDeterminant
+                screen: "EscenaSarrus"
+            }
+            Tile {
+                objectName: "buttonArea"
+                width: tiles.tileWidth
+                text: qsTr("Area and perimeter")
+                subtitle: qsTr("Nine plane shapes")
+                badge: "cm\u00B2"
+                accent: Theme.accentArea
+                screen: "EscenaArea"
+            }
         }
     }
 }

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
             },
             Qt::DirectConnection);
     }
+    session.display().fitToScreen();
     session.window().show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QScreen>
 #include <cstdio>
 
 namespace platform::qt {
@@ -40,10 +41,21 @@ WindowDisplay::WindowDisplay(QQuickWindow& window) : window_(window) { window_.r
 
 void WindowDisplay::setOrientation(ScreenOrientation orientation) {
     orientation_ = orientation;
-    if (orientation == ScreenOrientation::Portrait)
-        window_.resize(kShortSide, kLongSide);
-    else
-        window_.resize(kLongSide, kShortSide);
+    // The window keeps the size the user gave it; only a shape that contradicts the
+    // orientation turns it over.
+    const QSize size = window_.size();
+    const bool wide = size.width() > size.height();
+    if (wide != (orientation == ScreenOrientation::LandscapeLeft)) window_.resize(size.transposed());
+}
+
+void WindowDisplay::fitToScreen() {
+    const QScreen* screen = window_.screen();
+    if (!screen) return;
+    const QSize room = screen->availableSize();
+    const QSize size = window_.size();
+    // A phone's shape that fits the desktop, however large the scale factor makes it.
+    if (size.width() <= room.width() && size.height() <= room.height()) return;
+    window_.resize(size.scaled(room, Qt::KeepAspectRatio));
 }
 
 void StderrLog::write(const std::string& message) {

@@ -60,7 +60,8 @@ private:
     bool pressed_ = false;
 };
 
-// Portrait is a phone-shaped window; landscape-left swaps it.
+// Portrait is a phone-shaped window, landscape-left a wide one: setting an orientation turns
+// the window over only when its shape does not already match.
 class WindowDisplay : public Display {
 public:
     static constexpr int kShortSide = 390;
@@ -69,6 +70,8 @@ public:
     explicit WindowDisplay(QQuickWindow& window);
     ScreenOrientation orientation() const override { return orientation_; }
     void setOrientation(ScreenOrientation orientation) override;
+    // A desktop window: shrinks the phone shape to the screen's free area if it does not fit.
+    void fitToScreen();
 
 private:
     QQuickWindow& window_;

@@ -85,6 +85,30 @@ TEST(Orientation, LandscapeSwapsTheWindowAndTheScreenFollows) {
     }
 }
 
+// A size the user chose stays: the window turns over only when its shape contradicts the
+// orientation, and opening the Ruffini screen keeps a landscape window as it is.
+TEST(Orientation, AWindowOfTheRightShapeKeepsItsSize) {
+    if (!hasScreen("EscenaRufinni")) GTEST_SKIP() << "EscenaRufinni.qml is not in the app yet";
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("Inicio"));
+    session->window().resize(1100, 900);
+    settle();
+    ASSERT_TRUE(session->callOperation("Scenes.SceneRuffini")) << joined(session->errors().lines());
+    settle();
+    EXPECT_EQ(session->window().size(), QSize(1100, 900));
+    struct Case {
+        ScreenOrientation orientation;
+        QSize size;
+    };
+    for (const Case& c :
+         {Case{ScreenOrientation::Portrait, {900, 1100}}, Case{ScreenOrientation::Portrait, {900, 1100}},
+          Case{ScreenOrientation::LandscapeLeft, {1100, 900}}, Case{ScreenOrientation::LandscapeLeft, {1100, 900}}}) {
+        session->display().setOrientation(c.orientation);
+        settle();
+        EXPECT_EQ(session->window().size(), c.size);
+    }
+}
+
 // Set by one screen, the orientation holds on the next.
 TEST(Orientation, RuffiniLandscapeCarriesOverToHome) {
     if (!hasScreen("EscenaRufinni")) GTEST_SKIP() << "EscenaRufinni.qml is not in the app yet";

@@ -18,14 +18,20 @@ Rectangle {
     border.color: Theme.line
 
     Text {
+        id: caption
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.spacing
         horizontalAlignment: Text.AlignHCenter
-        text: qsTr("Ad \u00B7 local stand-in \u00B7 %1").arg(banner.unitId)
+        // The unit only when the strip has room for it.
+        text: full.width <= width ? full.text : qsTr("Ad \u00B7 local stand-in")
         color: Theme.mutedText
         font.family: Theme.fontFamily
         font.pixelSize: banner.landscape ? 12 : 13
-        elide: Text.ElideMiddle
+        TextMetrics {
+            id: full
+            font: caption.font
+            text: qsTr("Ad \u00B7 local stand-in \u00B7 %1").arg(banner.unitId)
+        }
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Advertisement banner")

@@ -60,6 +60,10 @@ QtObject {
     readonly property int radius: 8
     readonly property int headerHeight: 56
     readonly property int fadeMs: 120
+    // Narrower windows scroll sideways rather than squeeze the layout further.
+    readonly property int minimumWidth: 320
+    // No text is drawn smaller than this, however a row is shrunk to fit.
+    readonly property int minimumPixelSize: 12
 
     // Height of the local banner strip at the bottom.
     function bannerHeight(landscape) { return landscape ? 32 : 50 }
