@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Shapes
 import PasoAPaso
 
 // The determinant of a 3 x 3 matrix by Sarrus' rule. The start panel takes the nine entries
@@ -11,49 +12,106 @@ import PasoAPaso
 ScreenDesign {
     id: design
     components: ["CalculadoraSarrus", "SymbolDet", "AdManagerSarrus"]
-    assets: ({
-        "Down": "qrc:/assets/determinant/diagonal_down.svg",
-        "Up": "qrc:/assets/determinant/diagonal_up.svg"
-    })
     accent: Theme.accentDeterminant
 
-    // One cell of Sarrus' scheme; the diagonal pictures are drawn for this size.
-    readonly property int cellWidth: 92
+    // Sarrus' scheme: each column as wide as its widest number needs, so that entries of any
+    // length keep apart and the diagonals pass between them.
     readonly property int cellHeight: 44
-    readonly property int schemeWidth: 3 * cellWidth
+    readonly property int cellPadding: 28
+    readonly property var columnWidths: [
+        Math.max(92, cellPadding + Math.max(e00.implicitWidth, e10.implicitWidth, e20.implicitWidth, e30.implicitWidth, e40.implicitWidth)),
+        Math.max(92, cellPadding + Math.max(e01.implicitWidth, e11.implicitWidth, e21.implicitWidth, e31.implicitWidth, e41.implicitWidth)),
+        Math.max(92, cellPadding + Math.max(e02.implicitWidth, e12.implicitWidth, e22.implicitWidth, e32.implicitWidth, e42.implicitWidth))
+    ]
+    readonly property real schemeWidth: columnWidths[0] + columnWidths[1] + columnWidths[2]
     readonly property int schemeHeight: 5 * cellHeight
+    readonly property var entryGrid: [[e00, e01, e02], [e10, e11, e12], [e20, e21, e22], [e30, e31, e32], [e40, e41, e42]]
+    function columnX(column) {
+        let x = 0
+        for (let c = 0; c < column; ++c)
+            x += columnWidths[c]
+        return x
+    }
 
-    // A number of the scheme, on a patch of the page so the diagonals pass behind it.
-    component Cell: Item {
-        id: cell
+    // A number of the scheme, centred in its cell.
+    component Entry: MathText {
         property int row: 0
         property int column: 0
-        property alias content: holder.data
-        x: column * design.cellWidth
-        y: row * design.cellHeight
-        width: design.cellWidth
-        height: design.cellHeight
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 4, (holder.children.length > 0 ? holder.children[0].contentWidth : 0) + 12)
-            height: 30
-            radius: 8
-            color: Theme.background
-            opacity: 0.88
-            visible: holder.children.length > 0 && holder.children[0].visible
-                     && holder.children[0].text.length > 0
-        }
-        Item {
-            id: holder
-            anchors.fill: parent
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
-        }
-    }
-    component Entry: MathText {
-        anchors.fill: parent
+        x: design.columnX(column) + (design.columnWidths[column] - width) / 2
+        y: row * design.cellHeight + (design.cellHeight - height) / 2
+        fontSizeMode: Text.FixedSize
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.fontBody + 1
+    }
+
+    // One diagonal of the scheme, from its first line down (or up) to its third: a line from
+    // number to number that stops short of each, with an arrowhead at the end. A Picture the
+    // code shows and hides.
+    component Diagonal: Item {
+        id: diagonal
+        readonly property string elementKind: "Picture"
+        property string asset: ""
+        property color tint: "white"
+        property string description: ""
+        property int firstRow: 0
+        property bool down: true
+        property color color: down ? Theme.diagonalAdded : Theme.diagonalSubtracted
+        readonly property var cells: down ? [[firstRow, 0], [firstRow + 1, 1], [firstRow + 2, 2]]
+                                          : [[firstRow, 2], [firstRow + 1, 1], [firstRow + 2, 0]]
+        // The centre of a cell and the half sizes of the box its number keeps clear.
+        function centre(i) {
+            const c = cells[i]
+            return Qt.point(design.columnX(c[1]) + design.columnWidths[c[1]] / 2, (c[0] + 0.5) * design.cellHeight)
+        }
+        function clearance(i, dx, dy) {
+            const e = design.entryGrid[cells[i][0]][cells[i][1]]
+            const hx = Math.max(8, e.implicitWidth / 2 + 6)
+            const hy = 15
+            return Math.min(dx === 0 ? 1e9 : hx / Math.abs(dx), dy === 0 ? 1e9 : hy / Math.abs(dy))
+        }
+        // From the edge of number i's box to the edge of number i + 1's.
+        function segment(i) {
+            const p = centre(i)
+            const q = centre(i + 1)
+            const len = Math.hypot(q.x - p.x, q.y - p.y)
+            const dx = (q.x - p.x) / len
+            const dy = (q.y - p.y) / len
+            const a = clearance(i, dx, dy)
+            const b = clearance(i + 1, dx, dy)
+            return { x1: p.x + dx * a, y1: p.y + dy * a, x2: q.x - dx * b, y2: q.y - dy * b, dx: dx, dy: dy }
+        }
+        readonly property var first: segment(0)
+        readonly property var second: segment(1)
+        width: design.schemeWidth
+        height: design.schemeHeight
+        opacity: tint.a
+        visible: false
+
+        Shape {
+            anchors.fill: parent
+            antialiasing: true
+            ShapePath {
+                strokeColor: Qt.rgba(diagonal.color.r, diagonal.color.g, diagonal.color.b, 0.6)
+                strokeWidth: 3
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                startX: diagonal.first.x1; startY: diagonal.first.y1
+                PathLine { x: diagonal.first.x2; y: diagonal.first.y2 }
+                PathMove { x: diagonal.second.x1; y: diagonal.second.y1 }
+                PathLine { x: diagonal.second.x2 - 6 * diagonal.second.dx; y: diagonal.second.y2 - 6 * diagonal.second.dy }
+            }
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: Qt.rgba(diagonal.color.r, diagonal.color.g, diagonal.color.b, 0.8)
+                startX: diagonal.second.x2; startY: diagonal.second.y2
+                PathLine { x: diagonal.second.x2 - 12 * diagonal.second.dx - 6 * diagonal.second.dy; y: diagonal.second.y2 - 12 * diagonal.second.dy + 6 * diagonal.second.dx }
+                PathLine { x: diagonal.second.x2 - 12 * diagonal.second.dx + 6 * diagonal.second.dy; y: diagonal.second.y2 - 12 * diagonal.second.dy - 6 * diagonal.second.dx }
+                PathLine { x: diagonal.second.x2; y: diagonal.second.y2 }
+            }
+        }
+
+        Accessible.role: Accessible.Graphic
+        Accessible.name: description
     }
 
     component Heading: Text {
@@ -69,6 +127,7 @@ ScreenDesign {
         width: parent ? parent.width : 0
         height: 26
         leftPadding: 12
+        fontSizeMode: Text.FixedSize
         font.pixelSize: Theme.fontBody - 2
     }
 
@@ -110,89 +169,102 @@ ScreenDesign {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: design.bannerHeight
 
-        Column {
-            anchors.centerIn: parent
-            spacing: design.landscape ? 12 : 24
+        // Scrolls when the window is too small for the matrix and its button.
+        Flickable {
+            id: startPage
+            anchors.fill: parent
+            contentWidth: Math.max(width, startColumn.width + 2 * Theme.margin)
+            contentHeight: Math.max(height, startColumn.height + 2 * Theme.margin)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(canvasInicio.width - 2 * Theme.margin, 420)
-                text: qsTr("Type the nine entries of A, line by line.")
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.mutedText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall + 1
-            }
+            Column {
+                id: startColumn
+                x: (startPage.contentWidth - width) / 2
+                y: (startPage.contentHeight - height) / 2
+                spacing: design.landscape ? 12 : 24
 
-            Grid {
-                anchors.horizontalCenter: parent.horizontalCenter
-                columns: design.landscape ? 2 : 1
-                spacing: design.landscape ? 32 : 24
-                verticalItemAlignment: Grid.AlignVCenter
-                horizontalItemAlignment: Grid.AlignHCenter
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(canvasInicio.width - 2 * Theme.margin, 420)
+                    text: qsTr("Type the nine entries of A, line by line.")
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.mutedText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall + 1
+                }
 
                 Grid {
-                    columns: design.landscape ? 2 : 1
-                    spacing: 8
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    // Side by side only when the window is wide enough for both.
+                    columns: design.landscape && design.width >= 660 ? 2 : 1
+                    spacing: design.landscape ? 32 : 24
                     verticalItemAlignment: Grid.AlignVCenter
                     horizontalItemAlignment: Grid.AlignHCenter
 
-                    Text {
-                        text: "|A| ="
-                        color: design.accent
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
-                        font.bold: true
-                        Accessible.ignored: true
-                    }
+                    Grid {
+                        columns: design.landscape && design.width >= 480 ? 2 : 1
+                        spacing: 8
+                        verticalItemAlignment: Grid.AlignVCenter
+                        horizontalItemAlignment: Grid.AlignHCenter
 
-                    // The matrix between the determinant's vertical bars.
-                    Item {
-                        width: entries.width + 24
-                        height: entries.height + 12
+                        Text {
+                            text: "|A| ="
+                            color: design.accent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontLarge
+                            font.bold: true
+                            Accessible.ignored: true
+                        }
 
-                        Rectangle { x: 2; width: 3; height: parent.height; radius: 1.5; color: Theme.rule }
-                        Rectangle { x: parent.width - 5; width: 3; height: parent.height; radius: 1.5; color: Theme.rule }
+                        // The matrix between the determinant's vertical bars.
+                        Item {
+                            width: entries.width + 24
+                            height: entries.height + 12
 
-                        Grid {
-                            id: entries
-                            anchors.centerIn: parent
-                            columns: 3
-                            spacing: 8
-                            readonly property int fieldWidth: design.landscape ? 104 : 100
+                            Rectangle { x: 2; width: 3; height: parent.height; radius: 1.5; color: Theme.rule }
+                            Rectangle { x: parent.width - 5; width: 3; height: parent.height; radius: 1.5; color: Theme.rule }
 
-                            NumberField { id: aText; objectName: "aText"; width: entries.fieldWidth; placeholderString: "a"; description: qsTr("Entry a, line 1, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: bText }
-                            NumberField { id: bText; objectName: "bText"; width: entries.fieldWidth; placeholderString: "b"; description: qsTr("Entry b, line 1, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: cText }
-                            NumberField { id: cText; objectName: "cText"; width: entries.fieldWidth; placeholderString: "c"; description: qsTr("Entry c, line 1, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: dText }
-                            NumberField { id: dText; objectName: "dText"; width: entries.fieldWidth; placeholderString: "d"; description: qsTr("Entry d, line 2, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: eText }
-                            NumberField { id: eText; objectName: "eText"; width: entries.fieldWidth; placeholderString: "e"; description: qsTr("Entry e, line 2, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: fText }
-                            NumberField { id: fText; objectName: "fText"; width: entries.fieldWidth; placeholderString: "f"; description: qsTr("Entry f, line 2, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: gText }
-                            NumberField { id: gText; objectName: "gText"; width: entries.fieldWidth; placeholderString: "g"; description: qsTr("Entry g, line 3, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: hText }
-                            NumberField { id: hText; objectName: "hText"; width: entries.fieldWidth; placeholderString: "h"; description: qsTr("Entry h, line 3, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: iText }
-                            NumberField {
-                                id: iText
-                                objectName: "iText"
-                                width: entries.fieldWidth
-                                placeholderString: "i"
-                                description: qsTr("Entry i, line 3, column 3")
-                                accent: design.accent
-                                editOperation: "CalculadoraSarrus.ActualizarNumeros"
-                                // Enter on the last entry solves, as the button does.
-                                onAccepted: design.solve()
+                            Grid {
+                                id: entries
+                                anchors.centerIn: parent
+                                columns: 3
+                                spacing: 8
+                                readonly property int fieldWidth: design.landscape ? 104 : 100
+
+                                NumberField { id: aText; objectName: "aText"; width: entries.fieldWidth; placeholderString: "a"; description: qsTr("Entry a, line 1, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: bText }
+                                NumberField { id: bText; objectName: "bText"; width: entries.fieldWidth; placeholderString: "b"; description: qsTr("Entry b, line 1, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: cText }
+                                NumberField { id: cText; objectName: "cText"; width: entries.fieldWidth; placeholderString: "c"; description: qsTr("Entry c, line 1, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: dText }
+                                NumberField { id: dText; objectName: "dText"; width: entries.fieldWidth; placeholderString: "d"; description: qsTr("Entry d, line 2, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: eText }
+                                NumberField { id: eText; objectName: "eText"; width: entries.fieldWidth; placeholderString: "e"; description: qsTr("Entry e, line 2, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: fText }
+                                NumberField { id: fText; objectName: "fText"; width: entries.fieldWidth; placeholderString: "f"; description: qsTr("Entry f, line 2, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: gText }
+                                NumberField { id: gText; objectName: "gText"; width: entries.fieldWidth; placeholderString: "g"; description: qsTr("Entry g, line 3, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: hText }
+                                NumberField { id: hText; objectName: "hText"; width: entries.fieldWidth; placeholderString: "h"; description: qsTr("Entry h, line 3, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: iText }
+                                NumberField {
+                                    id: iText
+                                    objectName: "iText"
+                                    width: entries.fieldWidth
+                                    placeholderString: "i"
+                                    description: qsTr("Entry i, line 3, column 3")
+                                    accent: design.accent
+                                    editOperation: "CalculadoraSarrus.ActualizarNumeros"
+                                    // Enter on the last entry solves, as the button does.
+                                    onAccepted: design.solve()
+                                }
                             }
                         }
                     }
-                }
 
-                AppButton {
-                    text: qsTr("Solve")
-                    description: qsTr("Solve by Sarrus' rule")
-                    accent: design.accent
-                    width: design.landscape ? 160 : 240
-                    height: 56
-                    pixelSize: Theme.fontLarge
-                    onClicked: design.solve()
+                    AppButton {
+                        text: qsTr("Solve")
+                        description: qsTr("Solve by Sarrus' rule")
+                        accent: design.accent
+                        width: design.landscape ? 160 : 240
+                        height: 56
+                        pixelSize: Theme.fontLarge
+                        onClicked: design.solve()
+                    }
                 }
             }
         }
@@ -210,180 +282,202 @@ ScreenDesign {
 
         // Landscape: the scheme on the left, the products and sums on the right.
         // Portrait: the scheme above, the products and sums below.
-        readonly property int leftWidth: design.schemeWidth + 2 * Theme.margin + 8
-        readonly property int workX: design.landscape ? leftWidth + Theme.margin : Theme.margin
-        readonly property int workY: design.landscape ? 10 : schemeBox.y + schemeBox.height + 72
-        readonly property int workWidth: width - workX - Theme.margin
+        // Lines keep their size; what the window cannot hold scrolls, sideways too.
+        readonly property real totalsNatural: Math.max(totalABText.implicitWidth, totalText.implicitWidth)
+        readonly property real workNatural: Math.max(productLine1.implicitWidth, productLine2.implicitWidth,
+                                                     productLine3.implicitWidth, productLine4.implicitWidth,
+                                                     productLine5.implicitWidth, productLine6.implicitWidth,
+                                                     totalANum.implicitWidth + 26, totalBNum.implicitWidth + 26,
+                                                     finalRow.implicitWidth, 260)
+        readonly property real leftWidth: Math.max(design.schemeWidth + 16, totalsNatural) + 2 * Theme.margin
+        readonly property real contentWidth: design.landscape
+            ? Math.max(width, leftWidth + workNatural + 2 * Theme.margin)
+            : Math.max(width, leftWidth, workNatural + 2 * Theme.margin)
+        readonly property real workX: design.landscape ? leftWidth + Theme.margin : Theme.margin
+        readonly property real workY: design.landscape ? 10 : schemeBox.y + schemeBox.height + 72
+        readonly property real workWidth: contentWidth - workX - Theme.margin
 
-        Item {
-            id: steps
-            objectName: "Steps"
+        Flickable {
+            id: stepPage
             anchors.fill: parent
+            contentWidth: stepCanvas.contentWidth
+            contentHeight: Math.max(scrollTotal.y + scrollTotal.height, schemeBox.y + schemeBox.height + 72) + Theme.margin
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
-            // The matrix, its first two lines written again, and the six diagonals.
             Item {
-                id: schemeBox
-                x: design.landscape ? Theme.margin + 8 : (stepCanvas.width - width) / 2
-                y: 10
-                width: design.schemeWidth
-                height: design.schemeHeight
+                id: steps
+                objectName: "Steps"
+                width: stepPage.contentWidth
+                height: stepPage.contentHeight
 
-                // Determinant bars around the matrix itself.
-                Rectangle { x: -6; y: 2; width: 3; height: 3 * design.cellHeight - 4; radius: 1.5; color: Theme.rule }
-                Rectangle { x: design.schemeWidth + 3; y: 2; width: 3; height: 3 * design.cellHeight - 4; radius: 1.5; color: Theme.rule }
-                // Where the repeated lines begin.
-                Row {
-                    y: 3 * design.cellHeight
-                    spacing: 6
-                    Repeater {
-                        model: 24
-                        Rectangle { width: 6; height: 1; color: Theme.line }
+                // The matrix, its first two lines written again, and the six diagonals.
+                Item {
+                    id: schemeBox
+                    // Centred in the view, or at the left when the page is wider than the window.
+                x: design.landscape ? Theme.margin + 8 : Math.max(Theme.margin + 8, (stepPage.width - width) / 2)
+                    y: 10
+                    width: design.schemeWidth
+                    height: design.schemeHeight
+
+                    // Determinant bars around the matrix itself.
+                    Rectangle { x: -6; y: 2; width: 3; height: 3 * design.cellHeight - 4; radius: 1.5; color: Theme.rule }
+                    Rectangle { x: design.schemeWidth + 3; y: 2; width: 3; height: 3 * design.cellHeight - 4; radius: 1.5; color: Theme.rule }
+                    // Where the repeated lines begin.
+                    Row {
+                        y: 3 * design.cellHeight
+                        spacing: 6
+                        Repeater {
+                            model: Math.ceil(design.schemeWidth / 12)
+                            Rectangle { width: 6; height: 1; color: Theme.line }
+                        }
                     }
+
+                    Diagonal { objectName: "Bar"; firstRow: 0; down: true; description: qsTr("Diagonal a, e, i (added)") }
+                    Diagonal { objectName: "Bar2"; firstRow: 1; down: true; description: qsTr("Diagonal d, h, c (added)") }
+                    Diagonal { objectName: "Bar3"; firstRow: 2; down: true; description: qsTr("Diagonal g, b, f (added)") }
+                    Diagonal { objectName: "Bar4"; firstRow: 0; down: false; description: qsTr("Diagonal c, e, g (subtracted)") }
+                    Diagonal { objectName: "Bar5"; firstRow: 1; down: false; description: qsTr("Diagonal f, h, a (subtracted)") }
+                    Diagonal { objectName: "Bar6"; firstRow: 2; down: false; description: qsTr("Diagonal i, b, d (subtracted)") }
+
+                    Entry { id: e00; row: 0; column: 0; text: design.typed(aText); description: qsTr("a") }
+                    Entry { id: e01; row: 0; column: 1; text: design.typed(bText); description: qsTr("b") }
+                    Entry { id: e02; row: 0; column: 2; text: design.typed(cText); description: qsTr("c") }
+                    Entry { id: e10; row: 1; column: 0; text: design.typed(dText); description: qsTr("d") }
+                    Entry { id: e11; row: 1; column: 1; text: design.typed(eText); description: qsTr("e") }
+                    Entry { id: e12; row: 1; column: 2; text: design.typed(fText); description: qsTr("f") }
+                    Entry { id: e20; row: 2; column: 0; text: design.typed(gText); description: qsTr("g") }
+                    Entry { id: e21; row: 2; column: 1; text: design.typed(hText); description: qsTr("h") }
+                    Entry { id: e22; row: 2; column: 2; text: design.typed(iText); description: qsTr("i") }
+                    Entry { id: e30; row: 3; column: 0; objectName: "a2Number"; description: qsTr("a again"); color: Theme.mutedText; visible: false }
+                    Entry { id: e31; row: 3; column: 1; objectName: "b2Number"; description: qsTr("b again"); color: Theme.mutedText; visible: false }
+                    Entry { id: e32; row: 3; column: 2; objectName: "c2Number"; description: qsTr("c again"); color: Theme.mutedText; visible: false }
+                    Entry { id: e40; row: 4; column: 0; objectName: "d2Number"; description: qsTr("d again"); color: Theme.mutedText; visible: false }
+                    Entry { id: e41; row: 4; column: 1; objectName: "e2Number"; description: qsTr("e again"); color: Theme.mutedText; visible: false }
+                    Entry { id: e42; row: 4; column: 2; objectName: "f2Number"; description: qsTr("f again"); color: Theme.mutedText; visible: false }
                 }
 
-                PictureItem { objectName: "Bar"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: qsTr("Diagonal a, e, i (added)"); y: 0; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar2"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: qsTr("Diagonal d, h, c (added)"); y: design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar3"; asset: "Down"; source: "qrc:/assets/determinant/diagonal_down.svg"; description: qsTr("Diagonal g, b, f (added)"); y: 2 * design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar4"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: qsTr("Diagonal c, e, g (subtracted)"); y: 0; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar5"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: qsTr("Diagonal f, h, a (subtracted)"); y: design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
-                PictureItem { objectName: "Bar6"; asset: "Up"; source: "qrc:/assets/determinant/diagonal_up.svg"; description: qsTr("Diagonal i, b, d (subtracted)"); y: 2 * design.cellHeight; width: design.schemeWidth; height: 3 * design.cellHeight; visible: false }
+                // The six products: down the diagonals (added), up the diagonals (subtracted).
+                Column {
+                    id: products
+                    x: stepCanvas.workX
+                    y: stepCanvas.workY
+                    width: stepCanvas.workWidth
+                    spacing: 1
 
-                Cell { row: 0; column: 0; content: Entry { text: design.typed(aText); description: "a" } }
-                Cell { row: 0; column: 1; content: Entry { text: design.typed(bText); description: "b" } }
-                Cell { row: 0; column: 2; content: Entry { text: design.typed(cText); description: "c" } }
-                Cell { row: 1; column: 0; content: Entry { text: design.typed(dText); description: "d" } }
-                Cell { row: 1; column: 1; content: Entry { text: design.typed(eText); description: "e" } }
-                Cell { row: 1; column: 2; content: Entry { text: design.typed(fText); description: "f" } }
-                Cell { row: 2; column: 0; content: Entry { text: design.typed(gText); description: "g" } }
-                Cell { row: 2; column: 1; content: Entry { text: design.typed(hText); description: "h" } }
-                Cell { row: 2; column: 2; content: Entry { text: design.typed(iText); description: "i" } }
-                Cell { row: 3; column: 0; content: Entry { objectName: "a2Number"; description: qsTr("a again"); color: Theme.mutedText; visible: false } }
-                Cell { row: 3; column: 1; content: Entry { objectName: "b2Number"; description: qsTr("b again"); color: Theme.mutedText; visible: false } }
-                Cell { row: 3; column: 2; content: Entry { objectName: "c2Number"; description: qsTr("c again"); color: Theme.mutedText; visible: false } }
-                Cell { row: 4; column: 0; content: Entry { objectName: "d2Number"; description: qsTr("d again"); color: Theme.mutedText; visible: false } }
-                Cell { row: 4; column: 1; content: Entry { objectName: "e2Number"; description: qsTr("e again"); color: Theme.mutedText; visible: false } }
-                Cell { row: 4; column: 2; content: Entry { objectName: "f2Number"; description: qsTr("f again"); color: Theme.mutedText; visible: false } }
+                    Heading { text: qsTr("\u2198  Down the diagonals: added"); color: Theme.diagonalAdded }
+                    ProductLine { id: productLine1; objectName: "aeiNum"; description: qsTr("a times e times i") }
+                    ProductLine { id: productLine2; objectName: "dhc2Num"; description: qsTr("d times h times c") }
+                    ProductLine { id: productLine3; objectName: "gb2f2Num"; description: qsTr("g times b times f") }
+                    Heading { text: qsTr("\u2197  Up the diagonals: subtracted"); color: Theme.diagonalSubtracted }
+                    ProductLine { id: productLine4; objectName: "cegNum"; description: qsTr("c times e times g") }
+                    ProductLine { id: productLine5; objectName: "fha2Num"; description: qsTr("f times h times a") }
+                    ProductLine { id: productLine6; objectName: "ib2d2Num"; description: qsTr("i times b times d") }
+                }
             }
 
-            // The six products: down the diagonals (added), up the diagonals (subtracted).
+            // The determinant as soon as it is known, under the scheme.
             Column {
-                id: products
+                x: design.landscape ? schemeBox.x - 8 : Theme.margin
+                y: schemeBox.y + schemeBox.height + 6
+                width: design.landscape ? stepCanvas.leftWidth - Theme.margin
+                                        : Math.max(stepPage.width - 2 * Theme.margin, stepCanvas.totalsNatural)
+                spacing: 0
+
+                MathText {
+                    id: totalABText
+                    objectName: "TotalABText"
+                    description: qsTr("Sum added minus sum subtracted")
+                    width: parent.width
+                    height: 28
+                    horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
+                    fontSizeMode: Text.FixedSize
+                    visible: false
+                }
+                MathText {
+                    id: totalText
+                    objectName: "TOTALText"
+                    description: qsTr("Determinant")
+                    width: parent.width
+                    height: 38
+                    horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
+                    color: design.accent
+                    font.pixelSize: Theme.fontResult
+                    font.bold: true
+                    visible: false
+                }
+            }
+
+            // The two sums and the determinant line again.
+            Column {
+                id: scrollTotal
+                objectName: "ScrollTotal"
                 x: stepCanvas.workX
-                y: stepCanvas.workY
+                y: products.y + products.height + 4
                 width: stepCanvas.workWidth
                 spacing: 1
 
-                Heading { text: qsTr("\u2198  Down the diagonals: added"); color: Theme.diagonalAdded }
-                ProductLine { objectName: "aeiNum"; description: qsTr("a times e times i") }
-                ProductLine { objectName: "dhc2Num"; description: qsTr("d times h times c") }
-                ProductLine { objectName: "gb2f2Num"; description: qsTr("g times b times f") }
-                Heading { text: qsTr("\u2197  Up the diagonals: subtracted"); color: Theme.diagonalSubtracted }
-                ProductLine { objectName: "cegNum"; description: qsTr("c times e times g") }
-                ProductLine { objectName: "fha2Num"; description: qsTr("f times h times a") }
-                ProductLine { objectName: "ib2d2Num"; description: qsTr("i times b times d") }
-            }
-        }
-
-        // The determinant as soon as it is known, under the scheme.
-        Column {
-            x: schemeBox.x - 8
-            y: schemeBox.y + schemeBox.height + 6
-            width: design.landscape ? stepCanvas.leftWidth - Theme.margin : stepCanvas.width - 2 * Theme.margin
-            spacing: 0
-
-            MathText {
-                objectName: "TotalABText"
-                description: qsTr("Sum added minus sum subtracted")
-                width: parent.width
-                height: 28
-                horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
-                visible: false
-            }
-            MathText {
-                objectName: "TOTALText"
-                description: qsTr("Determinant")
-                width: parent.width
-                height: 38
-                horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
-                color: design.accent
-                font.pixelSize: Theme.fontResult
-                font.bold: true
-                visible: false
-            }
-        }
-
-        // The two sums and the determinant line again.
-        Column {
-            id: scrollTotal
-            objectName: "ScrollTotal"
-            x: stepCanvas.workX
-            y: products.y + products.height + 4
-            width: stepCanvas.workWidth
-            spacing: 1
-
-            Rectangle { width: parent.width; height: 1; color: Theme.line }
-            Row {
-                height: 28
-                width: parent.width
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 26
-                    opacity: totalANum.text.length > 0 ? 1 : 0
-                    text: "\u03A3"
-                    color: Theme.diagonalAdded
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                    Accessible.ignored: true
+                Rectangle { width: parent.width; height: 1; color: Theme.line }
+                Row {
+                    height: 28
+                    width: parent.width
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        opacity: totalANum.text.length > 0 ? 1 : 0
+                        text: "\u03A3"
+                        color: Theme.diagonalAdded
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                        Accessible.ignored: true
+                    }
+                    MathText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.FixedSize }
                 }
-                MathText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2 }
-            }
-            Row {
-                height: 28
-                width: parent.width
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 26
-                    opacity: totalBNum.text.length > 0 ? 1 : 0
-                    text: "\u03A3"
-                    color: Theme.diagonalSubtracted
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                    Accessible.ignored: true
+                Row {
+                    height: 28
+                    width: parent.width
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        opacity: totalBNum.text.length > 0 ? 1 : 0
+                        text: "\u03A3"
+                        color: Theme.diagonalSubtracted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                        Accessible.ignored: true
+                    }
+                    MathText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.FixedSize }
                 }
-                MathText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2 }
-            }
-            Row {
-                id: finalRow
-                opacity: totalAB.text.length > 0 ? 1 : 0
-                height: 36
-                spacing: 0
-                leftPadding: 26
-                // Long numbers shrink the whole line rather than run off the panel.
-                transformOrigin: Item.Left
-                scale: Math.min(1, scrollTotal.width / Math.max(1, implicitWidth))
-                MathText { objectName: "TotalANum2"; description: qsTr("Sum added"); height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
-                Text {
+                Row {
+                    id: finalRow
+                    opacity: totalAB.text.length > 0 ? 1 : 0
                     height: 36
-                    verticalAlignment: Text.AlignVCenter
-                    text: " - "
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    Accessible.ignored: true
+                    spacing: 0
+                    leftPadding: 26
+                    MathText { objectName: "TotalANum2"; description: qsTr("Sum added"); height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                    Text {
+                        height: 36
+                        verticalAlignment: Text.AlignVCenter
+                        text: " - "
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        Accessible.ignored: true
+                    }
+                    MathText { objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                    Text {
+                        height: 36
+                        verticalAlignment: Text.AlignVCenter
+                        text: "   \u21D2   "
+                        color: Theme.mutedText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        Accessible.ignored: true
+                    }
+                    MathText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
                 }
-                MathText { objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
-                Text {
-                    height: 36
-                    verticalAlignment: Text.AlignVCenter
-                    text: "   \u21D2   "
-                    color: Theme.mutedText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    Accessible.ignored: true
-                }
-                MathText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
             }
         }
     }

@@ -222,6 +222,11 @@ struct Recipe {
 
 const Recipe kRecipes[] = {
     {"home", "screen Inicio\n"},
+    {"determinant-start", "screen EscenaSarrus\ntype aText -1234.56\ntype eText 987654\n"},
+    {"determinant",
+     "screen EscenaSarrus\ntype aText -1234.56\ntype bText 2\ntype cText 3\ntype dText 4\ntype eText 987654\n"
+     "type fText -6\ntype gText 7\ntype hText 8\ntype iText 12345678\ncall SymbolDet.CanvasActivador\n"
+     "call CalculadoraSarrus.Resolver\nwait 4\nad close\n"},
 };
 
 void PrintTo(const Recipe& recipe, std::ostream* out) { *out << recipe.name; }
