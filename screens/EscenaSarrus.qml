@@ -50,11 +50,11 @@ ScreenDesign {
     component Diagonal: Item {
         id: diagonal
         readonly property string elementKind: "Picture"
-        property string asset: ""
-        property color tint: "white"
-        property string description: ""
         property int firstRow: 0
         property bool down: true
+        property string asset: down ? "Down" : "Up"
+        property color tint: "white"
+        property string description: ""
         property color color: down ? Theme.diagonalAdded : Theme.diagonalSubtracted
         readonly property var cells: down ? [[firstRow, 0], [firstRow + 1, 1], [firstRow + 2, 2]]
                                           : [[firstRow, 2], [firstRow + 1, 1], [firstRow + 2, 0]]
@@ -340,15 +340,15 @@ ScreenDesign {
                     Diagonal { objectName: "Bar5"; firstRow: 1; down: false; description: qsTr("Diagonal f, h, a (subtracted)") }
                     Diagonal { objectName: "Bar6"; firstRow: 2; down: false; description: qsTr("Diagonal i, b, d (subtracted)") }
 
-                    Entry { id: e00; row: 0; column: 0; text: design.typed(aText); description: qsTr("a") }
-                    Entry { id: e01; row: 0; column: 1; text: design.typed(bText); description: qsTr("b") }
-                    Entry { id: e02; row: 0; column: 2; text: design.typed(cText); description: qsTr("c") }
-                    Entry { id: e10; row: 1; column: 0; text: design.typed(dText); description: qsTr("d") }
-                    Entry { id: e11; row: 1; column: 1; text: design.typed(eText); description: qsTr("e") }
-                    Entry { id: e12; row: 1; column: 2; text: design.typed(fText); description: qsTr("f") }
-                    Entry { id: e20; row: 2; column: 0; text: design.typed(gText); description: qsTr("g") }
-                    Entry { id: e21; row: 2; column: 1; text: design.typed(hText); description: qsTr("h") }
-                    Entry { id: e22; row: 2; column: 2; text: design.typed(iText); description: qsTr("i") }
+                    Entry { id: e00; row: 0; column: 0; text: design.typed(aText); description: "a" }
+                    Entry { id: e01; row: 0; column: 1; text: design.typed(bText); description: "b" }
+                    Entry { id: e02; row: 0; column: 2; text: design.typed(cText); description: "c" }
+                    Entry { id: e10; row: 1; column: 0; text: design.typed(dText); description: "d" }
+                    Entry { id: e11; row: 1; column: 1; text: design.typed(eText); description: "e" }
+                    Entry { id: e12; row: 1; column: 2; text: design.typed(fText); description: "f" }
+                    Entry { id: e20; row: 2; column: 0; text: design.typed(gText); description: "g" }
+                    Entry { id: e21; row: 2; column: 1; text: design.typed(hText); description: "h" }
+                    Entry { id: e22; row: 2; column: 2; text: design.typed(iText); description: "i" }
                     Entry { id: e30; row: 3; column: 0; objectName: "a2Number"; description: qsTr("a again"); color: Theme.mutedText; visible: false }
                     Entry { id: e31; row: 3; column: 1; objectName: "b2Number"; description: qsTr("b again"); color: Theme.mutedText; visible: false }
                     Entry { id: e32; row: 3; column: 2; objectName: "c2Number"; description: qsTr("c again"); color: Theme.mutedText; visible: false }

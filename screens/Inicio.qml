@@ -22,7 +22,7 @@ ScreenDesign {
         readonly property int badgeX: 10
 
         // Grows when a narrow window wraps the title or the subtitle.
-        implicitHeight: Math.max(home.landscape ? 60 : 92, words.implicitHeight + 20)
+        implicitHeight: Math.max(home.landscape ? 60 : 92, implicitContentHeight + 20)
         background: Rectangle {
             radius: 12
             color: tile.down ? Qt.lighter(tile.accent, 1.9) : Theme.surface
@@ -38,6 +38,8 @@ ScreenDesign {
             }
         }
         contentItem: Item {
+            // The words' height: its second child is their column.
+            implicitHeight: Math.max(tile.badgeSize, children[1].implicitHeight)
             Rectangle {
                 width: tile.badgeSize
                 height: width
@@ -55,7 +57,6 @@ ScreenDesign {
                 }
             }
             Column {
-                id: words
                 x: tile.badgeX + tile.badgeSize + 14
                 width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter

@@ -31,12 +31,18 @@ Rectangle {
         anchors.leftMargin: header.showHome ? 4 : Theme.margin
         anchors.right: actionRow.left
         anchors.verticalCenter: parent.verticalCenter
+        height: header.height - 6
         text: header.title
         color: header.accent
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontTitle
         font.bold: true
-        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        // A long title (or a narrow window) wraps and shrinks rather than clips.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.minimumPixelSize
         Accessible.role: Accessible.Heading
         Accessible.name: header.title
     }
