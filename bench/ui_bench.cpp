@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
             idleSeconds = std::atof(argv[i + 1]);
     }
     QGuiApplication app(argc, argv);
-    Session session(app::components(), {.virtualTime = false, .locale = "en_US"});
+    Session session(app::components(), {.virtualTime = false, .locale = "en_US", .language = "en"});
     session.window().show();
     session.loadScreen("Inicio");
     runFor(0.5);

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pasoapaso: unknown locale %s (for example es_ES, en_US)\n", options.locale.c_str());
         return 2;
     }
-    if (options.script) return app_main::runScript(argc, argv, *options.script, options.locale);
+    if (options.script) return app_main::runScript(argc, argv, *options.script, options.locale, options.language);
 
     if (app_main::needsDisplayServer() && !app_main::hasDisplay()) {
         std::fputs(
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PASOAPASO_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pasoapaso.svg")));
     registerBundledFonts();
-    platform::qt::Session session(app::components(), {.virtualTime = false, .locale = options.locale});
+    platform::qt::Session session(app::components(), {.virtualTime = false, .locale = options.locale, .language = options.language});
     QObject::connect(&session, &platform::qt::Session::finished, &app, [](int code) { QCoreApplication::exit(code); });
     if (!session.loadScreen("Inicio")) return session.exitCode();
     if (qEnvironmentVariableIsSet("PASOAPASO_BENCH_FIRST_FRAME")) {

@@ -25,6 +25,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto v = value("--locale")) o.locale = *v;
         } else if (a.rfind("--locale=", 0) == 0) {
             o.locale = a.substr(9);
+        } else if (a == "--language") {
+            if (auto v = value("--language")) o.language = *v;
+        } else if (a.rfind("--language=", 0) == 0) {
+            o.language = a.substr(11);
         } else if (a == "--script") {
             if (auto v = value("--script")) o.script = *v;
         } else if (a.rfind("--script=", 0) == 0) {
@@ -36,6 +40,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.locale.empty() && std::find(args.begin(), args.end(), "--locale") != args.end())
         result.error = "--locale needs a locale name, for example es_ES";
+    else if (!o.language.empty() && o.language != "es" && o.language != "en")
+        result.error = "--language is es or en, not " + o.language;
+    else if (o.language.empty() && std::find(args.begin(), args.end(), "--language") != args.end())
+        result.error = "--language needs es or en";
     return result;
 }
 
@@ -44,7 +52,10 @@ std::string usage() {
            "Step-by-step school mathematics: fractions, Ruffini's rule, quadratic equations,\n"
            "3x3 determinants, areas and perimeters.\n"
            "\n"
-           "  --locale NAME   number format of this locale for this run (for example es_ES)\n"
+           "  --language LANG language of the texts, es or en (default: the system's,\n"
+           "                  from LANGUAGE or LANG)\n"
+           "  --locale NAME   number format of this locale for this run (for example es_ES);\n"
+           "                  apart from the language, as on a phone\n"
            "  --script FILE   run the user actions in FILE offscreen on a virtual clock and\n"
            "                  print what the screen shows (FILE - reads standard input)\n"
            "  --version       print the version and exit\n"

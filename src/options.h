@@ -12,6 +12,8 @@ struct Options {
     bool help = false;
     bool version = false;
     std::string locale;
+    // "es" or "en"; empty: the device's language.
+    std::string language;
     std::optional<std::string> script;
 };
 

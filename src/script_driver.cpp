@@ -265,7 +265,8 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     return {};
 }
 
-int runScript(int& argc, char** argv, const std::string& file, const std::string& locale) {
+int runScript(int& argc, char** argv, const std::string& file, const std::string& locale,
+              const std::string& language) {
     int fd = STDIN_FILENO;
     if (file != "-") {
         fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -296,7 +297,7 @@ int runScript(int& argc, char** argv, const std::string& file, const std::string
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
-    Session session(app::components(), {.virtualTime = true, .locale = locale});
+    Session session(app::components(), {.virtualTime = true, .locale = locale, .language = language});
     session.window().show();
     int status = session.loadScreen("Inicio") ? -1 : session.exitCode();
     if (status < 0) {

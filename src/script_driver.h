@@ -38,6 +38,6 @@ private:
 };
 
 // `pasoapaso --script FILE`: offscreen, virtual time, then the script. FILE "-" is stdin.
-int runScript(int& argc, char** argv, const std::string& file, const std::string& locale);
+int runScript(int& argc, char** argv, const std::string& file, const std::string& locale, const std::string& language);
 
 }  // namespace app_main

@@ -49,6 +49,7 @@ bool isInput(QEvent::Type type) {
 
 Session::Session(const ComponentRegistry& registry, SessionOptions options)
     : options_(std::move(options)),
+      texts_(pickLanguage(options_.language, deviceLanguages())),
       clock_(makeClock(options_.virtualTime)),
       manualClock_(dynamic_cast<ManualClock*>(clock_.get())),
       timers_(makeTimers(options_.virtualTime, *clock_, this)),
@@ -62,6 +63,7 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
       review_(*timers_, overlays_),
       loader_(qml_, window_.contentItem(), warnings_) {
     keepModuleLinked();
+    if (!texts_.loaded()) errors_.report("no catalogue of texts for language " + texts_.language());
     qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     attachBridge(&qml_, this);
 

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/qt/bridge.h"
 #include "platform/qt/device.h"
+#include "platform/qt/languages.h"
 #include "platform/qt/overlay_host.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/services.h"
@@ -25,6 +26,9 @@ struct SessionOptions {
     bool virtualTime = false;
     // ICU locale of the current number format; empty: the system's.
     std::string locale;
+    // Language of the texts ("es", "en"); empty: the device's. Apart from the number format,
+    // as on a phone.
+    std::string language;
 };
 
 // The app on Qt Quick: one window, the QML engine, the platform services and the engine,
@@ -59,6 +63,8 @@ public:
     StderrLog& log() { return log_; }
     StderrErrors& errors() { return errors_; }
     const Device::NumberFormats& formats() const { return formats_; }
+    // The language the texts are shown in.
+    const std::string& language() const { return texts_.language(); }
     double now() const { return clock_->now(); }
 
     // Real time: whether a frame is planned (an idle screen plans none).
@@ -87,6 +93,7 @@ private:
     void scheduleFrame(bool soon);
 
     SessionOptions options_;
+    TextCatalogue texts_;
     QQmlEngine qml_;
     QQuickWindow window_;
     std::unique_ptr<Clock> clock_;

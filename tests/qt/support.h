@@ -20,8 +20,9 @@ using platform::qt::Session;
 
 // A shown window on the offscreen platform. Virtual time: frames run only when stepped.
 inline std::unique_ptr<Session> makeSession(bool virtualTime,
-                                            const platform::ComponentRegistry& registry = app::components()) {
-    auto session = std::make_unique<Session>(registry, platform::qt::SessionOptions{virtualTime, "en_US"});
+                                            const platform::ComponentRegistry& registry = app::components(),
+                                            const std::string& language = "en") {
+    auto session = std::make_unique<Session>(registry, platform::qt::SessionOptions{virtualTime, "en_US", language});
     session->errors().quiet = true;
     session->window().show();
     (void)QTest::qWaitForWindowExposed(&session->window());

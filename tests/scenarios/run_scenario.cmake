@@ -18,7 +18,13 @@ if(script_text MATCHES "(^|\n)# locale: ([A-Za-z_@=]+)")
     set(locale ${CMAKE_MATCH_2})
 endif()
 
-execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}"
+# So are the texts: English unless "# language: es" names another.
+set(language en)
+if(script_text MATCHES "(^|\n)# language: ([a-z]+)")
+    set(language ${CMAKE_MATCH_2})
+endif()
+
+execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}" --language "${language}"
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(WRITE "${OUTPUT}" "${actual}")
 file(READ "${EXPECTED}" expected)

@@ -218,8 +218,8 @@ private:
     void fresh() {
         driver_.reset();
         session_.reset();
-        session_ = std::make_unique<Session>(app::components(),
-                                             platform::qt::SessionOptions{.virtualTime = true, .locale = {}});
+        session_ = std::make_unique<Session>(
+            app::components(), platform::qt::SessionOptions{.virtualTime = true, .locale = {}, .language = {}});
         session_->window().show();
         if (!session_->loadScreen("Inicio")) problem("Inicio did not load");
         driver_ = std::make_unique<app_main::ScriptDriver>(*session_, sink_, sink_);

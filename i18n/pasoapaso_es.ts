@@ -1,0 +1,810 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AdOverlay</name>
+    <message>
+        <source>Advertisement</source>
+        <translation>Publicidad</translation>
+    </message>
+    <message>
+        <source>Local stand-in ad, no network
+unit %1</source>
+        <translation>Anuncio local de prueba, sin red
+unidad %1</translation>
+    </message>
+    <message>
+        <source>Close ad</source>
+        <translation>Cerrar el anuncio</translation>
+    </message>
+</context>
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>Ad · local stand-in · %1</source>
+        <translation>Anuncio · prueba local · %1</translation>
+    </message>
+    <message>
+        <source>Advertisement banner</source>
+        <translation>Franja de publicidad</translation>
+    </message>
+</context>
+<context>
+    <name>EscenaArea</name>
+    <message>
+        <source>Area and perimeter</source>
+        <translation>Área y perímetro</translation>
+    </message>
+    <message>
+        <source>Triangle Area</source>
+        <translation>Área del triángulo</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Choose a shape</source>
+        <translation>Elige una figura</translation>
+    </message>
+    <message>
+        <source>Shape picture</source>
+        <translation>Dibujo de la figura</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Base b</source>
+        <translation>Base b</translation>
+    </message>
+    <message>
+        <source>Height h</source>
+        <translation>Altura h</translation>
+    </message>
+    <message>
+        <source>b times h</source>
+        <translation>b por h</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Radius r</source>
+        <translation>Radio r</translation>
+    </message>
+    <message>
+        <source>Long diagonal D</source>
+        <translation>Diagonal mayor D</translation>
+    </message>
+    <message>
+        <source>Short diagonal d</source>
+        <translation>Diagonal menor d</translation>
+    </message>
+    <message>
+        <source>D times d</source>
+        <translation>D por d</translation>
+    </message>
+    <message>
+        <source>Perimeter P</source>
+        <translation>Perímetro P</translation>
+    </message>
+    <message>
+        <source>Apothem a</source>
+        <translation>Apotema a</translation>
+    </message>
+    <message>
+        <source>P times a</source>
+        <translation>P por a</translation>
+    </message>
+    <message>
+        <source>Long base B</source>
+        <translation>Base mayor B</translation>
+    </message>
+    <message>
+        <source>Short base b</source>
+        <translation>Base menor b</translation>
+    </message>
+    <message>
+        <source>B plus b, times h</source>
+        <translation>B más b, por h</translation>
+    </message>
+    <message>
+        <source>Side L1</source>
+        <translation>Lado L1</translation>
+    </message>
+    <message>
+        <source>Side L2</source>
+        <translation>Lado L2</translation>
+    </message>
+    <message>
+        <source>Number of sides times</source>
+        <translation>Número de lados por</translation>
+    </message>
+    <message>
+        <source>Side w</source>
+        <translation>Lado w</translation>
+    </message>
+    <message>
+        <source>Diameter D</source>
+        <translation>Diámetro D</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the shape chooser</source>
+        <translation>Cerrar la lista de figuras</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentágono</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapecio</translation>
+    </message>
+    <message>
+        <source>Paralleloid</source>
+        <translation>Romboide</translation>
+    </message>
+</context>
+<context>
+    <name>EscenaRufinni</name>
+    <message>
+        <source>term</source>
+        <translation>término</translation>
+    </message>
+    <message>
+        <source>coefficient %1</source>
+        <translation>coeficiente %1</translation>
+    </message>
+    <message>
+        <source>Ruffini&apos;s rule</source>
+        <translation>Regla de Ruffini</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>root %1</source>
+        <translation>raíz %1</translation>
+    </message>
+    <message>
+        <source>Divisors of a</source>
+        <translation>Divisores de a</translation>
+    </message>
+    <message>
+        <source>List the divisors of the leading coefficient</source>
+        <translation>Escribir los divisores del coeficiente principal</translation>
+    </message>
+    <message>
+        <source>Divisors of TI</source>
+        <translation>Divisores del TI</translation>
+    </message>
+    <message>
+        <source>List the divisors of the independent term</source>
+        <translation>Escribir los divisores del término independiente</translation>
+    </message>
+    <message>
+        <source>Divisors(x6)=</source>
+        <translation>Divisores(x6)=</translation>
+    </message>
+    <message>
+        <source>Divisors of the leading coefficient</source>
+        <translation>Divisores del coeficiente principal</translation>
+    </message>
+    <message>
+        <source>Divisors(TI)=</source>
+        <translation>Divisores(TI)=</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>leading coefficient</source>
+        <translation>coeficiente principal</translation>
+    </message>
+    <message>
+        <source>second coefficient</source>
+        <translation>segundo coeficiente</translation>
+    </message>
+    <message>
+        <source>third coefficient</source>
+        <translation>tercer coeficiente</translation>
+    </message>
+    <message>
+        <source>fourth coefficient</source>
+        <translation>cuarto coeficiente</translation>
+    </message>
+    <message>
+        <source>fifth coefficient</source>
+        <translation>quinto coeficiente</translation>
+    </message>
+    <message>
+        <source>sixth coefficient</source>
+        <translation>sexto coeficiente</translation>
+    </message>
+    <message>
+        <source>seventh coefficient</source>
+        <translation>séptimo coeficiente</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grado</translation>
+    </message>
+    <message>
+        <source>Degree of the polynomial</source>
+        <translation>Grado del polinomio</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Divide by x minus the trial root</source>
+        <translation>Dividir entre x menos la posible raíz</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Clear everything and start again</source>
+        <translation>Borrar todo y empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>trial root</source>
+        <translation>posible raíz</translation>
+    </message>
+    <message>
+        <source>leading coefficient brought down</source>
+        <translation>coeficiente principal que se baja</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>suma</translation>
+    </message>
+    <message>
+        <source>second trial root</source>
+        <translation>segunda posible raíz</translation>
+    </message>
+    <message>
+        <source>← next trial root, then Divide</source>
+        <translation>← siguiente posible raíz, y Dividir</translation>
+    </message>
+    <message>
+        <source>third trial root</source>
+        <translation>tercera posible raíz</translation>
+    </message>
+    <message>
+        <source>fourth trial root</source>
+        <translation>cuarta posible raíz</translation>
+    </message>
+</context>
+<context>
+    <name>EscenaSarrus</name>
+    <message>
+        <source>Sarrus&apos; rule</source>
+        <translation>Regla de Sarrus</translation>
+    </message>
+    <message>
+        <source>Determinant 3 × 3</source>
+        <translation>Determinante 3 × 3</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Matriz</translation>
+    </message>
+    <message>
+        <source>Back to the matrix</source>
+        <translation>Volver a la matriz</translation>
+    </message>
+    <message>
+        <source>Type the nine entries of A, line by line.</source>
+        <translation>Escribe los nueve elementos de A, fila a fila.</translation>
+    </message>
+    <message>
+        <source>Entry a, line 1, column 1</source>
+        <translation>Elemento a, fila 1, columna 1</translation>
+    </message>
+    <message>
+        <source>Entry b, line 1, column 2</source>
+        <translation>Elemento b, fila 1, columna 2</translation>
+    </message>
+    <message>
+        <source>Entry c, line 1, column 3</source>
+        <translation>Elemento c, fila 1, columna 3</translation>
+    </message>
+    <message>
+        <source>Entry d, line 2, column 1</source>
+        <translation>Elemento d, fila 2, columna 1</translation>
+    </message>
+    <message>
+        <source>Entry e, line 2, column 2</source>
+        <translation>Elemento e, fila 2, columna 2</translation>
+    </message>
+    <message>
+        <source>Entry f, line 2, column 3</source>
+        <translation>Elemento f, fila 2, columna 3</translation>
+    </message>
+    <message>
+        <source>Entry g, line 3, column 1</source>
+        <translation>Elemento g, fila 3, columna 1</translation>
+    </message>
+    <message>
+        <source>Entry h, line 3, column 2</source>
+        <translation>Elemento h, fila 3, columna 2</translation>
+    </message>
+    <message>
+        <source>Entry i, line 3, column 3</source>
+        <translation>Elemento i, fila 3, columna 3</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Solve by Sarrus&apos; rule</source>
+        <translation>Resolver por la regla de Sarrus</translation>
+    </message>
+    <message>
+        <source>Diagonal a, e, i (added)</source>
+        <translation>Diagonal a, e, i (se suma)</translation>
+    </message>
+    <message>
+        <source>Diagonal d, h, c (added)</source>
+        <translation>Diagonal d, h, c (se suma)</translation>
+    </message>
+    <message>
+        <source>Diagonal g, b, f (added)</source>
+        <translation>Diagonal g, b, f (se suma)</translation>
+    </message>
+    <message>
+        <source>Diagonal c, e, g (subtracted)</source>
+        <translation>Diagonal c, e, g (se resta)</translation>
+    </message>
+    <message>
+        <source>Diagonal f, h, a (subtracted)</source>
+        <translation>Diagonal f, h, a (se resta)</translation>
+    </message>
+    <message>
+        <source>Diagonal i, b, d (subtracted)</source>
+        <translation>Diagonal i, b, d (se resta)</translation>
+    </message>
+    <message>
+        <source>a again</source>
+        <translation>a repetido</translation>
+    </message>
+    <message>
+        <source>b again</source>
+        <translation>b repetido</translation>
+    </message>
+    <message>
+        <source>c again</source>
+        <translation>c repetido</translation>
+    </message>
+    <message>
+        <source>d again</source>
+        <translation>d repetido</translation>
+    </message>
+    <message>
+        <source>e again</source>
+        <translation>e repetido</translation>
+    </message>
+    <message>
+        <source>f again</source>
+        <translation>f repetido</translation>
+    </message>
+    <message>
+        <source>↘  Down the diagonals: added</source>
+        <translation>↘  Diagonales descendentes: se suman</translation>
+    </message>
+    <message>
+        <source>a times e times i</source>
+        <translation>a por e por i</translation>
+    </message>
+    <message>
+        <source>d times h times c</source>
+        <translation>d por h por c</translation>
+    </message>
+    <message>
+        <source>g times b times f</source>
+        <translation>g por b por f</translation>
+    </message>
+    <message>
+        <source>↗  Up the diagonals: subtracted</source>
+        <translation>↗  Diagonales ascendentes: se restan</translation>
+    </message>
+    <message>
+        <source>c times e times g</source>
+        <translation>c por e por g</translation>
+    </message>
+    <message>
+        <source>f times h times a</source>
+        <translation>f por h por a</translation>
+    </message>
+    <message>
+        <source>i times b times d</source>
+        <translation>i por b por d</translation>
+    </message>
+    <message>
+        <source>Sum added minus sum subtracted</source>
+        <translation>Suma de las que se suman menos suma de las que se restan</translation>
+    </message>
+    <message>
+        <source>Determinant</source>
+        <translation>Determinante</translation>
+    </message>
+    <message>
+        <source>Sum of the products added</source>
+        <translation>Suma de los productos que se suman</translation>
+    </message>
+    <message>
+        <source>Sum of the products subtracted</source>
+        <translation>Suma de los productos que se restan</translation>
+    </message>
+    <message>
+        <source>Sum added</source>
+        <translation>Suma de los que se suman</translation>
+    </message>
+    <message>
+        <source>Sum subtracted</source>
+        <translation>Suma de los que se restan</translation>
+    </message>
+</context>
+<context>
+    <name>EscenaSegundoGrado</name>
+    <message>
+        <source>root of</source>
+        <translation>raíz de</translation>
+    </message>
+    <message>
+        <source>first root</source>
+        <translation>primera raíz</translation>
+    </message>
+    <message>
+        <source>minus b</source>
+        <translation>menos b</translation>
+    </message>
+    <message>
+        <source>root of the discriminant</source>
+        <translation>raíz del discriminante</translation>
+    </message>
+    <message>
+        <source>%1 numerator</source>
+        <translation>numerador de la %1</translation>
+    </message>
+    <message>
+        <source>%1 denominator</source>
+        <translation>denominador de la %1</translation>
+    </message>
+    <message>
+        <source>%1 as a decimal</source>
+        <translation>%1 en forma decimal</translation>
+    </message>
+    <message>
+        <source>Quadratic equation</source>
+        <translation>Ecuación de segundo grado</translation>
+    </message>
+    <message>
+        <source>a, the coefficient of x squared</source>
+        <translation>a, el coeficiente de x al cuadrado</translation>
+    </message>
+    <message>
+        <source>b, the coefficient of x</source>
+        <translation>b, el coeficiente de x</translation>
+    </message>
+    <message>
+        <source>c, the constant term</source>
+        <translation>c, el término independiente</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Solve the equation</source>
+        <translation>Resolver la ecuación</translation>
+    </message>
+    <message>
+        <source>Exact form</source>
+        <translation>Forma exacta</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Show the roots in exact form</source>
+        <translation>Mostrar las raíces en forma exacta</translation>
+    </message>
+    <message>
+        <source>Show the roots as decimals</source>
+        <translation>Mostrar las raíces en forma decimal</translation>
+    </message>
+    <message>
+        <source>Type a, b and c, then press Solve to see the quadratic formula worked step by step.</source>
+        <translation>Escribe a, b y c y pulsa Resolver para ver la fórmula de la ecuación de segundo grado paso a paso.</translation>
+    </message>
+    <message>
+        <source>a cannot be 0: without the x² term the equation is not quadratic.</source>
+        <translation>a no puede ser 0: sin el término en x² la ecuación no es de segundo grado.</translation>
+    </message>
+    <message>
+        <source>b squared</source>
+        <translation>b al cuadrado</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus 4 a c</source>
+        <translation>menos 4 a c</translation>
+    </message>
+    <message>
+        <source>discriminant</source>
+        <translation>discriminante</translation>
+    </message>
+    <message>
+        <source>negative discriminant</source>
+        <translation>discriminante negativo</translation>
+    </message>
+    <message>
+        <source>discriminant zero or more</source>
+        <translation>discriminante mayor o igual que 0</translation>
+    </message>
+    <message>
+        <source>The discriminant is negative: there is no real root.</source>
+        <translation>El discriminante es negativo: no hay ninguna raíz real.</translation>
+    </message>
+    <message>
+        <source>The discriminant is 0: one double root.</source>
+        <translation>El discriminante es 0: hay una raíz doble.</translation>
+    </message>
+    <message>
+        <source>second root</source>
+        <translation>segunda raíz</translation>
+    </message>
+</context>
+<context>
+    <name>FractionBar</name>
+    <message>
+        <source>fraction bar</source>
+        <translation>raya de fracción</translation>
+    </message>
+</context>
+<context>
+    <name>HomeButton</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>Inicio</name>
+    <message>
+        <source>School mathematics, worked step by step</source>
+        <translation>Matemáticas del instituto, paso a paso</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Fracciones</translation>
+    </message>
+    <message>
+        <source>Multiply, add, subtract, divide</source>
+        <translation>Multiplicar, sumar, restar, dividir</translation>
+    </message>
+    <message>
+        <source>Ruffini&apos;s rule</source>
+        <translation>Regla de Ruffini</translation>
+    </message>
+    <message>
+        <source>Roots of polynomials, degree 3 to 6</source>
+        <translation>Raíces de polinomios de grado 3 a 6</translation>
+    </message>
+    <message>
+        <source>Quadratic equation</source>
+        <translation>Ecuación de segundo grado</translation>
+    </message>
+    <message>
+        <source>Determinant 3×3</source>
+        <translation>Determinante 3×3</translation>
+    </message>
+    <message>
+        <source>Sarrus&apos; rule</source>
+        <translation>Regla de Sarrus</translation>
+    </message>
+    <message>
+        <source>Area and perimeter</source>
+        <translation>Área y perímetro</translation>
+    </message>
+    <message>
+        <source>Nine plane shapes</source>
+        <translation>Nueve figuras planas</translation>
+    </message>
+</context>
+<context>
+    <name>RadicalSign</name>
+    <message>
+        <source>square root</source>
+        <translation>raíz cuadrada</translation>
+    </message>
+</context>
+<context>
+    <name>ResolverFracciones</name>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>Fracciones</translation>
+    </message>
+    <message>
+        <source>First numerator</source>
+        <translation>Primer numerador</translation>
+    </message>
+    <message>
+        <source>first fraction bar</source>
+        <translation>primera raya de fracción</translation>
+    </message>
+    <message>
+        <source>First denominator</source>
+        <translation>Primer denominador</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Second numerator</source>
+        <translation>Segundo numerador</translation>
+    </message>
+    <message>
+        <source>second fraction bar</source>
+        <translation>segunda raya de fracción</translation>
+    </message>
+    <message>
+        <source>Second denominator</source>
+        <translation>Segundo denominador</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Type both fractions, choose the operation and press Solve.</source>
+        <translation>Escribe las dos fracciones, elige la operación y pulsa Resolver.</translation>
+    </message>
+    <message>
+        <source>fraction pieces</source>
+        <translation>piezas de fracciones</translation>
+    </message>
+    <message>
+        <source>First term</source>
+        <translation>Primer término</translation>
+    </message>
+    <message>
+        <source>Second term</source>
+        <translation>Segundo término</translation>
+    </message>
+    <message>
+        <source>First factor</source>
+        <translation>Primer factor</translation>
+    </message>
+    <message>
+        <source>Denominator</source>
+        <translation>Denominador</translation>
+    </message>
+    <message>
+        <source>Second factor</source>
+        <translation>Segundo factor</translation>
+    </message>
+    <message>
+        <source>Numerator</source>
+        <translation>Numerador</translation>
+    </message>
+    <message>
+        <source>Simplified numerator</source>
+        <translation>Numerador simplificado</translation>
+    </message>
+    <message>
+        <source>Simplified denominator</source>
+        <translation>Denominador simplificado</translation>
+    </message>
+    <message>
+        <source>Decimal value</source>
+        <translation>Valor decimal</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSheet</name>
+    <message>
+        <source>Enjoying pasoapaso?</source>
+        <translation>¿Te gusta pasoapaso?</translation>
+    </message>
+    <message>
+        <source>Tap a star to rate it (local stand-in).</source>
+        <translation>Toca una estrella para valorarla (prueba local).</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 estrellas</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+# Extracts the texts of the code afresh into a temporary catalogue and compares the committed
+# catalogue CATALOGUE with it (CHECKER lists what is unfinished, obsolete or missing).
+get_filename_component(name "${CATALOGUE}" NAME_WE)
+set(fresh "${WORK_DIR}/${name}.fresh.ts")
+file(REMOVE "${fresh}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+string(REGEX MATCH "_([a-z]+)$" language_suffix "${name}")
+execute_process(COMMAND "${LUPDATE}" -silent -locations none -source-language en
+                        -target-language ${CMAKE_MATCH_1} "@${SOURCES_LIST}" -ts "${fresh}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT EXISTS "${fresh}")
+    message(FATAL_ERROR "lupdate failed (${status}):\n${out}${err}")
+endif()
+execute_process(COMMAND "${CHECKER}" "${CATALOGUE}" "${fresh}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${CATALOGUE} does not match the texts of the code")
+endif()
