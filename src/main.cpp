@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PASOAPASO_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pasoapaso.svg")));
     registerBundledFonts();
-    platform::qt::Session session(app::components(), {.virtualTime = false, .locale = options.locale, .language = options.language});
+    platform::qt::Session session(app::components(),
+                                  {.virtualTime = false, .locale = options.locale, .language = options.language});
     QObject::connect(&session, &platform::qt::Session::finished, &app, [](int code) { QCoreApplication::exit(code); });
     if (!session.loadScreen("Inicio")) return session.exitCode();
     if (qEnvironmentVariableIsSet("PASOAPASO_BENCH_FIRST_FRAME")) {

@@ -265,8 +265,7 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     return {};
 }
 
-int runScript(int& argc, char** argv, const std::string& file, const std::string& locale,
-              const std::string& language) {
+int runScript(int& argc, char** argv, const std::string& file, const std::string& locale, const std::string& language) {
     int fd = STDIN_FILENO;
     if (file != "-") {
         fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
