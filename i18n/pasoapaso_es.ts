@@ -28,6 +28,10 @@ unidad %1</translation>
         <source>Advertisement banner</source>
         <translation>Franja de publicidad</translation>
     </message>
+    <message>
+        <source>Ad · local stand-in</source>
+        <translation>Anuncio · prueba local</translation>
+    </message>
 </context>
 <context>
     <name>EscenaArea</name>
