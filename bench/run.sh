@@ -19,8 +19,8 @@ out="$build/results"
 mkdir -p "$out"
 : >"$out/gbench"
 
-echo "bench: start-up (Xvfb) ..." >&2
-"$here/startup.sh" "$runs" "$build/src/pasoapaso" >"$out/startup" 2>/dev/null
+echo "bench: start-up (offscreen and Xvfb) ..." >&2
+"$here/startup.sh" "$runs" "$build/bench/startup_probe" "$build/src/pasoapaso" >"$out/startup" 2>/dev/null
 echo "bench: screen loads (offscreen) ..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/ui_bench" --runs "$runs" --idle-seconds 0 2>/dev/null \
     | sed 's/^load to next frame: /load to next frame (offscreen): /' >"$out/ui"
@@ -39,13 +39,27 @@ echo "pasoapaso bench, medians of $runs runs, $(nproc) CPUs, $(date -u +%Y-%m-%d
 echo
 row "figure" "value" "reference or target"
 row "----------------------------------------------" "--------------" "----------------------------------"
-app_ms=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-5)}' "$out/startup")
-min_ms=$(awk '/minimal Qt Quick Controls/ {print $(NF-5)}' "$out/startup")
-app_mb=$(awk '/pasoapaso \(Inicio\)/ {print $(NF-1)}' "$out/startup")
-min_mb=$(awk '/minimal Qt Quick Controls/ {print $(NF-1)}' "$out/startup")
-ratio() { echo "scale=2; $1 / $2" | bc; }
-row "start to first frame of Inicio" "$app_ms ms" "minimal window $min_ms ms: x$(ratio "$app_ms" "$min_ms") (<= 1.3)"
-row "peak memory" "$app_mb MiB" "minimal window $min_mb MiB: x$(ratio "$app_mb" "$min_mb") (<= 1.2)"
+ratio() { echo "scale=2; $1 / $2" | bc | sed 's/^\./0./'; }
+field() { awk -v name="$1" -v n="$2" 'index($0, name) == 1 {print $(NF - n)}' "$out/startup"; }
+for where in offscreen xvfb; do
+    app_ms=$(field "pasoapaso (Inicio), $where" 5)
+    min_ms=$(field "minimal Qt Quick Controls, $where" 5)
+    row "start to first frame of Inicio, $where" "$app_ms ms" "minimal window $min_ms ms: x$(ratio "$app_ms" "$min_ms") (<= 0.9)"
+done
+for where in offscreen xvfb; do
+    app_mb=$(field "pasoapaso (Inicio), $where" 1)
+    min_mb=$(field "minimal Qt Quick Controls, $where" 1)
+    row "peak memory to the first frame, $where" "$app_mb MiB" "minimal window $min_mb MiB: x$(ratio "$app_mb" "$min_mb") (<= 1.0)"
+done
+for where in offscreen xvfb; do
+    said=$(sed -n "s/^renderer, $where: //p" "$out/startup")
+    row "renderer, $where" "" "$said"
+done
+for where in offscreen xvfb; do
+    seen_mb=$(field "resident after every screen, $where" 1)
+    min_mb=$(field "minimal Qt Quick Controls, $where" 1)
+    row "resident after every screen, $where" "$seen_mb MiB" "minimal window $min_mb MiB: x$(ratio "$seen_mb" "$min_mb") (<= 1.3)"
+done
 while read -r line; do
     name=$(sed -E 's/ +[0-9.]+ (ms|steps|% of a core)$//' <<<"$line")
     value=$(sed -E 's/^.* ([0-9.]+ (ms|steps|% of a core))$/\1/' <<<"$line")
@@ -64,6 +78,7 @@ while IFS=, read -r name _iters real _cpu unit _rest; do
     target=""
     case "$name" in BM_Quadratic|BM_Ruffini*|BM_Fractions*|BM_Determinant|BM_Area*) target="heaviest press or step <= 100 us" ;; esac
     case "$name" in Parse*|Format*|Reduce*) target="< 1 us per input (several per run)" ;; esac
-    case "$name" in ShownDivisors*|AllDivisors*|CountingLoop*) name="ruffini divisors: $name"; target="worst case <= 1 ms" ;; esac
+    case "$name" in ShownDivisors*|AllDivisors*|CountingLoop*) name="ruffini divisors: $name"; target="" ;; esac
+    case "$name" in *SweepWorst*) name="ruffini divisors: slowest of the sweep"; target="<= 500 us: x$(ratio "$real" 500)" ;; esac
     row "$name" "$(printf '%.3f' "$real") ${unit//\"/}" "$target"
 done <"$out/gbench"

@@ -2,29 +2,32 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: pasoapaso developers
 #
-# bench/startup.sh [RUNS] [APP]: under Xvfb, the time from process start to the first frame
-# of "Inicio" and the peak memory, beside a minimal Qt Quick Controls window measured in the
-# same run; then the CPU an idle home screen uses over 10 s. Medians of RUNS (default 7).
+# bench/startup.sh [RUNS] [PROBE] [APP]: the time from process start to the first frame of
+# "Inicio" and the peak memory, offscreen and under Xvfb, each beside the minimal Qt Quick
+# Controls window in paired runs; the memory once every screen has been visited; then the CPU
+# an idle home screen uses over 10 s. Medians of RUNS (default 7). PROBE is bench's
+# startup_probe, the app's window start built apart; APP the shipped binary.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 runs="${1:-7}"
-app="${2:-$here/../build/release/src/pasoapaso}"
+probe="${2:-$here/../build/bench/bench/startup_probe}"
+app="${3:-$here/../build/bench/src/pasoapaso}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$runs" "$app"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$runs" "$probe" "$app"
 fi
 
 cmake -S "$here/qt_minimal" -B "$work/minimal" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/minimal" >/dev/null
 minimal="$work/minimal/qt_minimal"
 
-# One run: milliseconds from exec to the first frame, and the peak resident set in MiB.
+# One run: milliseconds from exec to the first frame, and the peak resident set in KiB.
 measure() {
     local start frame rss
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$work/rss" env PASOAPASO_BENCH_FIRST_FRAME=1 "$@" >"$work/out" 2>/dev/null
+    /usr/bin/time -f "%M" -o "$work/rss" "$@" >"$work/out" 2>/dev/null
     frame=$(awk '/^first-frame-ns/ {print $2}' "$work/out")
     rss=$(cat "$work/rss")
     echo "$(( (frame - start) / 1000 ))" "$rss"
@@ -32,23 +35,41 @@ measure() {
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
 
-: >"$work/app"; : >"$work/minimal.txt"
-"$app" --version >/dev/null
-for _ in $(seq "$runs"); do
-    measure "$minimal" >>"$work/minimal.txt"
-    measure "$app" >>"$work/app"
-done
-
 report() {
     local name="$1" file="$2"
-    local first rss
-    first=$(awk '{print $1}' "$file" | median)
-    rss=$(awk '{print $2}' "$file" | median)
-    printf '%-28s first frame %8.1f ms   peak RSS %6.1f MiB\n' "$name" "$(echo "$first / 1000" | bc -l)" "$(echo "$rss / 1024" | bc -l)"
+    printf '%-36s first frame %8.1f ms   peak RSS %6.1f MiB\n' "$name" \
+        "$(awk '{print $1}' "$file" | median | awk '{print $1 / 1000}')" \
+        "$(awk '{print $2}' "$file" | median | awk '{print $1 / 1024}')"
 }
-echo "medians of $runs runs (Xvfb, $(nproc) CPUs)"
-report "pasoapaso (Inicio)" "$work/app"
-report "minimal Qt Quick Controls" "$work/minimal.txt"
+
+echo "medians of $runs runs ($(nproc) CPUs)"
+for where in offscreen xvfb; do
+    : >"$work/app"; : >"$work/minimal.txt"
+    if [ "$where" = offscreen ]; then env=(env QT_QPA_PLATFORM=offscreen); else env=(env); fi
+    # Alternating, so that a busy spell of the machine weighs on both alike.
+    for _ in $(seq "$runs"); do
+        measure "${env[@]}" "$minimal" >>"$work/minimal.txt"
+        measure "${env[@]}" "$probe" >>"$work/app"
+    done
+    report "pasoapaso (Inicio), $where" "$work/app"
+    report "minimal Qt Quick Controls, $where" "$work/minimal.txt"
+done
+
+# What the app tells of its renderer, on standard error.
+for where in offscreen xvfb; do
+    if [ "$where" = offscreen ]; then env=(env QT_QPA_PLATFORM=offscreen); else env=(env); fi
+    said=$("${env[@]}" "$probe" 2>&1 >/dev/null | grep '^pasoapaso: ' || true)
+    printf 'renderer, %s: %s\n' "$where" "${said:-as Qt picks it}"
+done
+
+for where in offscreen xvfb; do
+    : >"$work/visited"
+    if [ "$where" = offscreen ]; then env=(env QT_QPA_PLATFORM=offscreen); else env=(env); fi
+    for _ in $(seq "$runs"); do
+        "${env[@]}" "$probe" --visit-all 2>/dev/null | awk '/^visited-rss-kib/ {print $2}' >>"$work/visited"
+    done
+    printf 'resident after every screen, %s %.1f MiB\n' "$where" "$(median <"$work/visited" | awk '{print $1 / 1024}')"
+done
 
 # Idle home screen: CPU seconds (user + system) over 10 s once it has settled.
 "$app" >/dev/null 2>&1 &

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
 import PasoAPaso
 
 // Home: the five calculators. Holding the back key here quits (Scenes).
@@ -11,7 +11,8 @@ ScreenDesign {
     components: ["Scenes"]
     accent: Theme.accentHome
 
-    component Tile: Basic.AbstractButton {
+    // The template alone: the home screen needs no style, and loading one costs start-up time.
+    component Tile: T.AbstractButton {
         id: tile
         property color accent: Theme.accentHome
         property string badge: ""
@@ -21,6 +22,8 @@ ScreenDesign {
         readonly property int badgeSize: home.landscape ? 44 : 56
         readonly property int badgeX: 10
 
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                implicitContentWidth + leftPadding + rightPadding)
         // Grows when a narrow window wraps the title or the subtitle.
         implicitHeight: Math.max(home.landscape ? 60 : 92, implicitContentHeight + 20)
         background: Rectangle {

@@ -10,7 +10,9 @@
 
 #include "app/registry.h"
 #include "options.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/session.h"
+#include "platform/qt/startup.h"
 #include "script_driver.h"
 
 namespace {
@@ -48,12 +50,14 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    platform::qt::limitFontsToAppFont();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pasoapaso"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASOAPASO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PASOAPASO_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pasoapaso.svg")));
     registerBundledFonts();
+    platform::qt::chooseRenderer();
     platform::qt::Session session(app::components(),
                                   {.virtualTime = false, .locale = options.locale, .language = options.language});
     QObject::connect(&session, &platform::qt::Session::finished, &app, [](int code) { QCoreApplication::exit(code); });

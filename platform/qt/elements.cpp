@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "platform/errors.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/screen.h"
 
 namespace platform::qt {
@@ -152,7 +153,11 @@ void ItemAdapter::write(const char* property, const QVariant& value) const { ite
 // ---- Label ----
 
 std::string QtLabel::text() const { return read("text").toString().toStdString(); }
-void QtLabel::setText(const std::string& text) { write("text", QString::fromStdString(text)); }
+void QtLabel::setText(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    coverText(shown);
+    write("text", shown);
+}
 bool QtLabel::isShown() const { return ownShown(item()); }
 void QtLabel::setShown(bool shown) { setOwnShown(item(), shown); }
 Color QtLabel::color() const { return toColor(read("color").value<QColor>()); }
@@ -164,7 +169,11 @@ void QtLabel::setRotation(float degrees) { item()->setRotation(-degrees); }
 // ---- EntryField ----
 
 std::string QtEntryField::text() const { return read("text").toString().toStdString(); }
-void QtEntryField::setText(const std::string& text) { write("text", QString::fromStdString(text)); }
+void QtEntryField::setText(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    coverText(shown);
+    write("text", shown);
+}
 
 Ref<Label> QtEntryField::placeholder() {
     auto* placeholderItem = read("placeholder").value<QQuickItem*>();

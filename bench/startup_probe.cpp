@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+// The app's window start as src/main.cpp makes it, built apart so that the shipped binary
+// carries no measuring hook. Prints the wall-clock moment of the first frame of "Inicio" and
+// quits; with --visit-all it then loads every screen to its next frame, comes back home and
+// prints the resident memory.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/registry.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/screen.h"
+#include "platform/qt/session.h"
+#include "platform/qt/startup.h"
+
+namespace {
+
+long long wallNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void loadToFrame(platform::qt::Session& session, const std::string& name) {
+    QEventLoop loop;
+    auto connection = QObject::connect(&session.window(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    session.loadScreen(name);
+    session.window().requestUpdate();
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+}
+
+// VmRSS of /proc/self/status, in KiB.
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool visitAll = argc > 1 && std::string(argv[1]) == "--visit-all";
+    platform::qt::limitFontsToAppFont();
+    QGuiApplication app(argc, argv);
+    platform::qt::chooseRenderer();
+    platform::qt::Session session(app::components(), {.virtualTime = false, .locale = {}});
+    if (!session.loadScreen("Inicio")) return session.exitCode();
+    bool first = true;
+    QObject::connect(
+        &session.window(), &QQuickWindow::frameSwapped, &app,
+        [&] {
+            if (!first) return;
+            first = false;
+            std::printf("first-frame-ns %lld\n", wallNs());
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(
+                &app,
+                [&] {
+                    if (visitAll) {
+                        for (const QString& name : platform::qt::QtScreenLoader::screenNames())
+                            loadToFrame(session, name.toStdString());
+                        loadToFrame(session, "Inicio");
+                        std::printf("visited-rss-kib %ld\n", residentKiB());
+                    }
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    session.window().show();
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <string>
+
+namespace platform::qt {
+
+// What the graphics of this machine offer Qt Quick.
+struct GraphicsProbe {
+    // The QPA platform in use ("xcb", "wayland", "offscreen", ...).
+    std::string platform;
+    // QT_QUICK_BACKEND or QSG_RHI_BACKEND is set: the user chose.
+    bool rendererChosen = false;
+    // LIBGL_ALWAYS_SOFTWARE is set to something other than 0.
+    bool softwareForced = false;
+    // A GPU device node exists (/dev/dri/renderD*, /dev/nvidiactl).
+    bool gpuDevice = false;
+    // xcb only: the X server offers direct rendering (DRI2 or DRI3); without it GLX is software.
+    bool directRendering = true;
+};
+
+// True where every OpenGL the window could get is a software rasteriser, on which Qt Quick's
+// own software renderer reaches the first frame sooner and uses less memory.
+bool onlySoftwareOpenGl(const GraphicsProbe& probe);
+
+// Probes this machine; needs the QGuiApplication.
+GraphicsProbe probeGraphics();
+
+// Between the QGuiApplication and the first window: picks the software renderer where
+// onlySoftwareOpenGl says so and writes one line saying so to standard error.
+void chooseRenderer();
+
+}  // namespace platform::qt
