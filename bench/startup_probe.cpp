@@ -4,9 +4,11 @@
 // carries no measuring hook. Prints the wall-clock moment of the first frame of "Inicio" and
 // quits; with --visit-all it then loads every screen to its next frame, comes back home and
 // prints the resident memory.
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
@@ -53,8 +55,11 @@ int main(int argc, char** argv) {
     const bool visitAll = argc > 1 && std::string(argv[1]) == "--visit-all";
     platform::qt::limitFontsToAppFont();
     QGuiApplication app(argc, argv);
+    // As src/main.cpp: fonts built into the executable (a phone build), then the renderer.
+    QDirIterator fonts(QStringLiteral(":/fonts"));
+    while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
     platform::qt::chooseRenderer();
-    platform::qt::Session session(app::components(), {.virtualTime = false, .locale = {}});
+    platform::qt::Session session(app::components(), {.virtualTime = false, .locale = {}, .language = {}});
     if (!session.loadScreen("Inicio")) return session.exitCode();
     bool first = true;
     QObject::connect(
