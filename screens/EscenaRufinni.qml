@@ -83,6 +83,30 @@ ScreenDesign {
         TextMetrics { id: typedRoot; font.family: Theme.fontFamily; font.pixelSize: Theme.fontBody; text: trial.text }
     }
 
+    // A divisor list: scrolls, and says so while more entries follow below.
+    component DivisorScroll: Flickable {
+        id: scroll
+        readonly property bool moreBelow: contentY + height < contentHeight - 1
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+    }
+
+    // Under a divisor list: a sign that more entries follow below.
+    component MoreBelow: Text {
+        property DivisorScroll list
+        width: list ? list.width : 0
+        height: 18
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: "\u25BE"
+        color: Theme.accentRuffini
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        opacity: list && list.moreBelow ? 1 : 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("More divisors below")
+    }
+
     // A value the division writes.
     component Cell: MathText {
         width: screen.cellWidth
@@ -213,30 +237,34 @@ ScreenDesign {
     }
 
     // The roots found, read as a set: "{ 1 ; 2 ; 3 ; -1 }". Always in sight: in the header
-    // in landscape, in a strip under it in portrait.
+    // in landscape when it has room there, otherwise in a strip under it.
     Item {
         id: rootsStrip
         z: 1
-        x: screen.landscape ? Math.max(titleRoom, screen.width - Theme.margin - width * rootsRow.scale) : 0
-        y: screen.landscape ? 0 : header.height
-        width: screen.landscape ? rootsRow.width : screen.width
-        height: screen.landscape ? header.height - 3 : 40
         readonly property real titleRoom: 230
-        readonly property real room: screen.landscape ? screen.width - titleRoom - Theme.margin
-                                                      : screen.width - 2 * Theme.margin
+        // Shrunk no further than the readable minimum of its caption.
+        readonly property real smallest: Theme.minimumPixelSize / (Theme.fontBody - 2)
+        readonly property bool inHeader: screen.landscape
+                                         && screen.width - titleRoom - Theme.margin >= rootsRow.width * smallest
+        readonly property real room: inHeader ? screen.width - titleRoom - Theme.margin
+                                              : screen.width - 2 * Theme.margin
+        x: inHeader ? Math.max(titleRoom, screen.width - Theme.margin - width * rootsRow.scale) : 0
+        y: inHeader ? 0 : header.height
+        width: inHeader ? rootsRow.width : screen.width
+        height: inHeader ? header.height - 3 : 40
 
         Rectangle {
-            visible: !screen.landscape
+            visible: !rootsStrip.inHeader
             anchors.fill: parent
             color: Theme.surface
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
         }
         Row {
             id: rootsRow
-            x: screen.landscape ? 0 : Theme.margin
+            x: rootsStrip.inHeader ? 0 : Theme.margin
             height: parent.height
             spacing: rootSpace.advanceWidth
-            scale: Math.min(1, rootsStrip.room / Math.max(1, width))
+            scale: Math.max(rootsStrip.smallest, Math.min(1, rootsStrip.room / Math.max(1, width)))
             transformOrigin: Item.Left
             TextMetrics { id: rootSpace; font.family: Theme.fontFamily; font.pixelSize: Theme.fontLarge; text: " " }
             Text {
@@ -270,7 +298,8 @@ ScreenDesign {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: screen.landscape ? screen.sideWidth : parent.width
-        height: screen.landscape ? parent.height - header.height : 236
+        height: screen.landscape ? parent.height - (rootsStrip.inHeader ? header.height : rootsStrip.y + rootsStrip.height)
+                                 : Math.min(236, Math.max(150, (parent.height - rootsStrip.y - rootsStrip.height) * 0.4))
 
         Rectangle {
             anchors.left: parent.left
@@ -280,104 +309,121 @@ ScreenDesign {
             color: Theme.line
         }
 
-        Grid {
-            id: divisorButtons
-            x: Theme.spacing
-            y: Theme.spacing
-            columns: screen.landscape ? 1 : 2
-            spacing: Theme.spacing
-            readonly property real buttonWidth: screen.landscape ? side.width - 2 * Theme.spacing
-                                                                 : (side.width - 3 * Theme.spacing) / 2
-            AppButton {
-                width: divisorButtons.buttonWidth
-                text: qsTr("Divisors of a")
-                pixelSize: Theme.fontBody - 2
-                accent: Theme.accentRuffini
-                secondary: true
-                operation: "CalculadoraRuffini.DividirP"
-                description: qsTr("List the divisors of the leading coefficient")
-            }
-            AppButton {
-                width: divisorButtons.buttonWidth
-                text: qsTr("Divisors of TI")
-                pixelSize: Theme.fontBody - 2
-                accent: Theme.accentRuffini
-                secondary: true
-                operation: "CalculadoraRuffini.DividirQ"
-                description: qsTr("List the divisors of the independent term")
-            }
-        }
+        // Scrolls as a whole in a window too short for the buttons and a few entries.
+        Flickable {
+            id: sideScroll
+            anchors.fill: parent
+            anchors.leftMargin: screen.landscape ? 1 : 0
+            anchors.topMargin: screen.landscape ? 0 : 1
+            contentWidth: width
+            contentHeight: Math.max(height, divisorButtons.height + 180)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
-        Row {
-            id: lists
-            x: Theme.spacing
-            anchors.top: divisorButtons.bottom
-            anchors.topMargin: Theme.spacing
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.spacing
-            spacing: Theme.spacing
-            readonly property real listWidth: (side.width - 3 * Theme.spacing) / 2
-
-            Column {
-                width: lists.listWidth
-                height: lists.height
-                spacing: 4
-                MathText {
-                    id: captionP
-                    objectName: "DivisoresPText"
-                    width: parent.width
-                    height: 22
-                    text: qsTr("Divisors(x6)=")
-                    color: Theme.accentRuffini
-                    font.pixelSize: Theme.fontSmall
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    description: qsTr("Divisors of the leading coefficient")
+            Grid {
+                id: divisorButtons
+                x: Theme.spacing
+                y: Theme.spacing
+                columns: screen.landscape ? 1 : 2
+                spacing: Theme.spacing
+                readonly property real buttonWidth: screen.landscape ? side.width - 2 * Theme.spacing
+                                                                     : (side.width - 3 * Theme.spacing) / 2
+                AppButton {
+                    width: divisorButtons.buttonWidth
+                    text: qsTr("Divisors of a")
+                    pixelSize: Theme.fontBody - 2
+                    accent: Theme.accentRuffini
+                    secondary: true
+                    operation: "CalculadoraRuffini.DividirP"
+                    description: qsTr("List the divisors of the leading coefficient")
                 }
-                Flickable {
-                    width: parent.width
-                    height: parent.height - captionP.height - 4
-                    contentHeight: contentP.height
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    Column {
-                        id: contentP
-                        objectName: "ContentP"
-                        width: parent.width
-                        spacing: 2
-                    }
+                AppButton {
+                    width: divisorButtons.buttonWidth
+                    text: qsTr("Divisors of TI")
+                    pixelSize: Theme.fontBody - 2
+                    accent: Theme.accentRuffini
+                    secondary: true
+                    operation: "CalculadoraRuffini.DividirQ"
+                    description: qsTr("List the divisors of the independent term")
                 }
             }
-            Column {
-                width: lists.listWidth
-                height: lists.height
-                spacing: 4
-                Text {
-                    id: captionQ
-                    width: parent.width
-                    height: 22
-                    text: qsTr("Divisors(TI)=")
-                    color: Theme.accentRuffini
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
-                }
-                Flickable {
-                    width: parent.width
-                    height: parent.height - captionQ.height - 4
-                    contentHeight: contentQ.height
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    Column {
-                        id: contentQ
-                        objectName: "ContentQ"
+
+            Row {
+                id: lists
+                x: Theme.spacing
+                anchors.top: divisorButtons.bottom
+                anchors.topMargin: Theme.spacing
+                height: sideScroll.contentHeight - y - Theme.spacing
+                spacing: Theme.spacing
+                readonly property real listWidth: (side.width - 3 * Theme.spacing) / 2
+
+                Column {
+                    width: lists.listWidth
+                    height: lists.height
+                    spacing: 4
+                    MathText {
+                        id: captionP
+                        objectName: "DivisoresPText"
                         width: parent.width
-                        spacing: 2
+                        height: 36
+                        text: qsTr("Divisors(x6)=")
+                        color: Theme.accentRuffini
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        // Two lines rather than a size too small to read.
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        description: qsTr("Divisors of the leading coefficient")
                     }
+                    DivisorScroll {
+                        id: listP
+                        width: parent.width
+                        height: parent.height - captionP.height - 4 - moreP.height - 4
+                        contentWidth: Math.max(width, contentP.width)
+                        contentHeight: contentP.height
+                        Column {
+                            id: contentP
+                            objectName: "ContentP"
+                            spacing: 2
+                        }
+                    }
+                    MoreBelow { id: moreP; list: listP }
+                }
+                Column {
+                    width: lists.listWidth
+                    height: lists.height
+                    spacing: 4
+                    Text {
+                        id: captionQ
+                        width: parent.width
+                        height: 36
+                        text: qsTr("Divisors(TI)=")
+                        color: Theme.accentRuffini
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: Theme.minimumPixelSize
+                    }
+                    DivisorScroll {
+                        id: listQ
+                        width: parent.width
+                        height: parent.height - captionQ.height - 4 - moreQ.height - 4
+                        contentWidth: Math.max(width, contentQ.width)
+                        contentHeight: contentQ.height
+                        Column {
+                            id: contentQ
+                            objectName: "ContentQ"
+                            spacing: 2
+                        }
+                    }
+                    MoreBelow { id: moreQ; list: listQ }
                 }
             }
         }
@@ -390,11 +436,12 @@ ScreenDesign {
                 objectName: "TextDp"
                 property Component copyTemplate: Component {
                     MathText {
-                        width: lists.listWidth
+                        // A long divisor keeps its size; the list scrolls sideways for it.
+                        width: Math.max(lists.listWidth, implicitWidth)
                         height: 24
                         horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.FixedSize
                         font.pixelSize: Theme.fontBody - 3
-                        minimumPixelSize: 8
                         description: qsTr("divisor")
                     }
                 }
@@ -403,11 +450,80 @@ ScreenDesign {
     }
 
     // ---- The work ----
+    // The degree and the two actions stay in sight however far the divisions run.
+    Rectangle {
+        id: controlsBar
+        readonly property bool pinned: true
+        z: 1
+        anchors.top: rootsStrip.inHeader ? header.bottom : rootsStrip.bottom
+        anchors.left: parent.left
+        anchors.right: screen.landscape ? side.left : parent.right
+        height: controls.height + screen.gap
+        color: Theme.background
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+
+        // In a short window one line, which scrolls sideways when narrow; otherwise the
+        // controls wrap onto a second line.
+        Flickable {
+            anchors.fill: parent
+            contentWidth: controls.width + 2 * Theme.spacing
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width + 0.5
+            clip: interactive
+
+        Flow {
+            id: controls
+            readonly property real oneLine: degreeRow.width + divideButton.width + restartButton.width + 2 * spacing
+            x: Theme.spacing
+            y: screen.gap / 2
+            width: screen.height >= 360 ? Math.min(oneLine, controlsBar.width - 2 * Theme.spacing) : oneLine
+            spacing: screen.gap
+            Row {
+                id: degreeRow
+                spacing: 6
+                Text {
+                    height: Theme.touchTarget
+                    text: qsTr("Degree")
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody - 2
+                    verticalAlignment: Text.AlignVCenter
+                }
+                ChoiceBox {
+                    id: degreeList
+                    objectName: "Grados"
+                    width: 76
+                    model: [6, 5, 4, 3]
+                    changeOperation: "CalculadoraRuffini.GradosActualizar"
+                    description: qsTr("Degree of the polynomial")
+                }
+            }
+            AppButton {
+                id: divideButton
+                text: qsTr("Divide")
+                accent: Theme.accentRuffini
+                operation: "CalculadoraRuffini.AplicarEcuacion"
+                description: qsTr("Divide by x minus the trial root")
+            }
+            AppButton {
+                id: restartButton
+                text: qsTr("Restart")
+                accent: Theme.accentRuffini
+                secondary: true
+                operation: "SymbolControllerRuffini.ReStart"
+                description: qsTr("Clear everything and start again")
+            }
+        }
+        }
+    }
+
     Flickable {
         id: page
         // Keeps the newest division in sight until the user scrolls.
         property bool following: false
-        anchors.top: screen.landscape ? header.bottom : rootsStrip.bottom
+        anchors.top: controlsBar.bottom
         anchors.left: parent.left
         anchors.right: screen.landscape ? side.left : parent.right
         anchors.bottom: screen.landscape ? parent.bottom : side.top
@@ -442,46 +558,10 @@ ScreenDesign {
                 Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: qsTr("seventh coefficient"); nextField: trialRoot }
             }
 
-            Flow {
-                width: body.width
-                spacing: screen.gap
-                Row {
-                    spacing: 6
-                    Text {
-                        height: Theme.touchTarget
-                        text: qsTr("Degree")
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody - 2
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    ChoiceBox {
-                        id: degreeList
-                        objectName: "Grados"
-                        width: 76
-                        model: [6, 5, 4, 3]
-                        changeOperation: "CalculadoraRuffini.GradosActualizar"
-                        description: qsTr("Degree of the polynomial")
-                    }
-                }
-                AppButton {
-                    text: qsTr("Divide")
-                    accent: Theme.accentRuffini
-                    operation: "CalculadoraRuffini.AplicarEcuacion"
-                    description: qsTr("Divide by x minus the trial root")
-                }
-                AppButton {
-                    text: qsTr("Restart")
-                    accent: Theme.accentRuffini
-                    secondary: true
-                    operation: "SymbolControllerRuffini.ReStart"
-                    description: qsTr("Clear everything and start again")
-                }
-            }
-
             // The first division.
             FitToWidth {
                 width: body.width
+                smallestPixelSize: Theme.fontSmall
                 Row {
                     id: firstTable
                     Item {
@@ -596,6 +676,7 @@ ScreenDesign {
             // The second division: the quotient of the first by (x - x1).
             FitToWidth {
                 width: body.width
+                smallestPixelSize: Theme.fontSmall
                 visible: secondRoot.inputOn || second.visible
                 onVisibleChanged: if (visible) page.follow()
                 Row {
@@ -694,6 +775,7 @@ ScreenDesign {
             // The third division: the quotient of the second by (x - x2).
             FitToWidth {
                 width: body.width
+                smallestPixelSize: Theme.fontSmall
                 visible: thirdRoot.inputOn || third.visible
                 onVisibleChanged: if (visible) page.follow()
                 Row {
@@ -781,6 +863,7 @@ ScreenDesign {
             // The fourth division: the quotient of the third by (x - x3).
             FitToWidth {
                 width: body.width
+                smallestPixelSize: Theme.fontSmall
                 visible: fourthRoot.inputOn || fourth.visible
                 onVisibleChanged: if (visible) page.follow()
                 Row {

@@ -119,6 +119,30 @@ ScreenDesign {
         Sign { text: quoted.negative ? ")" : "" }
     }
 
+    // A term the code writes with its own sign ("-24"). When no operator stands before it,
+    // the design draws its minus as the operator, spaced like "+", and the digits after it;
+    // the text stays exactly as written.
+    component SignedTerm: Item {
+        id: term
+        readonly property string elementKind: "Label"
+        property string text: ""
+        property color color: Theme.text
+        property string description: ""
+        property bool operatorDrawn: false
+        readonly property bool negative: text.length > 1 && (text[0] === "-" || text[0] === "\u2212")
+        implicitWidth: digits.implicitWidth
+        implicitHeight: digits.implicitHeight
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        MathText {
+            id: digits
+            text: term.operatorDrawn && term.negative ? term.text.substring(1) : term.text
+            color: term.color
+            Accessible.ignored: true
+        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: (description.length > 0 ? description + " " : "") + text
+    }
+
     // The signs and words of the method, drawn by the design.
     component Sign: Text {
         color: Theme.text
@@ -236,7 +260,7 @@ ScreenDesign {
         id: coefficient
         accent: Theme.accentQuadratic
         editOperation: "CalculadoraSegundoGrado.Actualizar"
-        font.pixelSize: Math.max(11, Math.min(Theme.fontBody,
+        font.pixelSize: Math.max(Theme.minimumPixelSize, Math.min(Theme.fontBody,
                         Math.floor(Theme.fontBody * (width - leftPadding - rightPadding - 2)
                                    / Math.max(1, typed.advanceWidth))))
         TextMetrics { id: typed; font.family: Theme.fontFamily; font.pixelSize: Theme.fontBody; text: coefficient.text }
@@ -278,34 +302,48 @@ ScreenDesign {
                 width: body.width
                 spacing: screen.gap
 
-                // The entry fields in a line that reads as the equation.
-                Row {
+                // The entry fields in a line that reads as the equation; in a narrow window
+                // each term goes on to the next line whole.
+                Flow {
                     id: equation
+                    width: Math.min(body.width, termA.width + termB.width + termC.width + 2 * spacing)
                     spacing: 4
-                    Coefficient {
-                        objectName: "aText"
-                        width: screen.fieldWidth
-                        placeholderString: "a"
-                        description: qsTr("a, the coefficient of x squared")
-                        acceptOperation: "CalculadoraSegundoGrado.Selecte"
+                    Row {
+                        id: termA
+                        spacing: 4
+                        Coefficient {
+                            objectName: "aText"
+                            width: screen.fieldWidth
+                            placeholderString: "a"
+                            description: qsTr("a, the coefficient of x squared")
+                            acceptOperation: "CalculadoraSegundoGrado.Selecte"
+                        }
+                        Sign { text: "x² +" }
                     }
-                    Sign { text: "x² +" }
-                    Coefficient {
-                        objectName: "bText"
-                        width: screen.fieldWidth
-                        placeholderString: "b"
-                        description: qsTr("b, the coefficient of x")
-                        acceptOperation: "CalculadoraSegundoGrado.Selecte2"
+                    Row {
+                        id: termB
+                        spacing: 4
+                        Coefficient {
+                            objectName: "bText"
+                            width: screen.fieldWidth
+                            placeholderString: "b"
+                            description: qsTr("b, the coefficient of x")
+                            acceptOperation: "CalculadoraSegundoGrado.Selecte2"
+                        }
+                        Sign { text: "x +" }
                     }
-                    Sign { text: "x +" }
-                    Coefficient {
-                        objectName: "cText"
-                        width: screen.fieldWidth
-                        placeholderString: "c"
-                        description: qsTr("c, the constant term")
-                        acceptOperation: "CalculadoraSegundoGrado.AplicarEcuacion"
+                    Row {
+                        id: termC
+                        spacing: 4
+                        Coefficient {
+                            objectName: "cText"
+                            width: screen.fieldWidth
+                            placeholderString: "c"
+                            description: qsTr("c, the constant term")
+                            acceptOperation: "CalculadoraSegundoGrado.AplicarEcuacion"
+                        }
+                        Sign { text: "= 0" }
                     }
-                    Sign { text: "= 0" }
                 }
 
                 Row {
@@ -415,22 +453,43 @@ ScreenDesign {
                         visible: false
                         width: parent.width
                         spacing: 20
-                        Row {
-                            spacing: 6
-                            Sign { text: "−b =" }
-                            MathText { objectName: "dNumber"; description: qsTr("minus b") }
+                        FitToWidth {
+                            width: Math.min(naturalWidth, parent.width)
+                            Row {
+                                spacing: Theme.signSpacing
+                                Sign { text: "−b =" }
+                                MathText { objectName: "dNumber"; description: qsTr("minus b") }
+                            }
                         }
-                        Row {
-                            spacing: 6
-                            Sign { text: "b² − 4ac =" }
-                            MathText { objectName: "eNumber"; description: qsTr("b squared") }
-                            MathText { objectName: "SimboloPosNe"; description: qsTr("plus") }
-                            MathText { objectName: "fNumber"; description: qsTr("minus 4 a c") }
+                        FitToWidth {
+                            width: Math.min(naturalWidth, parent.width)
+                            // One spacing around the operator, whether the code writes "+" or
+                            // leaves it to the second term's own minus: "9 + 16", "25 − 24".
+                            Row {
+                                Sign { text: "b² − 4ac ="; rightPadding: Theme.signSpacing }
+                                MathText { objectName: "eNumber"; description: qsTr("b squared") }
+                                MathText {
+                                    id: posNe
+                                    objectName: "SimboloPosNe"
+                                    description: qsTr("plus")
+                                    leftPadding: text.length > 0 ? Theme.signSpacing : 0
+                                    rightPadding: leftPadding
+                                }
+                                Sign {
+                                    text: posNe.text.length === 0 && fourAC.negative ? "−" : ""
+                                    leftPadding: text.length > 0 ? Theme.signSpacing : 0
+                                    rightPadding: leftPadding
+                                }
+                                SignedTerm { id: fourAC; objectName: "fNumber"; description: qsTr("minus 4 a c"); operatorDrawn: posNe.text.length === 0 }
+                            }
                         }
-                        Row {
-                            spacing: 6
-                            Sign { text: "2a =" }
-                            MathText { objectName: "gNumber"; description: "2 a" }
+                        FitToWidth {
+                            width: Math.min(naturalWidth, parent.width)
+                            Row {
+                                spacing: Theme.signSpacing
+                                Sign { text: "2a =" }
+                                MathText { objectName: "gNumber"; description: "2 a" }
+                            }
                         }
                     }
 

@@ -222,6 +222,23 @@ struct Recipe {
 
 const Recipe kRecipes[] = {
     {"home", "screen Inicio\n"},
+    {"ruffini",
+     "screen EscenaRufinni\ntype aText 1\ntype bText 0\ntype cText -14\ntype dText 0\ntype eText 49\n"
+     "type fText 0\ntype gText -36\ncall CalculadoraRuffini.DividirP\ncall CalculadoraRuffini.DividirQ\n"
+     "wait 1\ntype xText 1\ncall CalculadoraRuffini.AplicarEcuacion\nwait 2\ntype x1Text 2\n"
+     "call CalculadoraRuffini.AplicarEcuacion\nwait 2\ntype x2Text 3\ncall CalculadoraRuffini.AplicarEcuacion\n"
+     "wait 2\ntype x3Text -1\ncall CalculadoraRuffini.AplicarEcuacion\nwait 2\n"},
+    {"ruffini-large",
+     "screen EscenaRufinni\ntype aText 1234567\ntype bText -98765432\ntype cText 5555555\ntype dText 1\n"
+     "type eText 2\ntype fText 3\ntype gText 720720\ncall CalculadoraRuffini.DividirP\n"
+     "call CalculadoraRuffini.DividirQ\nwait 1\ntype xText 123.45\ncall CalculadoraRuffini.AplicarEcuacion\n"
+     "wait 2\n"},
+    {"quadratic",
+     "screen EscenaSegundoGrado\ntype aText 3\ntype bText 123456789012\ntype cText -2\n"
+     "call CalculadoraSegundoGrado.AplicarEcuacion\nwait 3\nad close\n"},
+    {"quadratic-radical",
+     "screen EscenaSegundoGrado\ntype aText 3\ntype bText 2\ntype cText -2\n"
+     "call CalculadoraSegundoGrado.AplicarEcuacion\nwait 3\nad close\n"},
     {"determinant-start", "screen EscenaSarrus\ntype aText -1234.56\ntype eText 987654\n"},
     {"determinant",
      "screen EscenaSarrus\ntype aText -1234.56\ntype bText 2\ntype cText 3\ntype dText 4\ntype eText 987654\n"

@@ -40,7 +40,7 @@ Basic.Button {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        minimumPixelSize: Theme.minimumPixelSize
     }
 
     onClicked: {

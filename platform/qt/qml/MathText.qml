@@ -16,7 +16,7 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.NoWrap
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: 10
+    minimumPixelSize: Theme.minimumPixelSize
     verticalAlignment: Text.AlignVCenter
 
     Accessible.role: Accessible.StaticText

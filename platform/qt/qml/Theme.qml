@@ -64,6 +64,8 @@ QtObject {
     readonly property int minimumWidth: 320
     // No text is drawn smaller than this, however a row is shrunk to fit.
     readonly property int minimumPixelSize: 12
+    // The space on each side of a sign the design draws between two of the code's texts.
+    readonly property int signSpacing: 6
 
     // Height of the local banner strip at the bottom.
     function bannerHeight(landscape) { return landscape ? 32 : 50 }
