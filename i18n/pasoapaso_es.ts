@@ -338,6 +338,10 @@ unidad %1</translation>
         <source>fourth trial root</source>
         <translation>cuarta posible raíz</translation>
     </message>
+    <message>
+        <source>More divisors below</source>
+        <translation>Más divisores debajo</translation>
+    </message>
 </context>
 <context>
     <name>EscenaSarrus</name>
