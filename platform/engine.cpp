@@ -248,19 +248,12 @@ void Engine::frame() {
         for (auto it = routines.begin(); it != routines.end(); ++it) {
             if (it->finished()) continue;
             const auto& p = it->promise();
-            bool due = false;
-            if (p.waitKind == StepRoutine::WaitKind::Seconds)
-                due = now - p.waitBegan >= static_cast<double>(p.seconds);
-            else if (p.waitKind == StepRoutine::WaitKind::Operation)
-                due = !p.operation || p.operation->isDone();
             // Routines started during this frame began their wait now and are not yet due.
-            if (!due) continue;
+            if (!p.isDue(now)) continue;
             {
                 DepthGuard guard(dispatchDepth_);
                 if (stepObserver_) {
-                    const double dueAt = p.waitKind == StepRoutine::WaitKind::Seconds
-                                             ? p.waitBegan + static_cast<double>(p.seconds)
-                                             : now;
+                    const double dueAt = p.dueAt(now);
                     const auto began = std::chrono::steady_clock::now();
                     runStep(*it);
                     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
@@ -287,9 +280,7 @@ std::optional<double> Engine::nextWakeTime() const {
     for (const auto& component : components_) {
         for (const auto& routine : component->routines_) {
             if (routine.finished()) continue;
-            const auto& p = routine.promise();
-            double due = p.waitKind == StepRoutine::WaitKind::Seconds ? p.waitBegan + static_cast<double>(p.seconds)
-                                                                      : services_.clock.now();
+            const double due = routine.promise().dueAt(services_.clock.now());
             if (!next || due < *next) next = due;
         }
     }

@@ -32,6 +32,16 @@ public:
         std::shared_ptr<const PendingOperation> operation;
         std::exception_ptr error;
 
+        // When the next step may run, in the clock's seconds: an operation's wait may end at any
+        // frame, so its next step is due now.
+        double dueAt(double now) const {
+            return waitKind == WaitKind::Seconds ? waitBegan + static_cast<double>(seconds) : now;
+        }
+        bool isDue(double now) const {
+            if (waitKind == WaitKind::Operation) return !operation || operation->isDone();
+            return waitKind == WaitKind::Seconds && now >= dueAt(now);
+        }
+
         StepRoutine get_return_object() {
             return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

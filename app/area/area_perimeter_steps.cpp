@@ -18,15 +18,14 @@ constexpr double kPi32 = static_cast<double>(std::numbers::pi_v<float>);
 
 platform::StepRoutine CalculadoraArea::CalcularArea() {
     ControladorArea& shapes = *ControladorArea::instance;
-    const auto& format = currentFormat();
     auto writeIntermediate = [&](double product) {
         BHText = findLabel("BHNumber");
-        BHText->setText(shell::formatTwoDecimals(product, format));
+        BHText->setText(twoDecimals(product));
     };
     auto writeArea = [&](const char* labelName, auto compute) {
         AreaText = findLabel(labelName);
         Area = compute();
-        AreaText->setText(shell::formatTwoDecimals(Area, format));
+        AreaText->setText(twoDecimals(Area));
     };
 
     switch (shapes.Figura) {
@@ -82,11 +81,10 @@ platform::StepRoutine CalculadoraArea::CalcularArea() {
 
 platform::StepRoutine CalculadoraArea::CalcularPerimetro() {
     ControladorArea& shapes = *ControladorArea::instance;
-    const auto& format = currentFormat();
     auto writePerimeter = [&](const char* labelName, auto compute) {
         PerimeterText = findLabel(labelName);
         Perimetro = compute();
-        PerimeterText->setText(shell::formatTwoDecimals(Perimetro, format));
+        PerimeterText->setText(twoDecimals(Perimetro));
     };
 
     switch (shapes.Figura) {
@@ -104,8 +102,7 @@ platform::StepRoutine CalculadoraArea::CalcularPerimetro() {
             shapes.Part2PSq->setShown(true);
             readInputs({{"NumberLS", Slot::B, &CalculadoraArea::B}});
             // The side count is read after the side is converted, as "NumberTEXT" shows it.
-            const std::int32_t figura = ControladorArea::instance->Figura;
-            const double sides = figura == 6 ? 5.0 : figura == 7 ? 6.0 : 4.0;
+            const double sides = equalSides(ControladorArea::instance->Figura);
             writePerimeter("TotalPSquare", [&] { return B * sides; });
             break;
         }

@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/component.h"
+#include "app/shell/calculator.h"
 
 namespace app::area {
 
 // The area screen's calculator. Its element references are not bound by the design: each
 // calculation looks the current panel's fields and labels up by name among active nodes.
-class CalculadoraArea : public platform::Component {
+class CalculadoraArea : public shell::Calculator {
 public:
     PASO_COMPONENT(CalculadoraArea)
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/area/controlador_area.h"
 
+#include <string>
 #include <variant>
 
 namespace app::area {
@@ -27,8 +28,8 @@ struct ShapeRow {
     SecondPart areaPart;
     NodeField perimeterPanel;
     LabelField perimeterPart;
-    // Written into "NumberTEXT" in perimeter mode; nullptr where nothing is written.
-    const char* multiplier;
+    // The perimeter is this many times the side, written into "NumberTEXT"; 0 where the sides differ.
+    std::int32_t equalSides;
 };
 
 using Ctl = ControladorArea;
@@ -36,15 +37,15 @@ constexpr Vec3 kUsualScale{1.3f, 1.3f, 0.0f};
 
 // Indexed by Figura - 1.
 const ShapeRow kShapes[] = {
-    {"Triangle", &Ctl::T, kUsualScale, &Ctl::Triangle, &Ctl::Part2Tri, &Ctl::TP, &Ctl::Part2PTri, nullptr},
-    {"Square", &Ctl::SQ, kUsualScale, &Ctl::Square, &Ctl::Part2Sq, &Ctl::SP, &Ctl::Part2PSq, "4 x"},
-    {"Rectangle", &Ctl::R, kUsualScale, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR, &Ctl::Part2PRp, nullptr},
-    {"Circle", &Ctl::C, kUsualScale, &Ctl::Circle, &Ctl::Part2Cir, &Ctl::CirP, &Ctl::Part2PCir, nullptr},
-    {"Rhombus", &Ctl::RH, kUsualScale, &Ctl::Rhomb, &Ctl::Part2Rh, &Ctl::SP, &Ctl::Part2PSq, "4 x"},
-    {"Pentagon", &Ctl::P, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP, &Ctl::Part2PSq, "5 x"},
-    {"Hexagon", &Ctl::H, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP, &Ctl::Part2PSq, "6 x"},
-    {"Trapezoid", &Ctl::TR, {2.85f, 1.3f, 0.0f}, &Ctl::Trap, &Ctl::Part2Trap, &Ctl::TRAPP, &Ctl::Part2PTra, nullptr},
-    {"Paralleloid", &Ctl::PA, {1.6f, 1.3f, 0.0f}, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR, &Ctl::Part2PRp, nullptr},
+    {"Triangle", &Ctl::T, kUsualScale, &Ctl::Triangle, &Ctl::Part2Tri, &Ctl::TP, &Ctl::Part2PTri, 0},
+    {"Square", &Ctl::SQ, kUsualScale, &Ctl::Square, &Ctl::Part2Sq, &Ctl::SP, &Ctl::Part2PSq, 4},
+    {"Rectangle", &Ctl::R, kUsualScale, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR, &Ctl::Part2PRp, 0},
+    {"Circle", &Ctl::C, kUsualScale, &Ctl::Circle, &Ctl::Part2Cir, &Ctl::CirP, &Ctl::Part2PCir, 0},
+    {"Rhombus", &Ctl::RH, kUsualScale, &Ctl::Rhomb, &Ctl::Part2Rh, &Ctl::SP, &Ctl::Part2PSq, 4},
+    {"Pentagon", &Ctl::P, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP, &Ctl::Part2PSq, 5},
+    {"Hexagon", &Ctl::H, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP, &Ctl::Part2PSq, 6},
+    {"Trapezoid", &Ctl::TR, {2.85f, 1.3f, 0.0f}, &Ctl::Trap, &Ctl::Part2Trap, &Ctl::TRAPP, &Ctl::Part2PTra, 0},
+    {"Paralleloid", &Ctl::PA, {1.6f, 1.3f, 0.0f}, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR, &Ctl::Part2PRp, 0},
 };
 
 const ShapeRow* rowOf(std::int32_t figura) {
@@ -53,6 +54,11 @@ const ShapeRow* rowOf(std::int32_t figura) {
 }
 
 }  // namespace
+
+std::int32_t equalSides(std::int32_t figura) {
+    const ShapeRow* row = rowOf(figura);
+    return row ? row->equalSides : 0;
+}
 
 void ControladorArea::declare(platform::Declaration& d) {
     d.field(PASO_FIELD(FiguraCan))
@@ -177,7 +183,7 @@ void ControladorArea::ChangeShape() {
     }
     (this->*(row->perimeterPanel))->setActive(true);
     (this->*(row->perimeterPart))->setShown(false);
-    if (row->multiplier) find("NumberTEXT")->label()->setText(row->multiplier);
+    if (row->equalSides != 0) find("NumberTEXT")->label()->setText(std::to_string(row->equalSides) + " x");
 }
 
 void ControladorArea::Deactivate() {

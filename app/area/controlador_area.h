@@ -58,4 +58,7 @@ private:
     void ChangeShape();
 };
 
+// How many equal sides the perimeter of shape `figura` multiplies; 0 where its sides differ.
+std::int32_t equalSides(std::int32_t figura);
+
 }  // namespace app::area

@@ -81,16 +81,14 @@ void CalculadoraSarrus::ConvertirDouble() {
 void CalculadoraSarrus::Actualizar() {
     ActualizarNumeros();
     ConvertirDouble();
-    a2Number->setText(text(a));
-    b2Number->setText(text(b));
-    c2Number->setText(text(c));
-    d2Number->setText(text(d));
-    e2Number->setText(text(e));
-    f2Number->setText(text(f));
+    a2Number->setText(twoDecimals(a));
+    b2Number->setText(twoDecimals(b));
+    c2Number->setText(twoDecimals(c));
+    d2Number->setText(twoDecimals(d));
+    e2Number->setText(twoDecimals(e));
+    f2Number->setText(twoDecimals(f));
 }
 
 void CalculadoraSarrus::Resolver() { startRoutine(Calcular()); }
-
-std::string CalculadoraSarrus::text(double value) const { return shell::formatTwoDecimals(value, currentFormat()); }
 
 }  // namespace app::determinant

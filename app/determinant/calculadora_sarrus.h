@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "app/shell/calculator.h"
 
 namespace app::determinant {
 
 // The 3x3 matrix of the determinant screen: entries a, b, c (first line), d, e, f, g, h, i,
 // and the labels of Sarrus' scheme that the step routine fills.
-class CalculadoraSarrus : public platform::Component {
+class CalculadoraSarrus : public shell::Calculator {
 public:
     PASO_COMPONENT(CalculadoraSarrus)
     void declare(platform::Declaration& d) override;
@@ -24,7 +24,6 @@ public:
 private:
     void ConvertirDouble();
     platform::StepRoutine Calcular();
-    std::string text(double value) const;
 
     platform::Ref<platform::EntryField> aText;
     double a = 0;

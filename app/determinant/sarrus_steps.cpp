@@ -33,26 +33,32 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
 
     const double TotalA = (aei + dhc2) + gb2f2;
     const double TotalB = (ceg + fha2) + ib2d2;
-    TotalABText->setText("(" + text(TotalA) + ") - (" + text(TotalB) + ")");
+    TotalABText->setText("(" + twoDecimals(TotalA) + ") - (" + twoDecimals(TotalB) + ")");
     co_await platform::wait(0.1f);
 
-    TOTALText->setText("|A|= " + text(TotalA - TotalB));
+    TOTALText->setText("|A|= " + twoDecimals(TotalA - TotalB));
     co_await platform::wait(0.4f);
 
-    aeiNum->setText("(" + text(a) + ")X(" + text(e) + ")X(" + text(i) + ")= " + text(aei));
-    dhc2Num->setText("(" + text(d) + ")X(" + text(h) + ")X(" + text(c) + ")= " + text(dhc2));
-    gb2f2Num->setText("(" + text(g) + ")X(" + text(b) + ")X(" + text(f) + ")= " + text(gb2f2));
+    aeiNum->setText("(" + twoDecimals(a) + ")X(" + twoDecimals(e) + ")X(" + twoDecimals(i) + ")= " + twoDecimals(aei));
+    dhc2Num->setText("(" + twoDecimals(d) + ")X(" + twoDecimals(h) + ")X(" + twoDecimals(c) +
+                     ")= " + twoDecimals(dhc2));
+    gb2f2Num->setText("(" + twoDecimals(g) + ")X(" + twoDecimals(b) + ")X(" + twoDecimals(f) +
+                      ")= " + twoDecimals(gb2f2));
     co_await platform::wait(0.1f);
 
-    cegNum->setText("(" + text(c) + ")X(" + text(e) + ")X(" + text(g) + ")= " + text(ceg));
-    fha2Num->setText("(" + text(f) + ")X(" + text(h) + ")X(" + text(a) + ")= " + text(fha2));
-    ib2d2Num->setText("(" + text(i) + ")X(" + text(b) + ")X(" + text(d) + ")= " + text(ib2d2));
+    cegNum->setText("(" + twoDecimals(c) + ")X(" + twoDecimals(e) + ")X(" + twoDecimals(g) + ")= " + twoDecimals(ceg));
+    fha2Num->setText("(" + twoDecimals(f) + ")X(" + twoDecimals(h) + ")X(" + twoDecimals(a) +
+                     ")= " + twoDecimals(fha2));
+    ib2d2Num->setText("(" + twoDecimals(i) + ")X(" + twoDecimals(b) + ")X(" + twoDecimals(d) +
+                      ")= " + twoDecimals(ib2d2));
     co_await platform::wait(0.1f);
 
-    TotalANum->setText("(" + text(aei) + ") + (" + text(dhc2) + ") + (" + text(gb2f2) + ")= " + text(TotalA));
-    TotalBNum->setText("(" + text(ceg) + ") + (" + text(fha2) + ") + (" + text(ib2d2) + ")= " + text(TotalB));
-    TotalANum2->setText("(" + text(TotalA) + ")");
-    TotalBNum2->setText("(" + text(TotalB) + ")");
+    TotalANum->setText("(" + twoDecimals(aei) + ") + (" + twoDecimals(dhc2) + ") + (" + twoDecimals(gb2f2) +
+                       ")= " + twoDecimals(TotalA));
+    TotalBNum->setText("(" + twoDecimals(ceg) + ") + (" + twoDecimals(fha2) + ") + (" + twoDecimals(ib2d2) +
+                       ")= " + twoDecimals(TotalB));
+    TotalANum2->setText("(" + twoDecimals(TotalA) + ")");
+    TotalBNum2->setText("(" + twoDecimals(TotalB) + ")");
     TotalAB->setText(TOTALText->text());
     co_await platform::wait(0.2f);
 

@@ -96,32 +96,19 @@ void CalculadoraFracciones::ConvertirAint() {
     d = shell::parseInvariant(dNumber);
 }
 
-void CalculadoraFracciones::show(const platform::Ref<platform::Label>& label, double value) const {
-    label->setText(shell::formatTwoDecimals(value, currentFormat()));
-}
-
-void CalculadoraFracciones::showReduced() const {
+void CalculadoraFracciones::reduce(double numerator, double denominator) {
+    const auto reduced = shell::reduceOnce(numerator, denominator);
+    k = reduced.numerator;
+    l = reduced.denominator;
     show(kNumber, k);
     show(lNumber, l);
-}
-
-void CalculadoraFracciones::Simplificar() {
-    const auto reduced = shell::reduceOnce(i, j);
-    k = reduced.numerator;
-    l = reduced.denominator;
-    showReduced();
     m = k / l;
     show(mNumber, m);
 }
 
-void CalculadoraFracciones::Simplificar2() {
-    const auto reduced = shell::reduceOnce(k, l);
-    k = reduced.numerator;
-    l = reduced.denominator;
-    showReduced();
-    m = k / l;
-    show(mNumber, m);
-}
+void CalculadoraFracciones::Simplificar() { reduce(i, j); }
+
+void CalculadoraFracciones::Simplificar2() { reduce(k, l); }
 
 void CalculadoraFracciones::Resolver() {
     ads::AdManagerFractions::instance->ShowPantallaCompleta();

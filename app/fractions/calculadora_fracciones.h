@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
+#include "app/shell/calculator.h"
 
 namespace app::fractions {
 
 // The fractions screen's controller: a/b (op) c/d, worked step by step and simplified by
 // small common factors.
-class CalculadoraFracciones : public platform::Component {
+class CalculadoraFracciones : public shell::Calculator {
 public:
     PASO_COMPONENT(CalculadoraFracciones)
 
@@ -40,15 +40,16 @@ private:
     void DisableSymbol();
     void Simplificar();
     void Simplificar2();
-    void showReduced() const;
+    // k and l from the fraction given, reduced once; m, its value.
+    void reduce(double numerator, double denominator);
     // Step 8 of an addition or subtraction: j, and the sign between the two factors.
     void combineDenominators(bool sameDenominator);
-    void show(const platform::Ref<platform::Label>& label, double value) const;
 
     platform::StepRoutine Multiply();
     platform::StepRoutine Addition();
     platform::StepRoutine Substraction();
     platform::StepRoutine Divide();
+    platform::StepRoutine Product(bool invertSecond);
 
     std::int32_t Resenador = 0;
     std::int32_t TipoOperacion = 0;

@@ -24,7 +24,7 @@ void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
     if (sameDenominator) {
         j = h;
         // The common denominator takes the place of the "x" between the two factors.
-        sign->setText(shell::formatTwoDecimals(h, currentFormat()));
+        sign->setText(twoDecimals(h));
         sign->setRotation(0.0f);
         hNumber->setText("");
         fNumber->setText("");
@@ -36,39 +36,11 @@ void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
     show(jNumber, j);
 }
 
-platform::StepRoutine CalculadoraFracciones::Multiply() {
-    SymbolController::instance->DesactivarSimbolos();
-    co_await platform::wait(kStep);
-    SymbolController::instance->SimbolosMultiplicar();
-    ConvertirAint();
-    co_await platform::wait(kStep);
-    e = a;
-    show(eNumber, e);
-    co_await platform::wait(kStep);
-    f = b;
-    show(fNumber, f);
-    co_await platform::wait(kStep);
-    g = c;
-    show(gNumber, g);
-    co_await platform::wait(kStep);
-    h = d;
-    show(hNumber, h);
-    co_await platform::wait(kStep);
-    i = e * g;
-    show(iNumber, i);
-    co_await platform::wait(kStep);
-    j = f * h;
-    show(jNumber, j);
-    co_await platform::wait(kStep);
-    Simplificar();
-    co_await platform::wait(kStep);
-    Simplificar2();
-    co_await platform::wait(kStep);
-    Simplificar2();
-    co_await platform::wait(kLastStep);
-}
+platform::StepRoutine CalculadoraFracciones::Multiply() { return Product(false); }
 
-platform::StepRoutine CalculadoraFracciones::Divide() {
+platform::StepRoutine CalculadoraFracciones::Divide() { return Product(true); }
+
+platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
     SymbolController::instance->DesactivarSimbolos();
     co_await platform::wait(kStep);
     SymbolController::instance->SimbolosMultiplicar();
@@ -80,11 +52,11 @@ platform::StepRoutine CalculadoraFracciones::Divide() {
     f = b;
     show(fNumber, f);
     co_await platform::wait(kStep);
-    // The second fraction turned upside down.
-    g = d;
+    // A division multiplies by the second fraction turned upside down.
+    g = invertSecond ? d : c;
     show(gNumber, g);
     co_await platform::wait(kStep);
-    h = c;
+    h = invertSecond ? c : d;
     show(hNumber, h);
     co_await platform::wait(kStep);
     i = e * g;

@@ -124,12 +124,4 @@ void CalculadoraSegundoGrado::ShowResults() {
     }
 }
 
-std::string CalculadoraSegundoGrado::text(double value) const {
-    return shell::formatTwoDecimals(value, currentFormat());
-}
-
-std::string CalculadoraSegundoGrado::text(float value) const {
-    return shell::formatTwoDecimals(value, currentFormat());
-}
-
 }  // namespace app::quadratic

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/component.h"
+#include "app/shell/calculator.h"
 
 namespace app::quadratic {
 
 // The quadratic screen's controller: captures a, b and c, solves a x² + b x + c = 0 step by
 // step on the button, and toggles between the worked roots and their decimal values.
-class CalculadoraSegundoGrado : public platform::Component {
+class CalculadoraSegundoGrado : public shell::Calculator {
 public:
     PASO_COMPONENT(CalculadoraSegundoGrado)
 
@@ -57,8 +57,6 @@ private:
 
     // Pieces of the routine's steps that do not wait.
     void writeRadicalRoot(bool first);
-    std::string text(double value) const;
-    std::string text(float value) const;
 
     bool Controller = false;
     bool Slides = false;

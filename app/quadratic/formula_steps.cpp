@@ -39,41 +39,41 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     symbols().SegundaParte->setShown(true);
     co_await wait(0.1f);
 
-    aNumber2->setText(text(a));
-    aNumber3->setText(text(a));
-    bNumber2->setText("(" + text(b) + ")");
-    bNumber3->setText(text(b));
-    cNumber2->setText(text(c));
+    aNumber2->setText(twoDecimals(a));
+    aNumber3->setText(twoDecimals(a));
+    bNumber2->setText("(" + twoDecimals(b) + ")");
+    bNumber3->setText(twoDecimals(b));
+    cNumber2->setText(twoDecimals(c));
     co_await wait(0.1f);
 
     symbols().TerceraParte->setShown(true);
     co_await wait(0.1f);
 
     d = -b;
-    dNumber->setText(text(d));
+    dNumber->setText(twoDecimals(d));
     co_await wait(0.1f);
 
     e = b * b;
-    eNumber->setText(text(e));
+    eNumber->setText(twoDecimals(e));
     co_await wait(0.1f);
 
     f = (a * -4) * c;
     // A negative f writes its own sign.
     SimboloPosNe->setText(f >= 0 ? "+" : "");
-    fNumber->setText(text(f));
+    fNumber->setText(twoDecimals(f));
     co_await wait(0.1f);
 
     g = 2 * a;
-    gNumber->setText(text(g));
+    gNumber->setText(twoDecimals(g));
     co_await wait(0.1f);
 
     symbols().CuartaParte->setShown(true);
     co_await wait(0.1f);
 
-    dNumber2->setText(text(d));
+    dNumber2->setText(twoDecimals(d));
     h = e + f;
-    hNumber->setText(text(h));
-    gNumber2->setText(text(g));
+    hNumber->setText(twoDecimals(h));
+    gNumber2->setText(twoDecimals(g));
     co_await wait(0.3f);
 
     // The verdict.
@@ -98,26 +98,26 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     co_await wait(0.3f);
 
     if (doubleRoot) {
-        hSquare = shell::parseLocalSingle(shell::formatPlain(h, currentFormat()), currentFormat());
+        hSquare = shell::parseLocalSingle(plain(h), currentFormat());
         i = static_cast<double>(std::sqrt(hSquare));
         co_await wait(0.1f);
 
         dNumber3->setText(dNumber2->text());
-        iNumber->setText(text(i));
+        iNumber->setText(twoDecimals(i));
         gNumber3->setText(gNumber2->text());
         co_await wait(0.1f);
 
         j = d + i;
-        jNumber->setText(text(j));
+        jNumber->setText(twoDecimals(j));
         gNumber4->setText(gNumber3->text());
         co_await wait(0.1f);
 
         k = j / g;
         kNumber2->setText("");
-        kNumber->setText(text(k));
+        kNumber->setText(twoDecimals(k));
         symbols().OneSolution->setShown(true);
         R1 = j / g;
-        Result1->setText(text(R1));
+        Result1->setText(twoDecimals(R1));
         Controller = false;
         kNumber->setShown(true);
         kNumber2->setShown(true);
@@ -125,28 +125,28 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     }
 
     // A discriminant beyond single precision becomes 0 here and is taken as a whole root.
-    hSquare = shell::parseLocalSingle(shell::formatPlain(h, currentFormat()), currentFormat());
+    hSquare = shell::parseLocalSingle(plain(h), currentFormat());
     const float r = std::sqrt(hSquare);
     if (isWhole(static_cast<double>(r))) {
         i = static_cast<double>(r);
         co_await wait(0.1f);
 
         dNumber3->setText(dNumber2->text());
-        iNumber->setText(text(i));
+        iNumber->setText(twoDecimals(i));
         gNumber3->setText(gNumber2->text());
         co_await wait(0.1f);
 
         j = d + i;
-        jNumber->setText(text(j));
+        jNumber->setText(twoDecimals(j));
         gNumber4->setText(gNumber3->text());
         co_await wait(0.1f);
 
         const shell::Fraction first = shell::reduceOnce(j, g);
         k = first.numerator;
         const double k2 = first.denominator;
-        kNumber->setText("   " + text(k));
+        kNumber->setText("   " + twoDecimals(k));
         symbols().Slide1->setShown(true);
-        kNumber2->setText(text(k2));
+        kNumber2->setText(twoDecimals(k2));
         co_await wait(0.1f);
 
         dNumber4->setText(dNumber3->text());
@@ -155,18 +155,18 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         co_await wait(0.1f);
 
         l = d - i;
-        lNumber->setText(text(l));
+        lNumber->setText(twoDecimals(l));
         gNumber6->setText(gNumber5->text());
         const shell::Fraction second = shell::reduceOnce(l, g);
         m = second.numerator;
         const double m2 = second.denominator;
-        mNumber->setText("   " + text(m));
+        mNumber->setText("   " + twoDecimals(m));
         symbols().Slide2->setShown(true);
-        mNumber2->setText(text(m2));
+        mNumber2->setText(twoDecimals(m2));
         R1 = k / k2;
-        Result1->setText(text(R1));
+        Result1->setText(twoDecimals(R1));
         R2 = m / m2;
-        Result2->setText(text(R2));
+        Result2->setText(twoDecimals(R2));
         Controller = false;
         kNumber->setShown(true);
         kNumber2->setShown(true);
@@ -180,13 +180,13 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
 
     dNumber3->setText(dNumber2->text());
     symbols().Raiz1->setShown(true);
-    iNumber->setText(text(i));
+    iNumber->setText(twoDecimals(i));
     gNumber3->setText(gNumber2->text());
     co_await wait(0.1f);
 
     j = d;
     symbols().Raiz2->setShown(true);
-    jNumber->setText(text(j) + "+  " + iNumber->text());
+    jNumber->setText(twoDecimals(j) + "+  " + iNumber->text());
     gNumber4->setText(gNumber3->text());
     co_await wait(0.1f);
 
@@ -201,7 +201,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
 
     l = d;
     symbols().Raiz5->setShown(true);
-    lNumber->setText(text(l) + "-  " + iNumber2->text());
+    lNumber->setText(twoDecimals(l) + "-  " + iNumber2->text());
     gNumber6->setText(gNumber5->text());
     co_await wait(0.1f);
 
@@ -230,30 +230,30 @@ void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
         const int square = *n * *n;
         y = static_cast<double>(hSquare) / static_cast<double>(square);
         z = std::sqrt(static_cast<float>(square));
-        ySquare = shell::parseLocalSingle(text(y), currentFormat());
+        ySquare = shell::parseLocalSingle(twoDecimals(y), currentFormat());
         // Formed in single precision, then widened.
         const float taken = z * std::sqrt(ySquare);
         root = first ? (d + static_cast<double>(taken)) / g : (d - static_cast<double>(taken)) / g;
-        result->setText(text(root));
+        result->setText(twoDecimals(root));
         if (std::fmod(d, g) != 0 || std::fmod(static_cast<double>(z), g) != 0) {
-            numerator->setText(text(d) + sign + text(z) + "  " + text(y));
-            denominator->setText(text(g));
+            numerator->setText(twoDecimals(d) + sign + twoDecimals(z) + "  " + twoDecimals(y));
+            denominator->setText(twoDecimals(g));
         } else {
             const double t0 = d / g;
             const double t1 = static_cast<double>(z) / g;
-            numerator->setText(t1 == 1 ? text(t0) + sign + "  " + text(y)
-                                       : text(t0) + sign + text(t1) + "  " + text(y));
+            numerator->setText(t1 == 1 ? twoDecimals(t0) + sign + "  " + twoDecimals(y)
+                                       : twoDecimals(t0) + sign + twoDecimals(t1) + "  " + twoDecimals(y));
             denominator->setText("");
             bar->setShown(false);
             if (first) Slides = true;
         }
     } else {
         const double lead = first ? j : l;
-        numerator->setText(" " + text(lead) + sign + "  " + text(h));
+        numerator->setText(" " + twoDecimals(lead) + sign + "  " + twoDecimals(h));
         const double r = static_cast<double>(std::sqrt(hSquare));
         root = first ? (lead + r) / g : (lead - r) / g;
-        result->setText(text(root));
-        denominator->setText(text(g));
+        result->setText(twoDecimals(root));
+        denominator->setText(twoDecimals(g));
     }
 }
 

@@ -226,16 +226,6 @@ double CalculadoraRuffini::independentTerm() const {
     }
 }
 
-std::string CalculadoraRuffini::twoDecimals(double value) const {
-    return shell::formatTwoDecimals(value, currentFormat());
-}
-
-std::string CalculadoraRuffini::plain(double value) const { return shell::formatPlain(value, currentFormat()); }
-
-void CalculadoraRuffini::show(platform::Ref<platform::Label>& label, double value) {
-    label->setText(twoDecimals(value));
-}
-
 void CalculadoraRuffini::reveal(platform::Ref<platform::EntryField>& field) {
     field->setOn(true);
     field->placeholder()->setShown(true);

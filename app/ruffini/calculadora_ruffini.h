@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
+#include "app/shell/calculator.h"
 
 namespace app::ruffini {
 
 // The Ruffini screen's controller: degree choice, captured coefficients and trial roots,
 // the divisor lists and the synthetic divisions, one value at a time.
-class CalculadoraRuffini : public platform::Component {
+class CalculadoraRuffini : public shell::Calculator {
 public:
     PASO_COMPONENT(CalculadoraRuffini)
     void declare(platform::Declaration& d) override;
@@ -102,12 +102,9 @@ private:
     platform::StepRoutine SecondDivision(std::int32_t degree);
     platform::StepRoutine ThirdDivision(std::int32_t degree);
     platform::StepRoutine DivisorRoutine(DivisorList& list, double value, bool independentTerm);
-    std::string twoDecimals(double value) const;
-    std::string plain(double value) const;
     // `opening`, the root in two decimals, `closing`.
     std::string rootText(const char* opening, double root, const char* closing) const;
     // Writes a value that is already stored in its field, in two decimals.
-    void show(platform::Ref<platform::Label>& label, double value);
     void reveal(platform::Ref<platform::EntryField>& field);
     // The independent term of the chosen degree.
     double independentTerm() const;

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "app/shell/calculator.h"
+
+#include "app/shell/number_text.h"
+
+namespace app::shell {
+
+std::string Calculator::twoDecimals(double value) const { return formatTwoDecimals(value, currentFormat()); }
+
+std::string Calculator::twoDecimals(float value) const { return formatTwoDecimals(value, currentFormat()); }
+
+std::string Calculator::plain(double value) const { return formatPlain(value, currentFormat()); }
+
+void Calculator::show(const platform::Ref<platform::Label>& label, double value) const {
+    label->setText(twoDecimals(value));
+}
+
+}  // namespace app::shell
