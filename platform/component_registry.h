@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -33,12 +32,6 @@ public:
     std::shared_ptr<Component> create(const std::string& className) const {
         auto it = factories_.find(className);
         return it == factories_.end() ? nullptr : it->second();
-    }
-    bool contains(const std::string& className) const { return factories_.count(className) != 0; }
-    std::vector<std::string> classNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : factories_) names.push_back(entry.first);
-        return names;
     }
 
 private:

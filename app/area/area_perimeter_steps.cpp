@@ -5,7 +5,6 @@
 
 #include "app/area/calculadora_area.h"
 #include "app/area/controlador_area.h"
-#include "app/shell/number_text.h"
 
 namespace app::area {
 

@@ -6,7 +6,6 @@
 #include "app/fractions/calculadora_fracciones.h"
 
 #include "app/fractions/symbol_controller.h"
-#include "app/shell/number_text.h"
 
 namespace app::fractions {
 

@@ -67,7 +67,6 @@ TEST(BackKey, ATapIsHeldAndPressedInTheFrameThatSeesIt) {
 
 // Where only a new press counts, a key already down at the start does nothing.
 TEST(BackKey, AreaScreenQuitsOnlyOnANewPress) {
-    if (!hasScreen("EscenaArea")) GTEST_SKIP() << "EscenaArea.qml is not in the app yet";
     auto session = makeSession(false);
     QTest::keyPress(&session->window(), Qt::Key_Escape);
     ASSERT_TRUE(session->loadScreen("EscenaArea"));

@@ -111,7 +111,6 @@ TEST(Orientation, AWindowOfTheRightShapeKeepsItsSize) {
 
 // Set by one screen, the orientation holds on the next.
 TEST(Orientation, RuffiniLandscapeCarriesOverToHome) {
-    if (!hasScreen("EscenaRufinni")) GTEST_SKIP() << "EscenaRufinni.qml is not in the app yet";
     auto session = makeSession(true);
     ASSERT_TRUE(session->loadScreen("EscenaRufinni")) << joined(session->errors().lines());
     EXPECT_EQ(session->window().size(), QSize(780, 390));

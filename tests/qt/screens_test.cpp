@@ -60,7 +60,6 @@ class HomeButtonTest : public ::testing::TestWithParam<HomeCase> {};
 // A real click on the home screen's button loads the calculator; its way home returns.
 TEST_P(HomeButtonTest, ClickLoadsTheScreenAndItsHomeButtonReturns) {
     const auto& c = GetParam();
-    if (!hasScreen(QString::fromLatin1(c.screen))) GTEST_SKIP() << c.screen << ".qml is not in the app yet";
     auto session = makeSession(true);
     ASSERT_TRUE(session->loadScreen("Inicio"));
     QQuickItem* button = find(*session, c.button);

@@ -49,8 +49,6 @@ inline QQuickItem* find(Session& session, const char* name) {
     return platform::qt::findNamed(session.window().contentItem(), QString::fromLatin1(name), false);
 }
 
-inline bool hasScreen(const QString& name) { return platform::qt::QtScreenLoader::screenNames().contains(name); }
-
 // A real click in the middle of the item, through the window.
 inline void click(Session& session, QQuickItem* item) {
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
