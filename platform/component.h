@@ -14,9 +14,11 @@
 #include "platform/ref.h"
 #include "platform/services.h"
 #include "platform/step_routine.h"
+#include "platform/text_catalogue.h"
 
 // Each name is written once: the design's name for a class, field or operation is the C++
 // name itself, spelled by the macro, so the two cannot drift apart.
+// lupdate reads PASO_COMPONENT as Q_DECLARE_TR_FUNCTIONS: the class name is the context of tr().
 #define PASO_COMPONENT(Class)                              \
     using Self = Class;                                    \
     static constexpr std::string_view kClassName = #Class; \
@@ -120,6 +122,9 @@ protected:
     BackKey& backKey() const;
     AdService& adService() const;
     ReviewService& reviewService() const;
+    // This component's own words in the person's language: `source` is the English text, the
+    // context this class's name (lupdate reads PASO_COMPONENT as the context of tr()).
+    std::string tr(std::string_view source) const;
     // Deferred until the running handler or step returns.
     void loadScreen(const std::string& name) const;
     void quitApp() const;

@@ -46,6 +46,9 @@ Engine& Component::engine() const {
 
 const NumberFormat& Component::currentFormat() const { return engine().services().formats.current(); }
 DeveloperLog& Component::developerLog() const { return engine().services().log; }
+std::string Component::tr(std::string_view source) const {
+    return engine().services().texts.translate(className(), source);
+}
 Display& Component::display() const { return engine().services().display; }
 BackKey& Component::backKey() const { return engine().services().backKey; }
 AdService& Component::adService() const { return engine().services().ads; }

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/services.h"
+#include "platform/text_catalogue.h"
 
 namespace platform {
 
@@ -52,6 +53,7 @@ struct PlatformServices {
     ReviewService& review;
     DeveloperLog& log;
     ErrorChannel& errors;
+    TextCatalogue& texts;
 };
 
 // The platform-neutral engine: one main thread, one screen at a time, frames, handlers and

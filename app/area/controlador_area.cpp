@@ -22,6 +22,8 @@ using SecondPart = std::variant<NodeField, LabelField>;
 
 struct ShapeRow {
     const char* title;
+    const char* areaTitle;
+    const char* perimeterTitle;
     Ref<PictureAsset> ControladorArea::*picture;
     Vec3 scale;
     NodeField areaPanel;
@@ -37,15 +39,47 @@ constexpr Vec3 kUsualScale{1.3f, 1.3f, 0.0f};
 
 // Indexed by Figura - 1.
 const ShapeRow kShapes[] = {
-    {"Triangle", &Ctl::T, kUsualScale, &Ctl::Triangle, &Ctl::Part2Tri, &Ctl::TP, &Ctl::Part2PTri, 0},
-    {"Square", &Ctl::SQ, kUsualScale, &Ctl::Square, &Ctl::Part2Sq, &Ctl::SP, &Ctl::Part2PSq, 4},
-    {"Rectangle", &Ctl::R, kUsualScale, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR, &Ctl::Part2PRp, 0},
-    {"Circle", &Ctl::C, kUsualScale, &Ctl::Circle, &Ctl::Part2Cir, &Ctl::CirP, &Ctl::Part2PCir, 0},
-    {"Rhombus", &Ctl::RH, kUsualScale, &Ctl::Rhomb, &Ctl::Part2Rh, &Ctl::SP, &Ctl::Part2PSq, 4},
-    {"Pentagon", &Ctl::P, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP, &Ctl::Part2PSq, 5},
-    {"Hexagon", &Ctl::H, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP, &Ctl::Part2PSq, 6},
-    {"Trapezoid", &Ctl::TR, {2.85f, 1.3f, 0.0f}, &Ctl::Trap, &Ctl::Part2Trap, &Ctl::TRAPP, &Ctl::Part2PTra, 0},
-    {"Paralleloid", &Ctl::PA, {1.6f, 1.3f, 0.0f}, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR, &Ctl::Part2PRp, 0},
+    {PASO_TEXT("ControladorArea", "Triangle"), PASO_TEXT("ControladorArea", "Triangle Area"),
+     PASO_TEXT("ControladorArea", "Triangle Perimeter"), &Ctl::T, kUsualScale, &Ctl::Triangle, &Ctl::Part2Tri, &Ctl::TP,
+     &Ctl::Part2PTri, 0},
+    {PASO_TEXT("ControladorArea", "Square"), PASO_TEXT("ControladorArea", "Square Area"),
+     PASO_TEXT("ControladorArea", "Square Perimeter"), &Ctl::SQ, kUsualScale, &Ctl::Square, &Ctl::Part2Sq, &Ctl::SP,
+     &Ctl::Part2PSq, 4},
+    {PASO_TEXT("ControladorArea", "Rectangle"), PASO_TEXT("ControladorArea", "Rectangle Area"),
+     PASO_TEXT("ControladorArea", "Rectangle Perimeter"), &Ctl::R, kUsualScale, &Ctl::RP, &Ctl::Part2Rp, &Ctl::RPR,
+     &Ctl::Part2PRp, 0},
+    {PASO_TEXT("ControladorArea", "Circle"), PASO_TEXT("ControladorArea", "Circle Area"),
+     PASO_TEXT("ControladorArea", "Circle Perimeter"), &Ctl::C, kUsualScale, &Ctl::Circle, &Ctl::Part2Cir, &Ctl::CirP,
+     &Ctl::Part2PCir, 0},
+    {PASO_TEXT("ControladorArea", "Rhombus"), PASO_TEXT("ControladorArea", "Rhombus Area"),
+     PASO_TEXT("ControladorArea", "Rhombus Perimeter"), &Ctl::RH, kUsualScale, &Ctl::Rhomb, &Ctl::Part2Rh, &Ctl::SP,
+     &Ctl::Part2PSq, 4},
+    {PASO_TEXT("ControladorArea", "Pentagon"), PASO_TEXT("ControladorArea", "Pentagon Area"),
+     PASO_TEXT("ControladorArea", "Pentagon Perimeter"), &Ctl::P, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP,
+     &Ctl::Part2PSq, 5},
+    {PASO_TEXT("ControladorArea", "Hexagon"), PASO_TEXT("ControladorArea", "Hexagon Area"),
+     PASO_TEXT("ControladorArea", "Hexagon Perimeter"), &Ctl::H, kUsualScale, &Ctl::PH, &Ctl::Part2Ph, &Ctl::SP,
+     &Ctl::Part2PSq, 6},
+    {PASO_TEXT("ControladorArea", "Trapezoid"),
+     PASO_TEXT("ControladorArea", "Trapezoid Area"),
+     PASO_TEXT("ControladorArea", "Trapezoid Perimeter"),
+     &Ctl::TR,
+     {2.85f, 1.3f, 0.0f},
+     &Ctl::Trap,
+     &Ctl::Part2Trap,
+     &Ctl::TRAPP,
+     &Ctl::Part2PTra,
+     0},
+    {PASO_TEXT("ControladorArea", "Paralleloid"),
+     PASO_TEXT("ControladorArea", "Paralleloid Area"),
+     PASO_TEXT("ControladorArea", "Paralleloid Perimeter"),
+     &Ctl::PA,
+     {1.6f, 1.3f, 0.0f},
+     &Ctl::RP,
+     &Ctl::Part2Rp,
+     &Ctl::RPR,
+     &Ctl::Part2PRp,
+     0},
 };
 
 const ShapeRow* rowOf(std::int32_t figura) {
@@ -152,19 +186,23 @@ void ControladorArea::Again() {
 void ControladorArea::NameSelect() {
     Toggear();
     ResetName();
-    Name->setText(Name->text() + (AoP ? " Area" : " Perimeter"));
+    // Whole titles, not a title and a word, so that a language may word each its own way.
+    if (const ShapeRow* row = rowOf(Figura))
+        Name->setText(tr(AoP ? row->areaTitle : row->perimeterTitle));
+    else
+        Name->setText(Name->text() + (AoP ? tr(" Area") : tr(" Perimeter")));
 }
 
 void ControladorArea::Toggear() {
     AoP = ToggleA->isOn();
-    AP->setText(AoP ? "A=" : "P=");
+    AP->setText(AoP ? tr("A=") : tr("P="));
     ChangeShape();
 }
 
 void ControladorArea::ResetName() {
     const ShapeRow* row = rowOf(Figura);
     if (!row) return;
-    Name->setText(row->title);
+    Name->setText(tr(row->title));
     Shape->setAsset(this->*(row->picture));
     ShapeObject->setLocalScale(row->scale);
 }

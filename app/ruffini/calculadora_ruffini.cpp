@@ -99,10 +99,25 @@ void CalculadoraRuffini::GradosActualizar() {
         const char* caption;
     };
     static constexpr std::array<Row, 4> rows{{
-        {6, true, true, true, {"x6", "x5", "x4", "x3", "x2", "x", "TI"}, "Divisors(x6)="},
-        {5, true, true, false, {"x5", "x4", "x3", "x2", "x", "TI", ""}, "Divisors(x5)="},
-        {4, true, false, false, {"x4", "x3", "x2", "x", "TI", "", ""}, "Divisors(x4)="},
-        {3, false, false, false, {"x3", "x2", "x", "TI", "", "", ""}, "Divisors(x3)="},
+        {6,
+         true,
+         true,
+         true,
+         {"x6", "x5", "x4", "x3", "x2", "x", "TI"},
+         PASO_TEXT("CalculadoraRuffini", "Divisors(x6)=")},
+        {5,
+         true,
+         true,
+         false,
+         {"x5", "x4", "x3", "x2", "x", "TI", ""},
+         PASO_TEXT("CalculadoraRuffini", "Divisors(x5)=")},
+        {4,
+         true,
+         false,
+         false,
+         {"x4", "x3", "x2", "x", "TI", "", ""},
+         PASO_TEXT("CalculadoraRuffini", "Divisors(x4)=")},
+        {3, false, false, false, {"x3", "x2", "x", "TI", "", "", ""}, PASO_TEXT("CalculadoraRuffini", "Divisors(x3)=")},
     }};
     const int entry = Grados->selectedIndex();
     if (entry < 0 || entry >= static_cast<int>(rows.size())) return;
@@ -120,7 +135,7 @@ void CalculadoraRuffini::GradosActualizar() {
                                                                      &eText, &fText, &gText};
     for (std::size_t index = 0; index < fields.size(); ++index)
         (*fields[index])->placeholder()->setText(row.placeholders[index]);
-    DivisoresPText->setText(row.caption);
+    DivisoresPText->setText(tr(row.caption));
     HideCanvas();
     SymbolControllerRuffini::instance->QuitarSimbolos();
     Solucion = 0;

@@ -363,8 +363,13 @@ std::unique_ptr<LoadedScreen> MemoryScreenLoader::load(const std::string& name) 
 
 // ---- Wiring ----
 
+std::string MemoryTexts::translate(std::string_view context, std::string_view source) const {
+    auto it = entries_.find({std::string(context), std::string(source)});
+    return it == entries_.end() ? std::string(source) : it->second;
+}
+
 MemoryPlatform::MemoryPlatform(const ComponentRegistry& registry)
-    : engine(PlatformServices{clock, screens, backKey, display, formats, ads, review, log, errors}, registry) {}
+    : engine(PlatformServices{clock, screens, backKey, display, formats, ads, review, log, errors, texts}, registry) {}
 
 void MemoryPlatform::step(double frameSeconds) {
     clock.advance(frameSeconds);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -72,6 +74,18 @@ class MemoryLog : public DeveloperLog {
 public:
     void write(const std::string& message) override { lines.push_back(message); }
     std::vector<std::string> lines;
+};
+
+// English unless a test gives entries: then the core's words are seen to pass through here.
+class MemoryTexts : public TextCatalogue {
+public:
+    std::string translate(std::string_view context, std::string_view source) const override;
+    void add(std::string context, std::string source, std::string text) {
+        entries_[{std::move(context), std::move(source)}] = std::move(text);
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> entries_;
 };
 
 class MemoryErrors : public ErrorChannel {
@@ -427,6 +441,7 @@ public:
     MemoryReviewService review{clock};
     MemoryLog log;
     MemoryErrors errors;
+    MemoryTexts texts;
     Engine engine;
 
     static constexpr double kFrame = 1.0 / 60.0;

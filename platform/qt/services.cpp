@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "platform/qt/services.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScreen>
@@ -66,6 +67,12 @@ void StderrLog::write(const std::string& message) {
 }
 
 std::vector<std::string> StderrLog::takeLines() { return std::exchange(unread_, {}); }
+
+std::string QtTexts::translate(std::string_view context, std::string_view source) const {
+    const std::string contextText(context);
+    const std::string sourceText(source);
+    return QCoreApplication::translate(contextText.c_str(), sourceText.c_str()).toStdString();
+}
 
 void StderrErrors::report(const std::string& message) {
     lines_.push_back(message);

@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "platform/text_catalogue.h"
 
 class QQuickWindow;
 
@@ -89,6 +90,13 @@ public:
 private:
     std::vector<std::string> unread_;
     std::vector<std::string> all_;
+};
+
+// Through the installed Qt translators, so a catalogue loaded for the locale reaches the core's
+// words; with none installed, the English source comes back unchanged.
+class QtTexts : public TextCatalogue {
+public:
+    std::string translate(std::string_view context, std::string_view source) const override;
 };
 
 class StderrErrors : public ErrorChannel {

@@ -153,6 +153,25 @@ TEST_F(AreaScreenTest, SwitchTakesEffectWhenNameSelectRunsAndTitleKeepsOneSuffix
     EXPECT_FALSE(screen().label("Part2Cir")->isShown());
 }
 
+// The screen's words come from the text catalogue under the component's name; the multiplier
+// of the perimeter is a number and a sign, and stays as it is.
+TEST_F(AreaScreenTest, WordsComeFromTheCatalogueNumbersDoNot) {
+    p.texts.add("ControladorArea", "Pentagon Area", "Área del pentágono");
+    p.texts.add("ControladorArea", "Pentagon Perimeter", "Perímetro del pentágono");
+    p.texts.add("ControladorArea", "P=", "Pe=");
+    p.texts.add("CalculadoraArea", "Hexagon Area", "under another component's name");
+    load();
+    p.call("ControladorArea.PressPen");
+    EXPECT_EQ(screen().label("Name")->text(), "Área del pentágono");
+    p.call("ControladorArea.PressHex");
+    EXPECT_EQ(screen().label("Name")->text(), "Hexagon Area");
+    setSwitch(false);
+    p.call("ControladorArea.PressPen");
+    EXPECT_EQ(screen().label("Name")->text(), "Perímetro del pentágono");
+    EXPECT_EQ(screen().label("AP")->text(), "Pe=");
+    EXPECT_EQ(screen().label("NumberTEXT")->text(), "5 x");
+}
+
 TEST_F(AreaScreenTest, NonSquarePerimeterShapesLeaveNumberTextAlone) {
     areaSwitch = false;
     load();

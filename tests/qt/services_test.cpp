@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <gtest/gtest.h>
 
+#include <QTranslator>
+
 #include "support.h"
 
 namespace qt_test {
@@ -10,6 +12,37 @@ namespace {
 using platform::ScreenOrientation;
 
 const std::string kUnit = "ca-app-pub-0000000000000000/1234567890";
+
+// A catalogue of one entry, installed as a translator is: the core's words reach the window
+// through Qt's translation functions, under their component's name.
+class OneEntryTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) == QLatin1String("ControladorArea") &&
+            QLatin1String(source) == QLatin1String("Triangle Area"))
+            return QString::fromUtf8("Área del triángulo");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(CoreTexts, AnInstalledCatalogueReachesTheScreen) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("EscenaArea"));
+    advance(*session, 0.1);
+    auto* name = find(*session, "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString().toStdString(), "Triangle Area") << "English without a catalogue";
+
+    OneEntryTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ASSERT_TRUE(session->loadScreen("EscenaArea"));
+    advance(*session, 0.1);
+    name = find(*session, "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString().toStdString(), "Área del triángulo");
+    QCoreApplication::removeTranslator(&translator);
+}
 
 TEST(LocalAds, FullScreenOverlayAppearsOnlyAfterItsLoadAndClosesWithAClick) {
     auto session = makeSession(true);

@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+# Collects the core's words with lupdate, as a translation build does, and fails where lupdate
+# cannot place a text (it warns) or places it under a context that is no component class.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${LUPDATE} -I ${ROOT} ${OPTIONS} -extensions cpp,h ${ROOT}/app -ts ${OUT}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "lupdate failed (${rc}):\n${out}${err}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}${err}")
+foreach(line ${lines})
+    if(NOT line MATCHES "^(Scanning directory|Updating|    Found|    Removed|    Kept|    Same-text)")
+        message(FATAL_ERROR "lupdate: ${line}")
+    endif()
+endforeach()
+
+file(READ ${OUT} ts)
+string(REGEX MATCHALL "<name>[^<]*</name>" contexts "${ts}")
+if(NOT contexts)
+    message(FATAL_ERROR "lupdate found no text in app/")
+endif()
+file(GLOB_RECURSE headers ${ROOT}/app/*.h)
+set(classes "")
+foreach(header ${headers})
+    file(STRINGS ${header} declared REGEX "PASO_COMPONENT\\([A-Za-z_0-9]+\\)")
+    foreach(line ${declared})
+        string(REGEX REPLACE ".*PASO_COMPONENT\\(([A-Za-z_0-9]+)\\).*" "\\1" class "${line}")
+        list(APPEND classes ${class})
+    endforeach()
+endforeach()
+foreach(context ${contexts})
+    string(REGEX REPLACE "</?name>" "" context "${context}")
+    if(NOT context IN_LIST classes)
+        message(FATAL_ERROR "texts under \"${context}\", which is no component class: tr() reads its context from the class")
+    endif()
+endforeach()
