@@ -94,7 +94,7 @@ private:
 
 // Through the installed Qt translators, so a catalogue loaded for the locale reaches the core's
 // words; with none installed, the English source comes back unchanged.
-class QtTexts : public TextCatalogue {
+class QtTexts : public platform::TextCatalogue {
 public:
     std::string translate(std::string_view context, std::string_view source) const override;
 };

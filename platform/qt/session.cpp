@@ -82,7 +82,7 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
     if (auto* real = dynamic_cast<RealTimers*>(timers_.get())) real->fired = [this] { scheduleFrame(false); };
     connect(&backKey_, &Device::BackKey::changed, this, [this] { scheduleFrame(true); });
 
-    PlatformServices services{*clock_, loader_, backKey_, display_, formats_, ads_, review_, log_, errors_, texts_};
+    PlatformServices services{*clock_, loader_, backKey_, display_, formats_, ads_, review_, log_, errors_, coreTexts_};
     engine_ = std::make_unique<Engine>(services, registry);
 }
 

@@ -106,7 +106,7 @@ private:
     Device::NumberFormats formats_;
     StderrLog log_;
     StderrErrors errors_;
-    QtTexts texts_;
+    QtTexts coreTexts_;
     QmlWarnings warnings_;
     OverlayHost overlays_;
     Device::AdService ads_;

@@ -88,7 +88,6 @@ TEST(Orientation, LandscapeSwapsTheWindowAndTheScreenFollows) {
 // A size the user chose stays: the window turns over only when its shape contradicts the
 // orientation, and opening the Ruffini screen keeps a landscape window as it is.
 TEST(Orientation, AWindowOfTheRightShapeKeepsItsSize) {
-    if (!hasScreen("EscenaRufinni")) GTEST_SKIP() << "EscenaRufinni.qml is not in the app yet";
     auto session = makeSession(true);
     ASSERT_TRUE(session->loadScreen("Inicio"));
     session->window().resize(1100, 900);
