@@ -13,5 +13,5 @@ build="$here/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$here" --preset release -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=OFF >&2
 fi
-cmake --build "$build" --target pasoapaso -j "$(nproc)" >&2
+cmake --build "$build" --target pasoapaso -j "${PASOAPASO_JOBS:-$(nproc)}" >&2
 exec "$build/src/pasoapaso" "$@"

@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+# As many jobs as the machine has cores (PASOAPASO_JOBS=N to share a machine).
+jobs="${PASOAPASO_JOBS:-$(nproc)}"
 cmake --preset default
-cmake --build --preset default
-ctest --preset default "$@"
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs" "$@"

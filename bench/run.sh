@@ -13,7 +13,7 @@ command -v bc >/dev/null || { apt-get update -qq && apt-get install -y -qq bc; }
 
 build="$top/build/bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j "${PASOAPASO_JOBS:-$(nproc)}" >/dev/null
 # The raw outputs stay beside the build for a closer look.
 out="$build/results"
 mkdir -p "$out"

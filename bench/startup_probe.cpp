@@ -54,6 +54,7 @@ long residentKiB() {
 int main(int argc, char** argv) {
     const bool visitAll = argc > 1 && std::string(argv[1]) == "--visit-all";
     platform::qt::limitFontsToAppFont();
+    platform::qt::startNoSessionBus();
     QGuiApplication app(argc, argv);
     // As src/main.cpp: fonts built into the executable (a phone build), then the renderer.
     QDirIterator fonts(QStringLiteral(":/fonts"));

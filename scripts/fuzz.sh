@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz -j "${PASOAPASO_JOBS:-$(nproc)}"
 mkdir -p build/fuzz/artifacts
 for target in build/fuzz/tests/fuzz/*_fuzz; do
     name="$(basename "$target" _fuzz)"

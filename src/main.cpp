@@ -4,9 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <atomic>
 #include <cstdio>
-#include <ctime>
 
 #include "app/registry.h"
 #include "options.h"
@@ -51,6 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::qt::limitFontsToAppFont();
+    platform::qt::startNoSessionBus();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pasoapaso"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASOAPASO_VERSION));
@@ -62,22 +61,6 @@ int main(int argc, char** argv) {
                                   {.virtualTime = false, .locale = options.locale, .language = options.language});
     QObject::connect(&session, &platform::qt::Session::finished, &app, [](int code) { QCoreApplication::exit(code); });
     if (!session.loadScreen("Inicio")) return session.exitCode();
-    if (qEnvironmentVariableIsSet("PASOAPASO_BENCH_FIRST_FRAME")) {
-        // bench/startup.sh: the wall-clock moment of the first frame, then quit.
-        static std::atomic<bool> done{false};
-        QObject::connect(
-            &session.window(), &QQuickWindow::frameSwapped, &app,
-            [] {
-                if (done.exchange(true)) return;
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
-                std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                QMetaObject::invokeMethod(
-                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
-    }
     session.display().fitToScreen();
     session.window().show();
     return app.exec();

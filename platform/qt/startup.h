@@ -27,6 +27,14 @@ bool onlySoftwareOpenGl(const GraphicsProbe& probe);
 // Probes this machine; needs the QGuiApplication.
 GraphicsProbe probeGraphics();
 
+// Before the QGuiApplication of a window run. Qt's accessibility bridge asks for the session
+// bus; with none in the environment, D-Bus would start a bus daemon of its own ("autolaunch")
+// that outlives the app. A screen reader only ever listens on the desktop session's bus (named
+// in DBUS_SESSION_BUS_ADDRESS or at $XDG_RUNTIME_DIR/bus, both left alone) or on the bus that
+// AT_SPI_BUS_ADDRESS names, which Qt reaches without the session bus; a bus started for this
+// app alone would have nobody on it, so none is started.
+void startNoSessionBus();
+
 // Between the QGuiApplication and the first window: picks the software renderer where
 // onlySoftwareOpenGl says so and writes one line saying so to standard error.
 void chooseRenderer();

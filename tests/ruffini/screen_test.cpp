@@ -20,7 +20,6 @@ const std::vector<std::string> kDecorations{"Textoh", "Textoj", "Textol", "Texto
 const std::vector<std::string> kLaterFields{"x1Text", "x2Text", "x3Text"};
 const std::vector<std::string> kLaterTables{"QuintoGradoCanvas", "CuartoGradoCanvas", "TercerGradoCanvas"};
 constexpr Color kTransparent{0, 0, 0, 0};
-constexpr Color kWhite{1, 1, 1, 1};
 
 class RuffiniScreen : public RuffiniFixture {
 protected:

@@ -24,6 +24,18 @@ if(script_text MATCHES "(^|\n)# language: ([a-z]+)")
     set(language ${CMAKE_MATCH_2})
 endif()
 
+# Qt's caches and runtime folder stay in the build folder, never in the home folder.
+get_filename_component(home "${OUTPUT}" DIRECTORY)
+set(home "${home}/home")
+foreach(kind CACHE CONFIG DATA STATE)
+    string(TOLOWER ${kind} name)
+    file(MAKE_DIRECTORY "${home}/${name}")
+    set(ENV{XDG_${kind}_HOME} "${home}/${name}")
+endforeach()
+file(MAKE_DIRECTORY "${home}/runtime")
+file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${home}/runtime")
+
 execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}" --language "${language}"
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(WRITE "${OUTPUT}" "${actual}")

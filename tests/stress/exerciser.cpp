@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QtGlobal>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 #include "src/script_driver.h"
+#include "tests/private_dirs.h"
 
 namespace {
 
@@ -257,8 +259,8 @@ void writeLines(const std::string& file, const std::vector<std::string>& lines) 
 
 // True if a child replaying `lines` fails (non-zero exit, signal or sanitizer report).
 bool failsInChild(const std::string& self, const std::vector<std::string>& lines) {
-    char path[] = "/tmp/exerciser-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string path = std::string(std::getenv("TMPDIR")) + "/candidate-XXXXXX";
+    const int fd = mkstemp(path.data());
     if (fd < 0) return false;
     close(fd);
     writeLines(path, lines);
@@ -266,12 +268,12 @@ bool failsInChild(const std::string& self, const std::vector<std::string>& lines
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, 2);
-        execl(self.c_str(), self.c_str(), "--replay", path, static_cast<char*>(nullptr));
+        execl(self.c_str(), self.c_str(), "--replay", path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    std::remove(path);
+    std::remove(path.c_str());
     return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
@@ -353,8 +355,18 @@ int childRun(unsigned long long seed, long actions, bool memory, const std::stri
 }
 
 int supervise(const std::string& self, unsigned long long seed, long actions, bool memory) {
-    const std::string stem = "/tmp/exerciser-" + std::to_string(getpid()) + "-" + std::to_string(seed);
-    const std::string logFile = stem + ".actions", errFile = stem + ".stderr";
+    // Everything the run and its children write goes in one folder, removed at the end; only a
+    // failing action list is kept, beside it.
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string kept = std::string(tmp && *tmp ? tmp : "/tmp") + "/exerciser-" + std::to_string(seed) + "-" +
+                             std::to_string(getpid()) + ".actions";
+    pasoapaso_tests::PrivateDirs work("exerciser");
+    if (work.root().empty()) {
+        std::fprintf(stderr, "exerciser: cannot make a temporary folder\n");
+        return 1;
+    }
+    setenv("TMPDIR", work.root().c_str(), 1);
+    const std::string logFile = work.root() / "actions", errFile = work.root() / "stderr";
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -374,11 +386,7 @@ int supervise(const std::string& self, unsigned long long seed, long actions, bo
     if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) return kSkipped;
     const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const auto done = readLines(logFile);
-    if (ok) {
-        std::remove(logFile.c_str());
-        std::remove(errFile.c_str());
-        return 0;
-    }
+    if (ok) return 0;
     std::printf("exerciser: seed %llu failed after %zu actions (%s); its last words:\n", seed, done.size(),
                 WIFSIGNALED(status) ? ("signal " + std::to_string(WTERMSIG(status))).c_str() : "exit status");
     const auto err = readLines(errFile);
@@ -390,9 +398,26 @@ int supervise(const std::string& self, unsigned long long seed, long actions, bo
     std::printf("exerciser: seed %llu: shortest failing action list (%zu lines; replay with --replay FILE):\n", seed,
                 shortest.size());
     for (const auto& line : shortest) std::printf("  %s\n", line.substr(0, 200).c_str());
-    writeLines(logFile, shortest);
-    std::printf("exerciser: written to %s\n", logFile.c_str());
+    writeLines(kept, shortest);
+    std::printf("exerciser: written to %s\n", kept.c_str());
     return 1;
+}
+
+constexpr const char* kUsage =
+    "usage: exerciser [--seed S] [--actions N] [--memory] | --replay FILE\n"
+    "  S: a whole number from 0; N: a whole number of actions from 1\n";
+
+template <class T>
+std::optional<T> wholeNumber(const std::string& text, T least) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < least) return std::nullopt;
+    return value;
+}
+
+int badUsage(const std::string& why) {
+    std::fprintf(stderr, "exerciser: %s\n%s", why.c_str(), kUsage);
+    return 2;
 }
 
 }  // namespace
@@ -404,32 +429,35 @@ int main(int argc, char** argv) {
     std::string replayFile, logFile;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc)
-            seed = std::stoull(argv[++i]);
-        else if (a == "--actions" && i + 1 < argc)
-            actions = std::stol(argv[++i]);
-        else if (a == "--memory")
+        const bool takesValue = a == "--seed" || a == "--actions" || a == "--replay" || a == "--log";
+        if (takesValue && i + 1 >= argc) return badUsage(a + " needs a value");
+        if (a == "--seed") {
+            seed = wholeNumber<unsigned long long>(argv[++i], 0);
+            if (!seed) return badUsage(std::string("--seed takes a whole number from 0, not \"") + argv[i] + "\"");
+        } else if (a == "--actions") {
+            const auto n = wholeNumber<long>(argv[++i], 1);
+            if (!n) return badUsage(std::string("--actions takes a whole number from 1, not \"") + argv[i] + "\"");
+            actions = *n;
+        } else if (a == "--memory") {
             memory = true;
-        else if (a == "--replay" && i + 1 < argc)
+        } else if (a == "--replay") {
             replayFile = argv[++i];
-        else if (a == "--child")
+        } else if (a == "--child") {
             child = true;
-        else if (a == "--log" && i + 1 < argc)
+        } else if (a == "--log") {
             logFile = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: exerciser [--seed S] [--actions N] [--memory] | --replay FILE\n");
-            return 2;
+        } else {
+            return badUsage("unknown option " + a);
         }
     }
+    if (!replayFile.empty() && access(replayFile.c_str(), R_OK) != 0) return badUsage("cannot read " + replayFile);
     if (!seed) seed = std::random_device{}();
     if (replayFile.empty() && !child) return supervise(selfPath(argv[0]), *seed, actions, memory);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        static char dir[] = "/tmp/exerciser-runtime-XXXXXX";
-        if (mkdtemp(dir)) qputenv("XDG_RUNTIME_DIR", dir);
-    }
+    // Qt's caches and runtime folder: the run's own, gone when it ends.
+    pasoapaso_tests::PrivateDirs dirs("exerciser-run");
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(onQtMessage);
     if (!replayFile.empty()) return replay(readLines(replayFile));

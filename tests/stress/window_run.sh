@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+#
+# window_run.sh APP: the app in a real X window (Xvfb, a display of its own; or display
+# PASOAPASO_TEST_DISPLAY), outside any desktop session:
+# - with no session bus, no process it started (a D-Bus daemon autolaunched for the
+#   accessibility bridge, say) is left once it has gone;
+# - with a session bus, the accessibility bridge still joins it;
+# - no environment variable turns it into a benchmark that quits after its first frame.
+set -uo pipefail
+app="$1"
+command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "needs Xvfb and xwininfo"; exit 77; }
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -n "${PASOAPASO_TEST_DISPLAY:-}" ]; then
+    display=":$PASOAPASO_TEST_DISPLAY"
+    Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+else
+    # The first free display from 99 up, as xvfb-run picks.
+    n=99
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    display=":$n"
+    Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+fi
+export DISPLAY="$display"
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A stand-in for dbus-launch where the real one is missing: it leaves a process behind, as the
+# real one leaves a bus daemon.
+mkdir -p "$work/bin"
+cat >"$work/bin/dbus-launch" <<'FAKE'
+#!/bin/sh
+setsid sleep 600 </dev/null >/dev/null 2>&1 &
+exit 1
+FAKE
+chmod +x "$work/bin/dbus-launch"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Waits until the app's window is on screen; false if it never is.
+shown() {
+    for _ in $(seq 600); do
+        local id
+        id="$(xwininfo -root -tree 2>/dev/null | awk '/\("pasoapaso" "pasoapaso"\)/ {print $1; exit}')"
+        [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Processes whose environment holds this run's token: the app and whatever it started.
+marked() {
+    local p
+    for p in /proc/[0-9]*; do
+        grep -qxz "PASOAPASO_TEST_TOKEN=$1" "$p/environ" 2>/dev/null && echo "${p#/proc/}"
+    done
+}
+
+# 1. No session bus at all.
+token="nobus-$$"
+env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work" \
+    XDG_CACHE_HOME="$work/cache" PASOAPASO_TEST_TOKEN="$token" PASOAPASO_BENCH_FIRST_FRAME=1 \
+    "$app" >"$work/out" 2>"$work/err" &
+app_pid=$!
+pids+=("$app_pid")
+if shown "$app_pid"; then
+    sleep 1
+    kill -0 "$app_pid" 2>/dev/null || fail "the app quit by itself after its first frame"
+    [ -s "$work/out" ] && fail "the app printed: $(head -c 200 "$work/out")"
+else
+    fail "the window never showed: $(head -c 500 "$work/err")"
+fi
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+sleep 0.5
+left="$(marked "$token")"
+if [ -n "$left" ]; then
+    fail "left running after the app: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
+    for p in $left; do kill "$p" 2>/dev/null; done
+fi
+
+# 2. A session bus: the accessibility bridge joins it (one more connection while the app runs).
+if command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null; then
+    bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile | tr '\n' ' ')"
+    address="${bus%% *}"
+    bus_pid="$(awk '{print $2}' <<<"$bus")"
+    pids+=("$bus_pid")
+    connections() {
+        DBUS_SESSION_BUS_ADDRESS="$address" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+            /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -c '":1\.'
+    }
+    before="$(connections)"
+    env DBUS_SESSION_BUS_ADDRESS="$address" XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" \
+        "$app" >/dev/null 2>"$work/err2" &
+    app_pid=$!
+    pids+=("$app_pid")
+    if shown "$app_pid"; then
+        during=0
+        for _ in $(seq 50); do
+            during="$(connections)"
+            [ "$during" -gt "$before" ] && break
+            sleep 0.1
+        done
+        [ "$during" -gt "$before" ] || fail "the app never joined the session bus ($before connections before, $during while it ran)"
+    else
+        fail "the window never showed on a session bus: $(head -c 500 "$work/err2")"
+    fi
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+else
+    echo "no dbus-daemon: the session-bus case is not checked"
+fi
+
+[ "$failures" -eq 0 ] && echo "the window run left nothing behind"
+exit $((failures > 0))
