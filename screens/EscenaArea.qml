@@ -29,10 +29,15 @@ ScreenDesign {
     // both orientations.
     QtObject {
         id: lay
-        readonly property bool wide: design.landscape
-        readonly property real top: Theme.headerHeight + (wide ? 6 : 8)
+        // Side by side only when both halves keep their width; otherwise one above the other.
+        readonly property bool wide: design.landscape && design.width >= 396 + workWidth
+        // The panels' two columns of fields and the result need this much.
+        readonly property real workWidth: 340
+        // In the page, which scrolls under the header when the window is too small.
+        readonly property real top: wide ? 6 : 8
         readonly property real bottom: design.height - design.bannerHeight
-        readonly property real sideWidth: wide ? 396 : design.width
+        readonly property real pageWidth: Math.max(design.width, wide ? 396 + workWidth : workWidth + 2 * Theme.margin)
+        readonly property real sideWidth: wide ? 396 : Math.max(design.width, Theme.minimumWidth)
         readonly property real pictureBox: wide ? 108 : 128
         readonly property real pictureHeight: wide ? 160 : 200
         readonly property real fieldsY: 44
@@ -58,7 +63,7 @@ ScreenDesign {
         spacing: 6
         MathText {
             id: cap
-            width: 50
+            width: 40
             height: Theme.touchTarget
             horizontalAlignment: Text.AlignRight
             font.italic: true
@@ -66,7 +71,7 @@ ScreenDesign {
         }
         NumberField {
             id: box
-            width: 118
+            width: 110
             accent: Theme.accentArea
         }
     }
@@ -91,7 +96,9 @@ ScreenDesign {
         }
     }
 
+    // Long numbers shrink, down to the readable minimum, to the room the panel has.
     component StepValue: MathText {
+        width: parent && parent.parent ? Math.min(implicitWidth, parent.parent.width - x) : implicitWidth
         height: 36
         font.pixelSize: Theme.fontLarge
         font.bold: true
@@ -101,6 +108,7 @@ ScreenDesign {
     component Result: MathText {
         x: 56
         y: 246
+        width: parent ? Math.min(implicitWidth, parent.width - x) : implicitWidth
         height: 40
         color: Theme.accentArea
         font.pixelSize: Theme.fontResult
@@ -178,308 +186,319 @@ ScreenDesign {
         homeScreen: "Inicio"
     }
 
-    // ---- The chosen shape, its picture and the mode ----
+    Flickable {
+        id: page
+        y: Theme.headerHeight
+        width: design.width
+        height: lay.bottom - y
+        contentWidth: lay.pageWidth
+        contentHeight: Math.max(side.y + side.height, work.y + work.height) + Theme.spacing
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-    Item {
-        id: side
-        x: 0
-        y: lay.top
-        width: lay.sideWidth
-        height: lay.pictureHeight + 96
-
-        MathText {
-            objectName: "Name"
-            x: Theme.margin
-            width: shapesButton.x - x - Theme.spacing
-            height: Theme.touchTarget
-            text: qsTr("Triangle Area")
-            color: Theme.accentArea
-            font.pixelSize: Theme.fontLarge
-            font.bold: true
-            description: qsTr("Shape")
-        }
-
-        AppButton {
-            id: shapesButton
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            text: qsTr("Shapes")
-            secondary: true
-            accent: Theme.accentArea
-            pixelSize: Theme.fontSmall + 1
-            operation: "ControladorArea.CanvasShape"
-            description: qsTr("Choose a shape")
-        }
+        // ---- The chosen shape, its picture and the mode ----
 
         Item {
-            id: pictureArea
-            y: Theme.touchTarget
-            width: parent.width
-            height: lay.pictureHeight
-            SceneObject {
-                objectName: "ShapeObject"
-                anchors.centerIn: parent
-                width: lay.pictureBox
-                height: lay.pictureBox
-                localScale: Qt.vector3d(1.3, 1.3, 0)
-                PictureItem {
-                    objectName: "Shape"
-                    anchors.fill: parent
-                    asset: "T"
-                    source: "qrc:/assets/area/triangle.svg"
-                    // Sharp when widened for the trapezoid.
-                    sourceSize.width: width * 3
-                    sourceSize.height: height * 3
-                    description: qsTr("Shape picture")
-                }
-            }
-        }
+            id: side
+            x: 0
+            y: lay.top
+            width: lay.sideWidth
+            height: lay.pictureHeight + 96
 
-        Row {
-            id: modeRow
-            x: Theme.margin
-            y: pictureArea.y + pictureArea.height + 4
-            spacing: 10
-            ToggleSwitch {
-                id: toggleA
-                objectName: "ToggleA"
-                text: qsTr("Area")
-                checked: true
+            MathText {
+                objectName: "Name"
+                x: Theme.margin
+                width: shapesButton.x - x - Theme.spacing
+                height: Theme.touchTarget
+                text: qsTr("Triangle Area")
+                color: Theme.accentArea
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+                description: qsTr("Shape")
+            }
+
+            AppButton {
+                id: shapesButton
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                text: qsTr("Shapes")
+                secondary: true
                 accent: Theme.accentArea
-                font.pixelSize: Theme.fontSmall + 1
-                description: qsTr("Area")
-                toggleOperation: "ControladorArea.NameSelect"
-                onToggled: toggleB.checked = !checked
+                pixelSize: Theme.fontSmall + 1
+                operation: "ControladorArea.CanvasShape"
+                description: qsTr("Choose a shape")
             }
-            ToggleSwitch {
-                id: toggleB
-                objectName: "ToggleB"
-                text: qsTr("Perimeter")
-                checked: false
-                accent: Theme.accentArea
-                font.pixelSize: Theme.fontSmall + 1
-                description: qsTr("Perimeter")
-                // The pair's other half first, since NameSelect reads only ToggleA.
-                onToggled: {
-                    toggleA.checked = !checked
-                    Engine.call("ControladorArea.NameSelect")
+
+            Item {
+                id: pictureArea
+                y: Theme.touchTarget
+                width: parent.width
+                height: lay.pictureHeight
+                SceneObject {
+                    objectName: "ShapeObject"
+                    anchors.centerIn: parent
+                    width: lay.pictureBox
+                    height: lay.pictureBox
+                    localScale: Qt.vector3d(1.3, 1.3, 0)
+                    PictureItem {
+                        objectName: "Shape"
+                        anchors.fill: parent
+                        asset: "T"
+                        source: "qrc:/assets/area/triangle.svg"
+                        // Sharp when widened for the trapezoid.
+                        sourceSize.width: width * 3
+                        sourceSize.height: height * 3
+                        description: qsTr("Shape picture")
+                    }
                 }
             }
-        }
-    }
 
-    // ---- The input panels ----
-
-    Item {
-        id: work
-        x: lay.wide ? lay.sideWidth : Theme.margin
-        y: lay.wide ? lay.top : side.y + side.height + 4
-        width: (lay.wide ? design.width - lay.sideWidth : design.width) - Theme.margin - (lay.wide ? 0 : Theme.margin)
-        height: lay.resultY + 44
-
-        AppButton {
-            y: lay.buttonY
-            text: qsTr("Calculate")
-            accent: Theme.accentArea
-            operation: "CalculadoraArea.Calcular"
-        }
-
-        MathText {
-            id: ap
-            objectName: "AP"
-            y: lay.resultY
-            height: 40
-            text: "A="
-            color: Theme.accentArea
-            font.pixelSize: Theme.fontResult
-            font.bold: true
-            description: qsTr("Result")
-        }
-
-        // Area panels.
-
-        Layer {
-            objectName: "Triangle"
-            visible: true
-            Formula { text: "A = b · h / 2" }
-            Fields {
-                Entry { id: triB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: triH.field }
-                Entry { id: triH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
-            }
-            Layer {
-                objectName: "Part2Tri"
-                Step {
-                    caption: "b · h ="
-                    StepValue { objectName: "BHNumber"; description: qsTr("b times h") }
-                }
-                Result { objectName: "TotalAreaTri"; description: qsTr("Area") }
-            }
-        }
-
-        Layer {
-            objectName: "Square"
-            Formula { text: "A = ℓ · ℓ" }
-            Fields {
-                Entry { name: "Numberl"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2Sq"
-                Result { objectName: "TotalAreaSq"; description: qsTr("Area") }
-            }
-        }
-
-        // The rectangle's and the parallelogram's.
-        Layer {
-            objectName: "RP"
-            Formula { text: "A = b · h" }
-            Fields {
-                Entry { id: rpB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: rpH.field }
-                Entry { id: rpH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2Rp"
-                Result { objectName: "TotalAreaRP"; description: qsTr("Area") }
-            }
-        }
-
-        Layer {
-            objectName: "Circle"
-            Formula { text: "A = π · r²" }
-            Fields {
-                Entry { name: "Numberr"; caption: "r ="; description: qsTr("Radius r"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2Cir"
-                Result { objectName: "TotalAreaCir"; description: qsTr("Area") }
-            }
-        }
-
-        Layer {
-            objectName: "Rhomb"
-            Formula { text: "A = D · d / 2" }
-            Fields {
-                Entry { id: rhD; name: "NumberD"; caption: "D ="; description: qsTr("Long diagonal D"); next: rhd.field }
-                Entry { id: rhd; name: "Numberd"; caption: "d ="; description: qsTr("Short diagonal d"); accept: "CalculadoraArea.Calcular" }
-            }
-            Layer {
-                objectName: "Part2Rh"
-                Step {
-                    caption: "D · d ="
-                    StepValue { objectName: "BHNumber"; description: qsTr("D times d") }
-                }
-                Result { objectName: "TotalAreaRhomb"; description: qsTr("Area") }
-            }
-        }
-
-        // The pentagon's and the hexagon's.
-        Layer {
-            objectName: "PH"
-            Formula { text: "A = P · a / 2" }
-            Fields {
-                Entry { id: phP; name: "NumberP"; caption: "P ="; description: qsTr("Perimeter P"); next: pha.field }
-                Entry { id: pha; name: "Numbera"; caption: "a ="; description: qsTr("Apothem a"); accept: "CalculadoraArea.Calcular" }
-            }
-            Layer {
-                objectName: "Part2Ph"
-                Step {
-                    caption: "P · a ="
-                    StepValue { objectName: "BHNumber"; description: qsTr("P times a") }
-                }
-                Result { objectName: "TotalAreaHex"; description: qsTr("Area") }
-            }
-        }
-
-        Layer {
-            objectName: "Trap"
-            Formula { text: "A = (B + b) · h / 2" }
-            Fields {
-                Entry { id: trB; name: "NumberB"; caption: "B ="; description: qsTr("Long base B"); next: trb.field }
-                Entry { id: trb; name: "Numberb"; caption: "b ="; description: qsTr("Short base b"); next: trh.field }
-                Entry { id: trh; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
-            }
-            Layer {
-                objectName: "Part2Trap"
-                Step {
-                    caption: "(B + b) · h ="
-                    StepValue { objectName: "BHNumber"; description: qsTr("B plus b, times h") }
-                }
-                Result { objectName: "TotalAreaTrap"; description: qsTr("Area") }
-            }
-        }
-
-        // Perimeter panels.
-
-        Layer {
-            objectName: "TP"
-            Formula { text: "P = b + L₁ + L₂" }
-            Fields {
-                Entry { id: tpb; name: "NumberL"; caption: "b ="; description: qsTr("Base b"); next: tp1.field }
-                Entry { id: tp1; name: "NumberL2"; caption: "L₁ ="; description: qsTr("Side L1"); next: tp2.field }
-                Entry { id: tp2; name: "NumberL3"; caption: "L₂ ="; description: qsTr("Side L2"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2PTri"
-                Result { objectName: "TotalPTriangle"; description: qsTr("Perimeter") }
-            }
-        }
-
-        // The square's, rhombus', pentagon's and hexagon's: the multiplier says how many sides.
-        Layer {
-            objectName: "SP"
             Row {
-                y: 0
-                spacing: 8
-                Formula { text: "P =" }
-                Formula { objectName: "NumberTEXT"; text: "4 x"; description: qsTr("Number of sides times") }
-                Formula { text: "ℓ" }
-            }
-            Fields {
-                Entry { name: "NumberLS"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2PSq"
-                Result { objectName: "TotalPSquare"; description: qsTr("Perimeter") }
-            }
-        }
-
-        // The rectangle's and the parallelogram's.
-        Layer {
-            objectName: "RPR"
-            Formula { text: "P = (w + w) + (b + b)" }
-            Fields {
-                Entry { id: rprw; name: "Numberw"; caption: "w ="; description: qsTr("Side w"); next: rprb.field }
-                Entry { id: rprb; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2PRp"
-                Result { objectName: "TotalPRP"; description: qsTr("Perimeter") }
-            }
-        }
-
-        Layer {
-            objectName: "CirP"
-            Formula { text: "P = π · D" }
-            Fields {
-                Entry { name: "NumberD"; caption: "D ="; description: qsTr("Diameter D"); accept: "CalculadoraArea.Calcular" }
-            }
-            ResultHolder {
-                objectName: "Part2PCir"
-                Result { objectName: "TotalPCir"; description: qsTr("Perimeter") }
+                id: modeRow
+                x: Theme.margin
+                y: pictureArea.y + pictureArea.height + 4
+                spacing: 10
+                ToggleSwitch {
+                    id: toggleA
+                    objectName: "ToggleA"
+                    text: qsTr("Area")
+                    checked: true
+                    accent: Theme.accentArea
+                    font.pixelSize: Theme.fontSmall + 1
+                    description: qsTr("Area")
+                    toggleOperation: "ControladorArea.NameSelect"
+                    onToggled: toggleB.checked = !checked
+                }
+                ToggleSwitch {
+                    id: toggleB
+                    objectName: "ToggleB"
+                    text: qsTr("Perimeter")
+                    checked: false
+                    accent: Theme.accentArea
+                    font.pixelSize: Theme.fontSmall + 1
+                    description: qsTr("Perimeter")
+                    // The pair's other half first, since NameSelect reads only ToggleA.
+                    onToggled: {
+                        toggleA.checked = !checked
+                        Engine.call("ControladorArea.NameSelect")
+                    }
+                }
             }
         }
 
-        Layer {
-            objectName: "TRAPP"
-            Formula { text: "P = B + b + L₁ + L₂" }
-            Fields {
-                Entry { id: tqB; name: "NumberL"; caption: "B ="; description: qsTr("Long base B"); next: tqb.field }
-                Entry { id: tqb; name: "NumberL2"; caption: "b ="; description: qsTr("Short base b"); next: tq1.field }
-                Entry { id: tq1; name: "NumberL3"; caption: "L₁ ="; description: qsTr("Side L1"); next: tq2.field }
-                Entry { id: tq2; name: "NumberL4"; caption: "L₂ ="; description: qsTr("Side L2"); accept: "CalculadoraArea.Calcular" }
+        // ---- The input panels ----
+
+        Item {
+            id: work
+            x: lay.wide ? lay.sideWidth : Theme.margin
+            y: lay.wide ? lay.top : side.y + side.height + 4
+            width: (lay.wide ? lay.pageWidth - lay.sideWidth : lay.pageWidth) - Theme.margin - (lay.wide ? 0 : Theme.margin)
+            height: lay.resultY + 44
+
+            AppButton {
+                y: lay.buttonY
+                text: qsTr("Calculate")
+                accent: Theme.accentArea
+                operation: "CalculadoraArea.Calcular"
             }
-            ResultHolder {
-                objectName: "Part2PTra"
-                Result { objectName: "TotalPTrap"; description: qsTr("Perimeter") }
+
+            MathText {
+                id: ap
+                objectName: "AP"
+                y: lay.resultY
+                height: 40
+                text: "A="
+                color: Theme.accentArea
+                font.pixelSize: Theme.fontResult
+                font.bold: true
+                description: qsTr("Result")
+            }
+
+            // Area panels.
+
+            Layer {
+                objectName: "Triangle"
+                visible: true
+                Formula { text: "A = b · h / 2" }
+                Fields {
+                    Entry { id: triB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: triH.field }
+                    Entry { id: triH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
+                }
+                Layer {
+                    objectName: "Part2Tri"
+                    Step {
+                        caption: "b · h ="
+                        StepValue { objectName: "BHNumber"; description: qsTr("b times h") }
+                    }
+                    Result { objectName: "TotalAreaTri"; description: qsTr("Area") }
+                }
+            }
+
+            Layer {
+                objectName: "Square"
+                Formula { text: "A = ℓ · ℓ" }
+                Fields {
+                    Entry { name: "Numberl"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2Sq"
+                    Result { objectName: "TotalAreaSq"; description: qsTr("Area") }
+                }
+            }
+
+            // The rectangle's and the parallelogram's.
+            Layer {
+                objectName: "RP"
+                Formula { text: "A = b · h" }
+                Fields {
+                    Entry { id: rpB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: rpH.field }
+                    Entry { id: rpH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2Rp"
+                    Result { objectName: "TotalAreaRP"; description: qsTr("Area") }
+                }
+            }
+
+            Layer {
+                objectName: "Circle"
+                Formula { text: "A = π · r²" }
+                Fields {
+                    Entry { name: "Numberr"; caption: "r ="; description: qsTr("Radius r"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2Cir"
+                    Result { objectName: "TotalAreaCir"; description: qsTr("Area") }
+                }
+            }
+
+            Layer {
+                objectName: "Rhomb"
+                Formula { text: "A = D · d / 2" }
+                Fields {
+                    Entry { id: rhD; name: "NumberD"; caption: "D ="; description: qsTr("Long diagonal D"); next: rhd.field }
+                    Entry { id: rhd; name: "Numberd"; caption: "d ="; description: qsTr("Short diagonal d"); accept: "CalculadoraArea.Calcular" }
+                }
+                Layer {
+                    objectName: "Part2Rh"
+                    Step {
+                        caption: "D · d ="
+                        StepValue { objectName: "BHNumber"; description: qsTr("D times d") }
+                    }
+                    Result { objectName: "TotalAreaRhomb"; description: qsTr("Area") }
+                }
+            }
+
+            // The pentagon's and the hexagon's.
+            Layer {
+                objectName: "PH"
+                Formula { text: "A = P · a / 2" }
+                Fields {
+                    Entry { id: phP; name: "NumberP"; caption: "P ="; description: qsTr("Perimeter P"); next: pha.field }
+                    Entry { id: pha; name: "Numbera"; caption: "a ="; description: qsTr("Apothem a"); accept: "CalculadoraArea.Calcular" }
+                }
+                Layer {
+                    objectName: "Part2Ph"
+                    Step {
+                        caption: "P · a ="
+                        StepValue { objectName: "BHNumber"; description: qsTr("P times a") }
+                    }
+                    Result { objectName: "TotalAreaHex"; description: qsTr("Area") }
+                }
+            }
+
+            Layer {
+                objectName: "Trap"
+                Formula { text: "A = (B + b) · h / 2" }
+                Fields {
+                    Entry { id: trB; name: "NumberB"; caption: "B ="; description: qsTr("Long base B"); next: trb.field }
+                    Entry { id: trb; name: "Numberb"; caption: "b ="; description: qsTr("Short base b"); next: trh.field }
+                    Entry { id: trh; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
+                }
+                Layer {
+                    objectName: "Part2Trap"
+                    Step {
+                        caption: "(B + b) · h ="
+                        StepValue { objectName: "BHNumber"; description: qsTr("B plus b, times h") }
+                    }
+                    Result { objectName: "TotalAreaTrap"; description: qsTr("Area") }
+                }
+            }
+
+            // Perimeter panels.
+
+            Layer {
+                objectName: "TP"
+                Formula { text: "P = b + L₁ + L₂" }
+                Fields {
+                    Entry { id: tpb; name: "NumberL"; caption: "b ="; description: qsTr("Base b"); next: tp1.field }
+                    Entry { id: tp1; name: "NumberL2"; caption: "L₁ ="; description: qsTr("Side L1"); next: tp2.field }
+                    Entry { id: tp2; name: "NumberL3"; caption: "L₂ ="; description: qsTr("Side L2"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2PTri"
+                    Result { objectName: "TotalPTriangle"; description: qsTr("Perimeter") }
+                }
+            }
+
+            // The square's, rhombus', pentagon's and hexagon's: the multiplier says how many sides.
+            Layer {
+                objectName: "SP"
+                Row {
+                    y: 0
+                    spacing: 8
+                    Formula { text: "P =" }
+                    Formula { objectName: "NumberTEXT"; text: "4 x"; description: qsTr("Number of sides times") }
+                    Formula { text: "ℓ" }
+                }
+                Fields {
+                    Entry { name: "NumberLS"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2PSq"
+                    Result { objectName: "TotalPSquare"; description: qsTr("Perimeter") }
+                }
+            }
+
+            // The rectangle's and the parallelogram's.
+            Layer {
+                objectName: "RPR"
+                Formula { text: "P = (w + w) + (b + b)" }
+                Fields {
+                    Entry { id: rprw; name: "Numberw"; caption: "w ="; description: qsTr("Side w"); next: rprb.field }
+                    Entry { id: rprb; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2PRp"
+                    Result { objectName: "TotalPRP"; description: qsTr("Perimeter") }
+                }
+            }
+
+            Layer {
+                objectName: "CirP"
+                Formula { text: "P = π · D" }
+                Fields {
+                    Entry { name: "NumberD"; caption: "D ="; description: qsTr("Diameter D"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2PCir"
+                    Result { objectName: "TotalPCir"; description: qsTr("Perimeter") }
+                }
+            }
+
+            Layer {
+                objectName: "TRAPP"
+                Formula { text: "P = B + b + L₁ + L₂" }
+                Fields {
+                    Entry { id: tqB; name: "NumberL"; caption: "B ="; description: qsTr("Long base B"); next: tqb.field }
+                    Entry { id: tqb; name: "NumberL2"; caption: "b ="; description: qsTr("Short base b"); next: tq1.field }
+                    Entry { id: tq1; name: "NumberL3"; caption: "L₁ ="; description: qsTr("Side L1"); next: tq2.field }
+                    Entry { id: tq2; name: "NumberL4"; caption: "L₂ ="; description: qsTr("Side L2"); accept: "CalculadoraArea.Calcular" }
+                }
+                ResultHolder {
+                    objectName: "Part2PTra"
+                    Result { objectName: "TotalPTrap"; description: qsTr("Perimeter") }
+                }
             }
         }
     }

@@ -16,14 +16,16 @@ ScreenDesign {
 
     QtObject {
         id: lay
-        readonly property bool wide: design.landscape
-        readonly property real top: Theme.headerHeight + (wide ? 10 : 16)
-        readonly property real bottom: design.height - design.bannerHeight - Theme.spacing
+        // Side by side only when the solution keeps a useful width beside the inputs.
+        readonly property bool wide: design.landscape && design.width >= inputWidth + 4 * Theme.margin + 200
+        // In the page, which scrolls under the header when the window is too small.
+        readonly property real top: wide ? 10 : 16
         readonly property real inputWidth: 2 * Theme.fieldWidth + 64 + 2 * Theme.spacing
-        readonly property real inputX: wide ? Theme.margin : (design.width - inputWidth) / 2
+        readonly property real pageWidth: Math.max(design.width, inputWidth + 2 * Theme.margin)
+        readonly property real inputX: wide ? Theme.margin : (pageWidth - inputWidth) / 2
         readonly property real solutionX: wide ? inputX + inputWidth + 2 * Theme.margin : Theme.margin
         readonly property real solutionY: wide ? top : controls.y + controls.height + 20
-        readonly property real solutionWidth: design.width - solutionX - Theme.margin
+        readonly property real solutionWidth: pageWidth - solutionX - Theme.margin
     }
 
     component TermField: NumberField {
@@ -75,258 +77,270 @@ ScreenDesign {
         accent: Theme.accentFractions
     }
 
-    // ---- The two fractions and the operation between them ----
-    Row {
-        id: inputs
-        x: lay.inputX
-        y: lay.top
-        spacing: Theme.spacing
-
-        Column {
-            spacing: 4
-            TermField {
-                id: aField
-                objectName: "aText"
-                placeholderString: "a"
-                description: qsTr("First numerator")
-                nextField: bField
-            }
-            FractionBar {
-                width: Theme.fieldWidth
-                description: qsTr("first fraction bar")
-            }
-            TermField {
-                id: bField
-                objectName: "bText"
-                placeholderString: "b"
-                description: qsTr("First denominator")
-                nextField: cField
-            }
-        }
-
-        Item {
-            width: 64
-            height: aField.height * 2 + 10
-            MathText {
-                id: principal
-                objectName: "SimboloPrincipal"
-                anchors.centerIn: parent
-                width: 56
-                height: 56
-                text: "x"
-                description: qsTr("Operation")
-                fontSizeMode: Text.FixedSize
-                horizontalAlignment: Text.AlignHCenter
-                // Turned by the code for division, this face's "%" becomes a level bar
-                // between two round dots: a division sign.
-                font.family: "Nimbus Sans"
-                font.pixelSize: 48
-                font.bold: true
-                color: Theme.multiplication
-                // A darker rim keeps the light green of the addition legible on the page.
-                style: Text.Outline
-                styleColor: Qt.darker(color, 1.6)
-                // The hyphen the code writes for subtraction, drawn as long as a minus sign.
-                transform: Scale {
-                    origin.x: principal.width / 2
-                    origin.y: principal.height / 2
-                    xScale: principal.text === "-" ? 2.2 : 1
-                }
-            }
-        }
-
-        Column {
-            spacing: 4
-            TermField {
-                id: cField
-                objectName: "cText"
-                placeholderString: "c"
-                description: qsTr("Second numerator")
-                nextField: dField
-            }
-            FractionBar {
-                width: Theme.fieldWidth
-                description: qsTr("second fraction bar")
-            }
-            TermField {
-                id: dField
-                objectName: "dText"
-                placeholderString: "d"
-                description: qsTr("Second denominator")
-                acceptOperation: "CalculadoraFracciones.Resolver"
-            }
-        }
-    }
-
-    Row {
-        id: controls
-        x: lay.inputX
-        y: inputs.y + inputs.height + (lay.wide ? 16 : 14)
-        width: lay.inputWidth
-        spacing: Theme.spacing
-
-        ChoiceBox {
-            id: operation
-            objectName: "Operacion"
-            width: controls.width - solve.width - controls.spacing
-            model: [qsTr("Multiplication"), qsTr("Addition"), qsTr("Subtraction"), qsTr("Division")]
-            changeOperation: "CalculadoraFracciones.Operaciones"
-            description: qsTr("Operation")
-        }
-        AppButton {
-            id: solve
-            text: qsTr("Solve")
-            accent: Theme.accentFractions
-            operation: "CalculadoraFracciones.Resolver"
-            description: qsTr("Solve")
-            width: 116
-        }
-    }
-
-    // ---- The worked solution ----
-    Item {
-        id: solutionArea
-        x: lay.solutionX
-        y: lay.solutionY
-        width: lay.solutionWidth
-        height: Math.max(0, lay.bottom - y)
+    Flickable {
+        id: page
+        y: Theme.headerHeight
+        width: design.width
+        height: design.height - y - design.bannerHeight
+        contentWidth: Math.max(lay.pageWidth, lay.solutionX + solution.childrenRect.width * solution.scale + Theme.margin)
+        contentHeight: solutionArea.y + solutionArea.height + Theme.spacing
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-        // Shown until the first solution appears, and again after a new choice clears it.
-        Column {
-            anchors.centerIn: parent
+        // ---- The two fractions and the operation between them ----
+        Row {
+            id: inputs
+            x: lay.inputX
+            y: lay.top
             spacing: Theme.spacing
-            visible: !slide2.visible
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/assets/fractions/pieces.svg"
-                width: 150
-                height: 72
-                sourceSize.width: 300
-                sourceSize.height: 144
-                fillMode: Image.PreserveAspectFit
-                Accessible.ignored: true
-            }
-            Text {
-                width: Math.min(solutionArea.width, 300)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Type both fractions, choose the operation and press Solve.")
-                color: Theme.mutedText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall + 1
-            }
-        }
 
-        // Never seen by the pupil: the solution hides it and never shows it again.
-        PictureItem {
-            objectName: "Slide1"
-            asset: "Piezas"
-            source: "qrc:/assets/fractions/pieces.svg"
-            width: 100
-            height: 48
-            visible: false
-            description: qsTr("fraction pieces")
-        }
-
-        // Scaled down as a whole, never clipped, when very long numbers need more room than
-        // the area has (the flow's own width does not depend on the scale: no loop).
-        Flow {
-            id: solution
-            width: parent.width
-            spacing: 10
-            transformOrigin: Item.TopLeft
-            scale: Math.min(1, solutionArea.width / Math.max(1, childrenRect.width),
-                            solutionArea.height / Math.max(1, childrenRect.height))
-
-            // = (e op g) / (f x h)
-            Row {
-                Equals { objectName: "SimboloIgual1" }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    Row {
-                        id: combinedTop
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        Value { objectName: "eNumber"; description: qsTr("First term") }
-                        Sign { objectName: "SimboloSuma"; text: "+"; description: qsTr("Operation") }
-                        Value { objectName: "gNumber"; description: qsTr("Second term") }
-                    }
-                    Item {
-                        width: slide2.width
-                        height: 10
-                        FractionBar {
-                            id: slide2
-                            objectName: "Slide2"
-                            anchors.centerIn: parent
-                            numerator: combinedTop
-                            denominator: combinedBottom
-                            visible: false
-                        }
-                    }
-                    Row {
-                        id: combinedBottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        Value { objectName: "fNumber"; description: qsTr("First factor") }
-                        Sign { objectName: "SimboloMultiplicar"; text: "x"; description: qsTr("Denominator") }
-                        Value { objectName: "hNumber"; description: qsTr("Second factor") }
-                    }
+            Column {
+                spacing: 4
+                TermField {
+                    id: aField
+                    objectName: "aText"
+                    placeholderString: "a"
+                    description: qsTr("First numerator")
+                    nextField: bField
+                }
+                FractionBar {
+                    width: Theme.fieldWidth
+                    description: qsTr("first fraction bar")
+                }
+                TermField {
+                    id: bField
+                    objectName: "bText"
+                    placeholderString: "b"
+                    description: qsTr("First denominator")
+                    nextField: cField
                 }
             }
 
-            // = i / j
-            Row {
-                Equals { objectName: "SimboloIgual2" }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    Value { id: iValue; objectName: "iNumber"; description: qsTr("Numerator"); anchors.horizontalCenter: parent.horizontalCenter }
-                    Item {
-                        width: slide3.width
-                        height: 10
-                        FractionBar {
-                            id: slide3
-                            objectName: "Slide3"
-                            anchors.centerIn: parent
-                            numerator: iValue
-                            denominator: jValue
-                            visible: false
-                        }
-                    }
-                    Value { id: jValue; objectName: "jNumber"; description: qsTr("Denominator"); anchors.horizontalCenter: parent.horizontalCenter }
-                }
-            }
-
-            // = k / l, simplified
-            Row {
-                Equals { objectName: "SimboloIgual3" }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    Value { id: kValue; objectName: "kNumber"; description: qsTr("Simplified numerator"); anchors.horizontalCenter: parent.horizontalCenter }
-                    Item {
-                        width: slide4.width
-                        height: 10
-                        FractionBar {
-                            id: slide4
-                            objectName: "Slide4"
-                            anchors.centerIn: parent
-                            numerator: kValue
-                            denominator: lValue
-                            visible: false
-                        }
-                    }
-                    Value { id: lValue; objectName: "lNumber"; description: qsTr("Simplified denominator"); anchors.horizontalCenter: parent.horizontalCenter }
-                }
-            }
-
-            // = m, the decimal value
-            Row {
-                Equals { objectName: "SimboloIgual4" }
-                Value {
-                    objectName: "mNumber"
-                    description: qsTr("Decimal value")
-                    height: 86
-                    font.pixelSize: Theme.fontResult
+            Item {
+                width: 64
+                height: aField.height * 2 + 10
+                MathText {
+                    id: principal
+                    objectName: "SimboloPrincipal"
+                    anchors.centerIn: parent
+                    width: 56
+                    height: 56
+                    text: "x"
+                    description: qsTr("Operation")
+                    fontSizeMode: Text.FixedSize
+                    horizontalAlignment: Text.AlignHCenter
+                    // Turned by the code for division, this face's "%" becomes a level bar
+                    // between two round dots: a division sign.
+                    font.family: "Nimbus Sans"
+                    font.pixelSize: 48
                     font.bold: true
-                    color: Theme.accentFractions
+                    color: Theme.multiplication
+                    // A darker rim keeps the light green of the addition legible on the page.
+                    style: Text.Outline
+                    styleColor: Qt.darker(color, 1.6)
+                    // The hyphen the code writes for subtraction, drawn as long as a minus sign.
+                    transform: Scale {
+                        origin.x: principal.width / 2
+                        origin.y: principal.height / 2
+                        xScale: principal.text === "-" ? 2.2 : 1
+                    }
+                }
+            }
+
+            Column {
+                spacing: 4
+                TermField {
+                    id: cField
+                    objectName: "cText"
+                    placeholderString: "c"
+                    description: qsTr("Second numerator")
+                    nextField: dField
+                }
+                FractionBar {
+                    width: Theme.fieldWidth
+                    description: qsTr("second fraction bar")
+                }
+                TermField {
+                    id: dField
+                    objectName: "dText"
+                    placeholderString: "d"
+                    description: qsTr("Second denominator")
+                    acceptOperation: "CalculadoraFracciones.Resolver"
+                }
+            }
+        }
+
+        Row {
+            id: controls
+            x: lay.inputX
+            y: inputs.y + inputs.height + (lay.wide ? 16 : 14)
+            width: lay.inputWidth
+            spacing: Theme.spacing
+
+            ChoiceBox {
+                id: operation
+                objectName: "Operacion"
+                width: controls.width - solve.width - controls.spacing
+                model: [qsTr("Multiplication"), qsTr("Addition"), qsTr("Subtraction"), qsTr("Division")]
+                changeOperation: "CalculadoraFracciones.Operaciones"
+                description: qsTr("Operation")
+            }
+            AppButton {
+                id: solve
+                text: qsTr("Solve")
+                accent: Theme.accentFractions
+                operation: "CalculadoraFracciones.Resolver"
+                description: qsTr("Solve")
+                width: 116
+            }
+        }
+
+        // ---- The worked solution ----
+        Item {
+            id: solutionArea
+            x: lay.solutionX
+            y: lay.solutionY
+            width: lay.solutionWidth
+            // The rest of the view, or what the solution needs when it is longer.
+            height: Math.max(page.height - y - Theme.spacing, solution.childrenRect.height * solution.scale)
+
+            // Shown until the first solution appears, and again after a new choice clears it.
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.spacing
+                visible: !slide2.visible
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: "qrc:/assets/fractions/pieces.svg"
+                    width: 150
+                    height: 72
+                    sourceSize.width: 300
+                    sourceSize.height: 144
+                    fillMode: Image.PreserveAspectFit
+                    Accessible.ignored: true
+                }
+                Text {
+                    width: Math.min(solutionArea.width, 300)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Type both fractions, choose the operation and press Solve.")
+                    color: Theme.mutedText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall + 1
+                }
+            }
+
+            // Never seen by the pupil: the solution hides it and never shows it again.
+            PictureItem {
+                objectName: "Slide1"
+                asset: "Piezas"
+                source: "qrc:/assets/fractions/pieces.svg"
+                width: 100
+                height: 48
+                visible: false
+                description: qsTr("fraction pieces")
+            }
+
+            // Scaled down as a whole when very long numbers need more room than the area has,
+            // never below the readable minimum; what is still too wide scrolls with the page
+            // (the flow's own width does not depend on the scale: no loop).
+            Flow {
+                id: solution
+                width: parent.width
+                spacing: 10
+                transformOrigin: Item.TopLeft
+                scale: Math.max(Theme.minimumPixelSize / Theme.fontLarge,
+                                Math.min(1, solutionArea.width / Math.max(1, childrenRect.width)))
+
+                // = (e op g) / (f x h)
+                Row {
+                    Equals { objectName: "SimboloIgual1" }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Row {
+                            id: combinedTop
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            Value { objectName: "eNumber"; description: qsTr("First term") }
+                            Sign { objectName: "SimboloSuma"; text: "+"; description: qsTr("Operation") }
+                            Value { objectName: "gNumber"; description: qsTr("Second term") }
+                        }
+                        Item {
+                            width: slide2.width
+                            height: 10
+                            FractionBar {
+                                id: slide2
+                                objectName: "Slide2"
+                                anchors.centerIn: parent
+                                numerator: combinedTop
+                                denominator: combinedBottom
+                                visible: false
+                            }
+                        }
+                        Row {
+                            id: combinedBottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            Value { objectName: "fNumber"; description: qsTr("First factor") }
+                            Sign { objectName: "SimboloMultiplicar"; text: "x"; description: qsTr("Denominator") }
+                            Value { objectName: "hNumber"; description: qsTr("Second factor") }
+                        }
+                    }
+                }
+
+                // = i / j
+                Row {
+                    Equals { objectName: "SimboloIgual2" }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Value { id: iValue; objectName: "iNumber"; description: qsTr("Numerator"); anchors.horizontalCenter: parent.horizontalCenter }
+                        Item {
+                            width: slide3.width
+                            height: 10
+                            FractionBar {
+                                id: slide3
+                                objectName: "Slide3"
+                                anchors.centerIn: parent
+                                numerator: iValue
+                                denominator: jValue
+                                visible: false
+                            }
+                        }
+                        Value { id: jValue; objectName: "jNumber"; description: qsTr("Denominator"); anchors.horizontalCenter: parent.horizontalCenter }
+                    }
+                }
+
+                // = k / l, simplified
+                Row {
+                    Equals { objectName: "SimboloIgual3" }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Value { id: kValue; objectName: "kNumber"; description: qsTr("Simplified numerator"); anchors.horizontalCenter: parent.horizontalCenter }
+                        Item {
+                            width: slide4.width
+                            height: 10
+                            FractionBar {
+                                id: slide4
+                                objectName: "Slide4"
+                                anchors.centerIn: parent
+                                numerator: kValue
+                                denominator: lValue
+                                visible: false
+                            }
+                        }
+                        Value { id: lValue; objectName: "lNumber"; description: qsTr("Simplified denominator"); anchors.horizontalCenter: parent.horizontalCenter }
+                    }
+                }
+
+                // = m, the decimal value
+                Row {
+                    Equals { objectName: "SimboloIgual4" }
+                    Value {
+                        objectName: "mNumber"
+                        description: qsTr("Decimal value")
+                        height: 86
+                        font.pixelSize: Theme.fontResult
+                        font.bold: true
+                        color: Theme.accentFractions
+                    }
                 }
             }
         }

@@ -222,6 +222,13 @@ struct Recipe {
 
 const Recipe kRecipes[] = {
     {"home", "screen Inicio\n"},
+    {"fractions",
+     "screen ResolverFracciones\ntype aText -1234.56\ntype bText 7\ntype cText 25\ntype dText -48\n"
+     "choose Operacion 1\ncall CalculadoraFracciones.Resolver\nwait 2\nad close\nreview close\n"},
+    {"area",
+     "screen EscenaArea\ncall ControladorArea.CanvasShape\ncall ControladorArea.PressTrap\n"
+     "type NumberB 12345.67\ntype Numberb 9876.5\ntype Numberh 4321\ncall CalculadoraArea.Calcular\nwait 2\n"
+     "ad close\n"},
     {"ruffini",
      "screen EscenaRufinni\ntype aText 1\ntype bText 0\ntype cText -14\ntype dText 0\ntype eText 49\n"
      "type fText 0\ntype gText -36\ncall CalculadoraRuffini.DividirP\ncall CalculadoraRuffini.DividirQ\n"
