@@ -14,7 +14,8 @@ struct Color {
     float r = 0, g = 0, b = 0, a = 0;
     friend bool operator==(const Color&, const Color&) = default;
     static constexpr Color fromBytes(int r, int g, int b, int a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        const auto unit = [](int byte) { return static_cast<float>(byte) / 255.0f; };
+        return {unit(r), unit(g), unit(b), unit(a)};
     }
 };
 

@@ -248,9 +248,9 @@ void Engine::frame() {
     for (auto& component : snapshot) {
         if (!stillHere()) break;
         auto& routines = component->routines_;
-        for (auto it = routines.begin(); it != routines.end(); ++it) {
-            if (it->finished()) continue;
-            const auto& p = it->promise();
+        for (auto& routine : routines) {
+            if (routine.finished()) continue;
+            const auto& p = routine.promise();
             // Routines started during this frame began their wait now and are not yet due.
             if (!p.isDue(now)) continue;
             {
@@ -258,15 +258,15 @@ void Engine::frame() {
                 if (stepObserver_) {
                     const double dueAt = p.dueAt(now);
                     const auto began = std::chrono::steady_clock::now();
-                    runStep(*it);
+                    runStep(routine);
                     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
                     stepObserver_({now - dueAt, took.count()});
                 } else {
-                    runStep(*it);
+                    runStep(routine);
                 }
             }
             applyPendingLoad();
-            // A load cleared this list: `it` is gone with it.
+            // A load cleared this list: `routine` is gone with it.
             if (!stillHere()) break;
         }
         if (stillHere()) routines.remove_if([](const StepRoutine& r) { return r.finished(); });

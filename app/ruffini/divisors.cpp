@@ -77,7 +77,7 @@ bool isPrime(u64 n) {
 
 // Montgomery arithmetic modulo an odd n < 2^53, with R = 2^64: one product and its reduction
 // in three multiplications and no division, the step the factor search repeats.
-__extension__ typedef unsigned __int128 u128;
+__extension__ using u128 = unsigned __int128;
 
 struct Montgomery {
     explicit Montgomery(u64 value) : n(value), inverse(value) {
@@ -229,7 +229,7 @@ std::vector<std::uint64_t> primeFactors(std::uint64_t n) {
         }
     }
     if (n > 1) {
-        if (n < 1000 * 1000)
+        if (n < 1'000'000)
             factors.push_back(n);
         else
             collectFactors(n, factors);

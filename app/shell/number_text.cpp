@@ -407,8 +407,9 @@ std::string formatTwoDecimals(double value, const platform::NumberFormat& curren
         const int i = d.exponent - place;
         return i >= 0 && i < 15 ? d.digits[static_cast<std::size_t>(i)] : '0';
     };
-    std::string digits(static_cast<std::size_t>(top + 4), '0');
-    for (int place = top; place >= -2; --place) digits[static_cast<std::size_t>(top - place + 1)] = digitAt(place);
+    std::string digits(static_cast<std::size_t>(top) + 4, '0');
+    std::size_t at = 1;
+    for (int place = top; place >= -2; --place) digits[at++] = digitAt(place);
     if (digitAt(-3) >= '5') {
         std::size_t i = digits.size() - 1;
         while (digits[i] == '9') digits[i--] = '0';

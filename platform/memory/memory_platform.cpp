@@ -90,7 +90,7 @@ bool MemoryBanner::isVisible() const {
 }
 
 void MemoryAdService::initialize(std::function<void()> done) {
-    calls.push_back("initialize");
+    calls.emplace_back("initialize");
     if (done) done();
 }
 
@@ -109,7 +109,7 @@ std::shared_ptr<Banner> MemoryAdService::createBanner(const std::string& unitId,
 }
 
 AdRequest MemoryAdService::buildRequest() {
-    calls.push_back("buildRequest");
+    calls.emplace_back("buildRequest");
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "app/registry.h"
 #include "platform/memory/memory_platform.h"
 #include "tests/area/area_design.h"
+#include "tests/support/test_support.h"
 
 namespace area_test {
 
@@ -55,17 +56,12 @@ protected:
         return *c;
     }
 
-    // The node of that name a lookup would find now (only active ones).
-    std::shared_ptr<MemoryNode> active(const std::string& name) {
-        return std::dynamic_pointer_cast<MemoryNode>(screen().findActive(name).lock());
-    }
+    // The elements on the nodes a look-up by name finds now (only active ones).
     MemoryEntryField* activeField(const std::string& name) {
-        auto n = active(name);
-        return n ? dynamic_cast<MemoryEntryField*>(n->element().get()) : nullptr;
+        return test_support::activeElement<MemoryEntryField>(screen(), name);
     }
     MemoryLabel* activeLabel(const std::string& name) {
-        auto n = active(name);
-        return n ? dynamic_cast<MemoryLabel*>(n->element().get()) : nullptr;
+        return test_support::activeElement<MemoryLabel>(screen(), name);
     }
     // Types into the field of the active panel, as the user sees only that one.
     void typeActive(const std::string& name, const std::string& text) {

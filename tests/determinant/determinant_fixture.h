@@ -9,6 +9,7 @@
 #include "app/ads/ad_managers.h"
 #include "app/registry.h"
 #include "platform/memory/memory_platform.h"
+#include "tests/support/test_support.h"
 
 namespace determinant_test {
 
@@ -62,11 +63,9 @@ public:
     }
 
     platform::memory::MemoryLabel& label(const std::string& name) const {
-        auto* l = p.screen().label(name);
-        if (!l) throw std::logic_error("no label " + name);
-        return *l;
+        return test_support::label(p.screen(), name);
     }
-    bool panelShown(const std::string& name) const { return p.screen().panel(name)->isShown(); }
+    bool panelShown(const std::string& name) const { return test_support::panel(p.screen(), name).isShown(); }
     bool nodeActive(const std::string& name) const { return p.screen().node(name)->isActive(); }
 
     // How often the placement was asked to show its full-screen ad, loaded or not.

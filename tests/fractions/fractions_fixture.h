@@ -12,6 +12,7 @@
 #include "app/fractions/symbol_controller.h"
 #include "app/registry.h"
 #include "platform/memory/memory_platform.h"
+#include "tests/support/test_support.h"
 
 namespace fractions_test {
 
@@ -61,9 +62,7 @@ protected:
     }
 
     platform::memory::MemoryLabel& label(const std::string& name) const {
-        auto* l = p.screen().label(name);
-        if (!l) throw std::logic_error("no label " + name);
-        return *l;
+        return test_support::label(p.screen(), name);
     }
     std::string text(const std::string& name) const { return label(name).text(); }
     bool shown(const std::string& name) const {
@@ -100,18 +99,7 @@ protected:
         return s;
     }
 
-    // Runs the next due step in the first frame just after its due time; a routine waiting
-    // on a service operation gets an ordinary frame. False when nothing is waiting.
-    bool nextStep() {
-        const auto due = p.engine.nextWakeTime();
-        if (!due) return false;
-        if (*due > p.clock.now())
-            p.clock.set(*due + 1e-6);
-        else
-            p.clock.advance(platform::memory::MemoryPlatform::kFrame);
-        p.engine.frame();
-        return true;
-    }
+    bool nextStep() { return test_support::nextStep(p); }
 
     // Presses the solve button and records the screen after the press and after every
     // later step, until the calculator's routines have ended. The last entry is that end.

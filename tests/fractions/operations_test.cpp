@@ -120,11 +120,7 @@ TEST_P(WorkedExample, EndsWithTheWrittenSolution) {
     for (std::size_t n = 1; n < kSigns.size(); ++n) EXPECT_TRUE(end.signsShown[n]) << kSigns[n];
 }
 
-std::string caseName(std::string_view tag) {
-    std::string name;
-    for (char ch : tag) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-}
+using test_support::caseName;
 
 INSTANTIATE_TEST_SUITE_P(Fractions, WorkedExample, ::testing::ValuesIn(kWorked),
                          [](const auto& info) { return caseName(info.param.tag); });

@@ -21,8 +21,7 @@ std::string textOf(Session& session, const char* name) {
 
 // Types each entry into the focused field and presses Enter, checking where the focus goes.
 void typeAndEnter(Session& session, const std::vector<std::pair<const char*, const char*>>& entries) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto& [field, text] = entries[i];
+    for (const auto& [field, text] : entries) {
         ASSERT_NE(focused(session), nullptr);
         ASSERT_EQ(focused(session)->objectName().toStdString(), field);
         for (const char* c = text; *c; ++c) QTest::keyClick(&session.window(), *c);

@@ -13,6 +13,7 @@
 #include "app/quadratic/calculadora_segundo_grado.h"
 #include "app/registry.h"
 #include "platform/memory/memory_platform.h"
+#include "tests/support/test_support.h"
 
 namespace quadratic_test {
 
@@ -26,11 +27,7 @@ inline void buildPanels(platform::memory::MemoryScreen& screen) {
         screen.rootNode()->add(name)->carry<platform::memory::MemoryPanel>();
 }
 
-inline std::string caseName(std::string_view tag) {
-    std::string name;
-    for (char ch : tag) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-}
+using test_support::caseName;
 
 class QuadraticScreen : public ::testing::Test {
 protected:
@@ -46,11 +43,7 @@ protected:
         return static_cast<app::quadratic::CalculadoraSegundoGrado&>(*c);
     }
 
-    std::string text(const std::string& name) const {
-        auto* l = p.screen().label(name);
-        if (!l) throw std::logic_error("no label " + name);
-        return l->text();
-    }
+    std::string text(const std::string& name) const { return test_support::label(p.screen(), name).text(); }
 
     // Whether the element itself is set shown (a panel: whether the layer is shown).
     bool shown(const std::string& name) const {
@@ -77,14 +70,7 @@ protected:
     void solve() { p.call("CalculadoraSegundoGrado.AplicarEcuacion"); }
     void toggle() { p.call("CalculadoraSegundoGrado.ShowResults"); }
 
-    // Runs the next due step in a frame just after its due time; false when nothing waits.
-    bool nextStep() {
-        const auto due = p.engine.nextWakeTime();
-        if (!due) return false;
-        p.clock.set(*due + 1e-6);
-        p.engine.frame();
-        return true;
-    }
+    bool nextStep() { return test_support::nextStep(p); }
 
     // Presses solve and runs the steps; returns the seconds from the press to the step in
     // which the controller's last routine ended (0 if it started none).

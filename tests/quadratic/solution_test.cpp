@@ -173,7 +173,7 @@ const Format kFormats[] = {
     {"decimal_comma", platform::memory::decimalCommaFormat()},
 };
 
-std::string inFormat(std::string text, const platform::NumberFormat& format) {
+std::string inFormat(const std::string& text, const platform::NumberFormat& format) {
     std::string out;
     for (char ch : text) out += ch == '.' ? format.decimalSeparator : std::string(1, ch);
     return out;

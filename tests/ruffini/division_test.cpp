@@ -167,7 +167,7 @@ TEST_F(Division, FirstDivisionMoments) {
         // All coefficients 0 and x = 0: every value is 0 and the remainder too.
         enter({"0", "0", "0", "0", "0", "0", "0"}, "0");
         auto watched = kFirstTable;
-        watched.push_back("Raiz1");
+        watched.emplace_back("Raiz1");
         const auto changed = watch(
             watched, [&] { solve(); }, 1.6);
         for (std::size_t i = 0; i < kFirstTable.size(); ++i) {
@@ -281,7 +281,7 @@ TEST_F(Division, LaterDivisionMoments) {
     solveAndFinish();
     p.type("x1Text", "2");
     auto second = kSecondTable;
-    second.push_back("Raiz2");
+    second.emplace_back("Raiz2");
     auto changed = watch(
         second, [&] { solve(); }, 1.8);
     const std::vector<double> secondMoments{.5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
@@ -293,7 +293,7 @@ TEST_F(Division, LaterDivisionMoments) {
 
     p.type("x2Text", "3");
     auto third = kThirdTable;
-    third.push_back("Raiz3");
+    third.emplace_back("Raiz3");
     changed = watch(
         third, [&] { solve(); }, 1.5);
     // ax2 is computed at 0.4 s and shown at 0.5 s.
@@ -306,7 +306,7 @@ TEST_F(Division, LaterDivisionMoments) {
 
     p.type("x3Text", "-1");
     auto fourth = kFourthTable;
-    fourth.push_back("Raiz4");
+    fourth.emplace_back("Raiz4");
     changed = watch(
         fourth, [&] { solve(); }, 1.2);
     const std::vector<double> fourthMoments{.3, .4, .5, .6, .7, .8, .9, 1.0};

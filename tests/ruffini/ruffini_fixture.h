@@ -13,6 +13,7 @@
 #include "app/ruffini/calculadora_ruffini.h"
 #include "app/ruffini/symbol_controller_ruffini.h"
 #include "platform/memory/memory_platform.h"
+#include "tests/support/test_support.h"
 
 namespace ruffini_test {
 
@@ -47,11 +48,7 @@ protected:
     }
 
     MemoryScreen& screen() const { return p.screen(); }
-    std::string text(const std::string& label) const {
-        auto* l = screen().label(label);
-        if (!l) throw std::logic_error("no label " + label);
-        return l->text();
-    }
+    std::string text(const std::string& label) const { return test_support::label(screen(), label).text(); }
     bool shown(const std::string& label) const { return screen().label(label)->isShown(); }
 
     // Types the coefficients, highest power first (fewer than seven leave the rest as they
@@ -74,6 +71,7 @@ protected:
     }
     std::vector<std::string> texts(const std::vector<std::string>& labels) const {
         std::vector<std::string> out;
+        out.reserve(labels.size());
         for (const auto& l : labels) out.push_back(text(l));
         return out;
     }

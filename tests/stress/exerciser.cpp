@@ -112,7 +112,7 @@ std::string hostileText(std::mt19937_64& rng) {
         case 3: {
             std::uniform_real_distribution<double> value(-1e6, 1e6);
             std::ostringstream s;
-            s.precision(1 + rng() % 17);
+            s.precision(static_cast<std::streamsize>(1 + rng() % 17));
             s << value(rng);
             return s.str();
         }
@@ -344,7 +344,7 @@ int childRun(unsigned long long seed, long actions, bool memory, const std::stri
         visitAll(100);
         const long after = residentKb();
         std::printf("exerciser: resident memory %ld kB after warm-up, %ld kB after 600 more visits\n", warm, after);
-        if (after - warm > 8 * 1024) problem("memory grew by " + std::to_string(after - warm) + " kB over 600 visits");
+        if (after - warm > 8L * 1024) problem("memory grew by " + std::to_string(after - warm) + " kB over 600 visits");
     }
     if (!firstProblem.empty()) {
         std::fprintf(stderr, "exerciser: %s\n", firstProblem.c_str());
@@ -374,8 +374,9 @@ int supervise(const std::string& self, unsigned long long seed, long actions, bo
         dup2(err, 2);
         std::vector<std::string> args{
             self, "--child", "--seed", std::to_string(seed), "--actions", std::to_string(actions), "--log", logFile};
-        if (memory) args.push_back("--memory");
+        if (memory) args.emplace_back("--memory");
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(self.c_str(), argv.data());
