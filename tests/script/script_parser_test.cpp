@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "src/script_reader.h"
 
@@ -152,7 +153,7 @@ std::vector<std::string> readAll(const std::string& text, std::size_t chunk, std
     for (int guard = 0; guard < 1000; ++guard) {
         const ScriptLine line = reader.next();
         if (line.status == Status::End) {
-            out.push_back("end");
+            out.emplace_back("end");
             break;
         }
         if (line.status == Status::Error) {
@@ -237,8 +238,9 @@ TEST(ScriptLineReader, AFailedReadIsAnErrorOfTheLineBeingRead) {
     int calls = 0;
     ScriptLineReader reader([&](char* buffer, std::size_t, std::string& why) -> long {
         if (calls++ == 0) {
-            std::memcpy(buffer, "dump\nlo", 7);
-            return 7;
+            const std::string_view chunk = "dump\nlo";
+            std::copy_n(chunk.data(), chunk.size(), buffer);
+            return static_cast<long>(chunk.size());
         }
         why = "Input/output error";
         return -1;
