@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>

@@ -17,11 +17,11 @@ std::string pickLanguage(const std::string& requested, const QStringList& device
     if (!requested.empty()) return requested;
     for (const QString& entry : deviceLanguages) {
         // "es-ES", "es_ES.UTF-8", "es": the language is what comes before the region.
-        const std::string language = entry.section(QLatin1Char('-'), 0, 0)
-                                         .section(QLatin1Char('_'), 0, 0)
-                                         .section(QLatin1Char('.'), 0, 0)
-                                         .toLower()
-                                         .toStdString();
+        std::string language = entry.section(QLatin1Char('-'), 0, 0)
+                                   .section(QLatin1Char('_'), 0, 0)
+                                   .section(QLatin1Char('.'), 0, 0)
+                                   .toLower()
+                                   .toStdString();
         if (speaksLanguage(language)) return language;
     }
     return "en";

@@ -183,7 +183,7 @@ std::vector<std::string> checkPinned(QQuickItem* root, bool home) {
             problems.push_back(describe(item).toStdString() + " is out of sight at " + str(item->mapRectToScene(box)));
         return true;
     });
-    if (found == 0 && !home) problems.push_back("no way home found");
+    if (found == 0 && !home) problems.emplace_back("no way home found");
     return problems;
 }
 
@@ -273,7 +273,7 @@ std::vector<Size> sizesFor(double scale) {
 }
 
 QString shotDir() {
-    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("layout-shots"));
+    QString dir = QDir::current().absoluteFilePath(QStringLiteral("layout-shots"));
     QDir().mkpath(dir);
     return dir;
 }
