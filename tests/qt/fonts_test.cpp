@@ -15,6 +15,7 @@
 
 #include "platform/qt/fonts.h"
 #include "support.h"
+#include "tests/private_dirs.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ TEST(Fonts, WhatThePupilTypesIsDrawnWhenItShows) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    // Qt's and fontconfig's caches go to a folder of the run's own, not the home folder.
+    pasoapaso_tests::PrivateDirs dirs("pasoapaso-font-tests");
     platform::qt::limitFontsToAppFont();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

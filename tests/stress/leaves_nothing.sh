@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: pasoapaso developers
 #
-# leaves_nothing.sh QT_TESTS EXERCISER APP SCENARIO_RUNNER SCENARIO: the Qt tests, the
-# exerciser and a scenario run with a home folder and a temporary directory of their own, and
-# no XDG folders set, as on a developer's machine; afterwards both must be as empty as before.
+# leaves_nothing.sh EXERCISER APP SCENARIO_RUNNER SCENARIO QT_TESTS...: the Qt test programs,
+# the exerciser and a scenario run with a home folder and a temporary directory of their own,
+# and no XDG folders set, as on a developer's machine; afterwards both must be as empty as before.
 set -uo pipefail
-qt_tests="$1" exerciser="$2" app="$3" runner="$4" scenario="$5"
+exerciser="$1" app="$2" runner="$3" scenario="$4"
+shift 4
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/home" "$work/tmp" "$work/out"
@@ -14,7 +15,9 @@ unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DI
 export HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen
 status=0
 
-"$qt_tests" >"$work/out/qt" 2>&1 || { echo "the Qt tests failed:"; tail -20 "$work/out/qt"; status=1; }
+for qt_tests in "$@"; do
+    "$qt_tests" >"$work/out/qt" 2>&1 || { echo "$qt_tests failed:"; tail -20 "$work/out/qt"; status=1; }
+done
 "$exerciser" --seed 11 --actions 100 >"$work/out/exerciser" 2>&1 || { echo "the exerciser failed:"; tail -20 "$work/out/exerciser"; status=1; }
 name="$(basename "$scenario" .txt)"
 cmake -DAPP="$app" -DSCRIPT="$scenario" -DEXPECTED="$(dirname "$scenario")/$name.expected" \

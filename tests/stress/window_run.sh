@@ -93,9 +93,12 @@ if [ -n "$left" ]; then
     for p in $left; do kill "$p" 2>/dev/null; done
 fi
 
-# 2. A session bus: the accessibility bridge joins it (one more connection while the app runs).
+# 2. A session bus: the accessibility bridge joins it (one more connection while the app runs),
+# and whatever the bus starts for it is gone with the bus.
 if command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null; then
-    bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile | tr '\n' ' ')"
+    token="bus-$$"
+    bus="$(env PASOAPASO_TEST_TOKEN="$token" XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" \
+        dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile | tr '\n' ' ')"
     address="${bus%% *}"
     bus_pid="$(awk '{print $2}' <<<"$bus")"
     pids+=("$bus_pid")
@@ -105,7 +108,7 @@ if command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null; then
     }
     before="$(connections)"
     env DBUS_SESSION_BUS_ADDRESS="$address" XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" \
-        "$app" >/dev/null 2>"$work/err2" &
+        PASOAPASO_TEST_TOKEN="$token" "$app" >/dev/null 2>"$work/err2" &
     app_pid=$!
     pids+=("$app_pid")
     if shown "$app_pid"; then
@@ -121,6 +124,16 @@ if command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null; then
     fi
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
+    kill "$bus_pid" 2>/dev/null
+    for _ in $(seq 50); do
+        left="$(marked "$token")"
+        [ -z "$left" ] && break
+        sleep 0.1
+    done
+    if [ -n "$left" ]; then
+        fail "left running after the app and its bus: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
+        for p in $left; do kill "$p" 2>/dev/null; done
+    fi
 else
     echo "no dbus-daemon: the session-bus case is not checked"
 fi
