@@ -32,6 +32,8 @@ else
     pids+=($!)
 fi
 export DISPLAY="$display"
+# A real window: the test presets choose the offscreen platform for every other test.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A stand-in for dbus-launch where the real one is missing: it leaves a process behind, as the
