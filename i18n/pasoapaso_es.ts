@@ -517,6 +517,10 @@ unidad %1</translation>
 <context>
     <name>EscenaSegundoGrado</name>
     <message>
+        <source>answer</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
         <source>root of</source>
         <translation>raíz de</translation>
     </message>

@@ -600,6 +600,15 @@ ScreenDesign {
                             resultName: "Result2"
                         }
                     }
+
+                    // The roots as a teacher writes them, the last line of the working.
+                    Message {
+                        objectName: "answerLine"
+                        width: parent.width
+                        visible: text !== ""
+                        font.bold: true
+                        description: qsTr("answer")
+                    }
                 }
             }
         }

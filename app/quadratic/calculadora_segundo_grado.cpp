@@ -43,7 +43,8 @@ void CalculadoraSegundoGrado::declare(platform::Declaration& dc) {
         .field(PASO_FIELD(Result2))
         .field(PASO_FIELD(SimboloPosNe))
         .field(PASO_FIELD(Bien))
-        .field(PASO_FIELD(Mal));
+        .field(PASO_FIELD(Mal))
+        .field(PASO_FIELD(answerLine));
     dc.operation(PASO_OPERATION(Selecte))
         .operation(PASO_OPERATION(Selecte2))
         .operation(PASO_OPERATION(Actualizar))
@@ -82,12 +83,14 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
         symbols.CuartaParte->setShown(false);
         symbols.QuintaParte->setShown(false);
         symbols.SextaParte->setShown(false);
+        answerLine->setText("");
         shell::appreview::instance->MostrarResena();
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         ads::AdManagerQuindel::instance->ShowPantallaCompleta();
         startRoutine(EcuacionSegundoGrado());
     } else {
+        answerLine->setText("");
         SymbolControllerSegundoGrado::instance->DeshabilitarTODO();
     }
     Reseñador += 1;

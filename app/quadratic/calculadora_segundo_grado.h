@@ -51,12 +51,15 @@ public:
     platform::Ref<platform::Label> Result2;
     platform::Ref<platform::Label> SimboloPosNe;
     platform::Ref<platform::PictureAsset> Bien, Mal;
+    platform::Ref<platform::Label> answerLine;
 
 private:
     platform::StepRoutine EcuacionSegundoGrado();
 
     // Pieces of the routine's steps that do not wait.
     void writeRadicalRoot(bool first);
+    // The last line of the working: the roots as a teacher writes them.
+    void writeAnswer();
 
     bool Controller = false;
     bool Slides = false;

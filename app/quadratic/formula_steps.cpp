@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/quadratic/calculadora_segundo_grado.h"
+
+#include "app/quadratic/answer_line.h"
 #include "app/quadratic/symbol_controller_segundo_grado.h"
 #include "app/shell/number_text.h"
 
@@ -34,6 +36,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     Slides = false;
     Result1->setShown(false);
     Result2->setShown(false);
+    answerLine->setText("");
     co_await wait(0.1f);
 
     symbols().SegundaParte->setShown(true);
@@ -91,6 +94,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         symbols().NoSolution->setShown(true);
         symbols().QuintaParte->setShown(false);
         symbols().SextaParte->setShown(false);
+        writeAnswer();
         co_return;
     } else {
         co_return;  // not a number
@@ -121,6 +125,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         Controller = false;
         kNumber->setShown(true);
         kNumber2->setShown(true);
+        writeAnswer();
         co_return;
     }
 
@@ -172,6 +177,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         kNumber2->setShown(true);
         mNumber->setShown(true);
         mNumber2->setShown(true);
+        writeAnswer();
         co_return;
     }
 
@@ -211,6 +217,25 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     kNumber2->setShown(true);
     mNumber->setShown(true);
     mNumber2->setShown(true);
+    writeAnswer();
+}
+
+void CalculadoraSegundoGrado::writeAnswer() {
+    const auto line =
+        rootsAnswer(a, b, c, currentFormat(), tr("No real solution: no real number squared gives a negative number."));
+    if (line) {
+        answerLine->setText(*line);
+        return;
+    }
+    developerLog().write(
+        "quadratic: the exact values do not fit in 128 bits; the answer line is written from the working");
+    if (h < 0)
+        answerLine->setText(tr("No real solution: no real number squared gives a negative number."));
+    else if (h == 0)
+        answerLine->setText("x \xE2\x89\x88 " + twoDecimals(R1));
+    else
+        answerLine->setText("x\xE2\x82\x81 \xE2\x89\x88 " + twoDecimals(R1) + ";  x\xE2\x82\x82 \xE2\x89\x88 " +
+                            twoDecimals(R2));
 }
 
 // One root in radical form, the square factor taken out of the root where one up to 1000²

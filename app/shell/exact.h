@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/number_format.h"
+
+namespace app::shell {
+
+// Whole numbers of 128 bits: room for the squares and products of school exercises whose
+// inputs have up to 18 significant digits.
+__extension__ typedef __int128 Whole;
+
+// An exact fraction in lowest terms, the sign in the numerator.
+struct Rational {
+    Whole num = 0;
+    Whole den = 1;
+    bool isWhole() const { return den == 1; }
+    friend bool operator==(const Rational&, const Rational&) = default;
+};
+
+// Every operation gives nothing when a value would leave the 128 bits.
+std::optional<Rational> makeRational(Whole num, Whole den);
+std::optional<Rational> add(const Rational& x, const Rational& y);
+std::optional<Rational> subtract(const Rational& x, const Rational& y);
+std::optional<Rational> multiply(const Rational& x, const Rational& y);
+std::optional<Rational> divide(const Rational& x, const Rational& y);
+
+// The decimal a pupil typed, from the number it was read as: the shortest decimal that reads
+// back as `value` (what the pupil typed, up to 17 significant digits). Nothing for an
+// infinite or not-a-number value, or one too large for the representation.
+std::optional<Rational> fromTyped(double value);
+
+Whole greatestCommonDivisor(Whole x, Whole y);
+// The integer square root: the r with r² ≤ n < (r + 1)², for n ≥ 0.
+Whole integerSquareRoot(Whole n);
+
+// n = outside² × inside with inside free of square factors, for n > 0. Factors are sought up
+// to 10^6; nothing when what is left above that could still hide a square.
+struct SquareFactor {
+    Whole outside;
+    Whole inside;
+};
+std::optional<SquareFactor> splitSquareFactor(Whole n);
+
+// Texts in the current format: "3", "-1/2".
+std::string wholeText(Whole value, const platform::NumberFormat& format);
+std::string fractionText(const Rational& value, const platform::NumberFormat& format);
+// Rounded to two decimals exactly, halves away from zero, without trailing zeros: 7/200 is
+// 0.04, 1/3 is 0.33, -1/2 is -0.5.
+std::string twoDecimalsText(const Rational& value, const platform::NumberFormat& format);
+
+}  // namespace app::shell
