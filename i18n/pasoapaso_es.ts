@@ -700,6 +700,10 @@ unidad %1</translation>
 <context>
     <name>ResolverFracciones</name>
     <message>
+        <source>answer</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
         <source>equals</source>
         <translation>igual a</translation>
     </message>

@@ -343,6 +343,19 @@ ScreenDesign {
                     }
                 }
             }
+
+            // The result as a teacher writes it, the last line of the working.
+            MathText {
+                objectName: "answerLine"
+                width: parent.width
+                visible: text !== ""
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.FixedSize
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                color: Theme.accentFractions
+                description: qsTr("answer")
+            }
         }
     }
 }

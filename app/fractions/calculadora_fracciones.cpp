@@ -45,7 +45,8 @@ void CalculadoraFracciones::declare(platform::Declaration& dc) {
         .field(PASO_FIELD(jNumber))
         .field(PASO_FIELD(kNumber))
         .field(PASO_FIELD(lNumber))
-        .field(PASO_FIELD(mNumber));
+        .field(PASO_FIELD(mNumber))
+        .field(PASO_FIELD(answerLine));
     dc.operation(PASO_OPERATION(Operaciones))
         .operation(PASO_OPERATION(ActualizarNumeros))
         .operation(PASO_OPERATION(ConvertirAint))
@@ -68,6 +69,7 @@ void CalculadoraFracciones::DisableSymbol() {
     SymbolController::instance->DesactivarSimbolos();
     for (auto* label : {&eNumber, &fNumber, &gNumber, &hNumber, &iNumber, &jNumber, &kNumber, &lNumber, &mNumber})
         (*label)->setText("");
+    answerLine->setText("");
 }
 
 void CalculadoraFracciones::Operaciones() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/fractions/answer_line.h"
 #include "app/shell/calculator.h"
 
 namespace app::fractions {
@@ -27,6 +28,7 @@ public:
     platform::Ref<platform::ChoiceList> Operacion;
     platform::Ref<platform::EntryField> aText, bText, cText, dText;
     platform::Ref<platform::Label> eNumber, fNumber, gNumber, hNumber, iNumber, jNumber, kNumber, lNumber, mNumber;
+    platform::Ref<platform::Label> answerLine;
 
     // For tests: what the worked solution holds.
     struct Values {
@@ -50,6 +52,8 @@ private:
     platform::StepRoutine Substraction();
     platform::StepRoutine Divide();
     platform::StepRoutine Product(bool invertSecond);
+    // The last line of the working: the result as a teacher writes it.
+    void writeAnswer(Operation operation);
 
     std::int32_t Resenador = 0;
     std::int32_t TipoOperacion = 0;

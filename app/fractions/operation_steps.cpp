@@ -41,6 +41,7 @@ platform::StepRoutine CalculadoraFracciones::Divide() { return Product(true); }
 
 platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
     SymbolController::instance->DesactivarSimbolos();
+    answerLine->setText("");
     co_await platform::wait(kStep);
     SymbolController::instance->SimbolosMultiplicar();
     ConvertirAint();
@@ -69,11 +70,13 @@ platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
     Simplificar2();
     co_await platform::wait(kStep);
     Simplificar2();
+    writeAnswer(invertSecond ? Operation::Divide : Operation::Multiply);
     co_await platform::wait(kLastStep);
 }
 
 platform::StepRoutine CalculadoraFracciones::Addition() {
     SymbolController::instance->DesactivarSimbolos();
+    answerLine->setText("");
     co_await platform::wait(kStep);
     SymbolController::instance->SimbolosSumar();
     ConvertirAint();
@@ -102,11 +105,13 @@ platform::StepRoutine CalculadoraFracciones::Addition() {
     Simplificar2();
     co_await platform::wait(kStep);
     Simplificar2();
+    writeAnswer(Operation::Add);
     co_await platform::wait(kLastStep);
 }
 
 platform::StepRoutine CalculadoraFracciones::Substraction() {
     SymbolController::instance->DesactivarSimbolos();
+    answerLine->setText("");
     co_await platform::wait(kStep);
     SymbolController::instance->SimbolosRestar();
     ConvertirAint();
@@ -142,7 +147,30 @@ platform::StepRoutine CalculadoraFracciones::Substraction() {
     Simplificar2();
     co_await platform::wait(kStep);
     Simplificar2();
+    writeAnswer(Operation::Subtract);
     co_await platform::wait(kLastStep);
+}
+
+void CalculadoraFracciones::writeAnswer(Operation operation) {
+    const auto result = exactResult(a, b, c, d, operation, currentFormat());
+    if (!result) {
+        developerLog().write("fractions: the exact values do not fit in 128 bits; no answer line");
+        return;
+    }
+    switch (result->kind) {
+        case Result::Kind::Value: {
+            std::string line = tr("In lowest terms: %1");
+            line.replace(line.find("%1"), 2, result->text);
+            answerLine->setText(line);
+            break;
+        }
+        case Result::Kind::ZeroDenominator:
+            answerLine->setText(tr("A fraction cannot have 0 as its denominator, so this result has no value."));
+            break;
+        case Result::Kind::DivisionByZero:
+            answerLine->setText(tr("Dividing by a fraction equal to 0 is not possible, so this result has no value."));
+            break;
+    }
 }
 
 }  // namespace app::fractions

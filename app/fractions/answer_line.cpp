@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include "app/fractions/answer_line.h"
+
+#include "app/shell/exact.h"
+
+namespace app::fractions {
+
+std::optional<Result> exactResult(double a, double b, double c, double d, Operation operation,
+                                  const platform::NumberFormat& format) {
+    if (b == 0 || d == 0) return Result{Result::Kind::ZeroDenominator, {}};
+    if (operation == Operation::Divide && c == 0) return Result{Result::Kind::DivisionByZero, {}};
+    auto ea = shell::fromTyped(a), eb = shell::fromTyped(b), ec = shell::fromTyped(c), ed = shell::fromTyped(d);
+    if (!ea || !eb || !ec || !ed) return std::nullopt;
+    auto first = shell::divide(*ea, *eb);
+    auto second = shell::divide(*ec, *ed);
+    if (!first || !second) return std::nullopt;
+    std::optional<shell::Rational> value;
+    switch (operation) {
+        case Operation::Multiply:
+            value = shell::multiply(*first, *second);
+            break;
+        case Operation::Add:
+            value = shell::add(*first, *second);
+            break;
+        case Operation::Subtract:
+            value = shell::subtract(*first, *second);
+            break;
+        case Operation::Divide:
+            value = shell::divide(*first, *second);
+            break;
+    }
+    if (!value) return std::nullopt;
+    return Result{Result::Kind::Value, shell::fractionText(*value, format)};
+}
+
+}  // namespace app::fractions
