@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/calculator.h"
+#include "app/shell/exact.h"
 
 namespace app::quadratic {
 
@@ -80,6 +81,8 @@ private:
     double y = 0;
     double R1 = 0, R2 = 0;
     float ySquare = 0;
+    // e, f and h exactly, from the decimals typed; nothing where they leave 128 bits.
+    std::optional<shell::Rational> eExact, fExact, hExact;
 };
 
 }  // namespace app::quadratic

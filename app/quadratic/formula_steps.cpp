@@ -7,6 +7,7 @@
 
 #include "app/quadratic/answer_line.h"
 #include "app/quadratic/symbol_controller_segundo_grado.h"
+#include "app/shell/exact.h"
 #include "app/shell/number_text.h"
 
 namespace app::quadratic {
@@ -18,9 +19,9 @@ SymbolControllerSegundoGrado& symbols() { return *SymbolControllerSegundoGrado::
 bool isWhole(double value) { return std::fmod(value, 1.0) == 0.0; }
 
 // The largest n from 1000 down to 2 for which value / n² is whole.
-std::optional<int> largestSquareFactor(float value) {
+std::optional<int> largestSquareFactor(double value) {
     for (int n = 1000; n >= 2; --n)
-        if (isWhole(static_cast<double>(value) / static_cast<double>(n * n))) return n;
+        if (isWhole(value / static_cast<double>(n * n))) return n;
     return std::nullopt;
 }
 
@@ -57,10 +58,16 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     co_await wait(0.1f);
 
     e = b * b;
+    if (const auto eb = shell::fromTyped(b)) eExact = shell::multiply(*eb, *eb);
     eNumber->setText(twoDecimals(e));
     co_await wait(0.1f);
 
     f = (a * -4) * c;
+    {
+        const auto ea = shell::fromTyped(a), ec = shell::fromTyped(c);
+        const auto ac = ea && ec ? shell::multiply(*ea, *ec) : std::nullopt;
+        fExact = ac ? shell::multiply(*ac, {-4, 1}) : std::nullopt;
+    }
     // A negative f writes its own sign.
     SimboloPosNe->setText(f >= 0 ? "+" : "");
     fNumber->setText(twoDecimals(f));
@@ -75,6 +82,12 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
 
     dNumber2->setText(twoDecimals(d));
     h = e + f;
+    // The verdict is taken on the exact discriminant of the decimals typed, rounded once.
+    hExact = eExact && fExact ? shell::add(*eExact, *fExact) : std::nullopt;
+    if (hExact)
+        h = shell::toDouble(*hExact);
+    else
+        developerLog().write("quadratic: b² − 4ac leaves 128 bits; the verdict is taken in floating point");
     hNumber->setText(twoDecimals(h));
     gNumber2->setText(twoDecimals(g));
     co_await wait(0.3f);
@@ -131,7 +144,12 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
 
     // A discriminant beyond single precision becomes 0 here and is taken as a whole root.
     hSquare = shell::parseLocalSingle(plain(h), currentFormat());
-    const float r = std::sqrt(hSquare);
+    float r = std::sqrt(hSquare);
+    // A whole discriminant is a perfect square only if its integer root squared gives it back.
+    if (hExact && hExact->isWhole() && hExact->num > 0) {
+        const shell::Whole root = shell::integerSquareRoot(hExact->num);
+        r = root * root == hExact->num ? static_cast<float>(root) : 0.5f;
+    }
     if (isWhole(static_cast<double>(r))) {
         i = static_cast<double>(r);
         co_await wait(0.1f);
@@ -251,9 +269,12 @@ void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
 
     rootSign->setShown(true);
     bar->setShown(true);
-    if (const auto n = largestSquareFactor(hSquare)) {
+    // A whole discriminant held exactly in a double is searched as it is, not rounded to single.
+    const bool exactWhole = hExact && hExact->isWhole() && hExact->num <= (shell::Whole{1} << 53);
+    const double radicand = exactWhole ? static_cast<double>(hExact->num) : static_cast<double>(hSquare);
+    if (const auto n = largestSquareFactor(radicand)) {
         const int square = *n * *n;
-        y = static_cast<double>(hSquare) / static_cast<double>(square);
+        y = radicand / static_cast<double>(square);
         z = std::sqrt(static_cast<float>(square));
         ySquare = shell::parseLocalSingle(twoDecimals(y), currentFormat());
         // Formed in single precision, then widened.
@@ -275,7 +296,8 @@ void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
     } else {
         const double lead = first ? j : l;
         numerator->setText(" " + twoDecimals(lead) + sign + "  " + twoDecimals(h));
-        const double r = static_cast<double>(std::sqrt(hSquare));
+        const double r =
+            radicand != static_cast<double>(hSquare) ? std::sqrt(radicand) : static_cast<double>(std::sqrt(hSquare));
         root = first ? (lead + r) / g : (lead - r) / g;
         result->setText(twoDecimals(root));
         denominator->setText(twoDecimals(g));

@@ -104,6 +104,10 @@ std::optional<Rational> divide(const Rational& x, const Rational& y) {
     return multiply(x, Rational{y.den, y.num});
 }
 
+double toDouble(const Rational& value) {
+    return static_cast<double>(static_cast<long double>(value.num) / static_cast<long double>(value.den));
+}
+
 std::optional<Rational> fromTyped(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     char buffer[64];

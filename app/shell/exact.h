@@ -21,6 +21,9 @@ struct Rational {
     friend bool operator==(const Rational&, const Rational&) = default;
 };
 
+// Rounded once to the nearest double (whole values below 2^53 exactly).
+double toDouble(const Rational& value);
+
 // Every operation gives nothing when a value would leave the 128 bits.
 std::optional<Rational> makeRational(Whole num, Whole den);
 std::optional<Rational> add(const Rational& x, const Rational& y);

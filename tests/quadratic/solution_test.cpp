@@ -115,12 +115,17 @@ const Ending kEndings[] = {
       {"jNumber", "0+  22491"}, {"kNumber", "0+21  51"}, {"kNumber2", "2"}, {"mNumber", "0-21  51"},
       {"mNumber2", "2"}, {"Result1", "74.99"}, {"Result2", "-74.99"}},
      kRadicalShown},
-    // 16777217 becomes 16777216 = 4096² in single precision: a whole root.
-    {"discriminant rounded to single precision", "1", "1", "-4194304", 2.0, "Bien",
-     {{"fNumber", "16777216"}, {"hNumber", "16777217"}, {"iNumber", "4096"}, {"jNumber", "4095"},
-      {"kNumber", "   4095"}, {"kNumber2", "2"}, {"lNumber", "-4097"}, {"mNumber", "   -4097"}, {"mNumber2", "2"},
-      {"Result1", "2047.5"}, {"Result2", "-2048.5"}},
-     kRationalShown},
+    // 16777217 = 97 × 257 × 673 is no square, though single precision rounds it to 4096²: the
+    // integer root decides, and the radical keeps the whole discriminant.
+    {"discriminant 16777217, no square", "1", "1", "-4194304", 2.1, "Bien",
+     {{"fNumber", "16777216"}, {"hNumber", "16777217"}, {"iNumber", "16777217"}, {"jNumber", "-1+  16777217"},
+      {"kNumber", " -1+  16777217"}, {"kNumber2", "2"}, {"lNumber", "-1-  16777217"}, {"mNumber", " -1-  16777217"},
+      {"mNumber2", "2"}, {"Result1", "2047.5"}, {"Result2", "-2048.5"}},
+     kRadicalShown},
+    // 1.96 - 1.96 is -2.2 × 10^-16 in floating point; exactly it is 0, a double root of 0.7.
+    {"double root in decimals 1 -1.4 0.49", "1", "-1.4", "0.49", 1.8, "Bien",
+     {{"eNumber", "1.96"}, {"fNumber", "-1.96"}, {"hNumber", "0"}, {"kNumber", "0.7"}, {"Result1", "0.7"}},
+     kDoubleShown},
     {"no real root 1 1 1", "1", "1", "1", 1.2, "Mal",
      {{"dNumber", "-1"}, {"eNumber", "1"}, {"SimboloPosNe", ""}, {"fNumber", "-4"}, {"gNumber", "2"},
       {"dNumber2", "-1"}, {"hNumber", "-3"}, {"gNumber2", "2"}, {"dNumber3", ""}, {"iNumber", ""},
