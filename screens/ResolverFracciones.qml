@@ -202,7 +202,8 @@ ScreenDesign {
             y: lay.solutionY
             width: lay.solutionWidth
             // The rest of the view, or what the solution needs when it is longer.
-            height: Math.max(page.height - y - Theme.spacing, solution.childrenRect.height * solution.scale)
+            height: Math.max(page.height - y - Theme.spacing,
+                             solution.childrenRect.height * solution.scale + (answer.visible ? Theme.spacing + answer.height : 0))
 
             // Shown until the first solution appears, and again after a new choice clears it.
             Column {
@@ -247,6 +248,7 @@ ScreenDesign {
             Flow {
                 id: solution
                 width: parent.width
+                height: childrenRect.height
                 spacing: 10
                 transformOrigin: Item.TopLeft
                 scale: Math.max(Theme.minimumPixelSize / Theme.fontLarge,
@@ -344,9 +346,11 @@ ScreenDesign {
                 }
             }
 
-            // The result as a teacher writes it, the last line of the working.
+            // The result as a teacher writes it, the last line of the working, under the flow.
             MathText {
+                id: answer
                 objectName: "answerLine"
+                y: solution.y + solution.height * solution.scale + Theme.spacing
                 width: parent.width
                 visible: text !== ""
                 wrapMode: Text.WordWrap

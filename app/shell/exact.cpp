@@ -12,6 +12,7 @@ namespace app::shell {
 
 namespace {
 
+// NOLINTNEXTLINE(modernize-use-using): a using-declaration cannot carry __extension__.
 __extension__ typedef unsigned __int128 UnsignedWhole;
 constexpr Whole kMax = static_cast<Whole>(~static_cast<UnsignedWhole>(0) >> 1);
 

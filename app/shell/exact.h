@@ -11,6 +11,7 @@ namespace app::shell {
 
 // Whole numbers of 128 bits: room for the squares and products of school exercises whose
 // inputs have up to 18 significant digits.
+// NOLINTNEXTLINE(modernize-use-using): a using-declaration cannot carry __extension__.
 __extension__ typedef __int128 Whole;
 
 // An exact fraction in lowest terms, the sign in the numerator.

@@ -51,7 +51,7 @@ TEST_P(FractionAnswer, LastLineIsTheResultAsATeacherWritesIt) {
         open();
         work(c.op, c.a, c.b, c.c, c.d);
         std::string want = c.answer;
-        if (comma && want.find("-") != std::string::npos) want.replace(want.find("-"), 1, "\xE2\x88\x92");
+        if (comma && want.find('-') != std::string::npos) want.replace(want.find('-'), 1, "\xE2\x88\x92");
         EXPECT_EQ(text("answerLine"), want) << (comma ? "decimal comma" : "decimal point");
     }
 }
