@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: pasoapaso developers
-# Builds the .deb from the release preset and checks it the way a distribution would: lintian,
-# reuse, AppStream and the .desktop file, each failing on a warning.
+# Builds the .deb from the release preset and checks it the way a distribution would: lintian
+# (failing on an error or a warning), reuse, AppStream and the .desktop file (failing on anything
+# they report, hints included).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -31,12 +32,17 @@ trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "$deb" "$tree"
 
 echo "== desktop-file-validate"
-desktop-file-validate --no-hints "$tree/usr/share/applications/$app_id.desktop"
+# It exits 0 on hints, such as two main categories; any line it prints fails here.
+report="$(desktop-file-validate "$tree/usr/share/applications/$app_id.desktop" 2>&1)" || true
+if [ -n "$report" ]; then
+    echo "$report"
+    exit 1
+fi
 
 echo "== appstreamcli validate"
-appstreamcli validate --no-net --explain "$tree/usr/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net --strict --pedantic --explain "$tree/usr/share/metainfo/$app_id.metainfo.xml"
 # The metainfo, the .desktop file and the icons agree with one another.
-appstreamcli validate-tree --no-net "$tree"
+appstreamcli validate-tree --no-net --strict --pedantic "$tree"
 
 echo "== the packaged program"
 "$tree/usr/bin/pasoapaso" --version
