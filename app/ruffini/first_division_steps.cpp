@@ -10,12 +10,8 @@ namespace {
 constexpr float kStep = 0.1f;
 }  // namespace
 
-// Appended piece by piece: GCC 12 warns falsely on a literal joined in front of a string.
 std::string CalculadoraRuffini::rootText(const char* opening, double root, const char* closing) const {
-    std::string text = opening;
-    text += twoDecimals(root);
-    text += closing;
-    return text;
+    return opening + twoDecimals(root) + closing;
 }
 
 platform::StepRoutine CalculadoraRuffini::GradoSeis() { return FirstDivision(6); }
