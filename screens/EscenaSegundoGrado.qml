@@ -113,7 +113,9 @@ ScreenDesign {
         id: quoted
         property alias labelName: value.objectName
         property alias description: value.description
-        readonly property bool negative: value.text.length > 0 && (value.text[0] === "-" || value.text[0] === "\u2212")
+        // Direction marks (an "ar" minus sign carries one) do not count.
+        readonly property string bare: value.text.replace(/[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, "")
+        readonly property bool negative: bare.length > 0 && (bare[0] === "-" || bare[0] === "\u2212")
         Sign { text: quoted.negative ? "(" : "" }
         MathText { id: value }
         Sign { text: quoted.negative ? ")" : "" }

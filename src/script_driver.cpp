@@ -232,7 +232,7 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
                 } else {
                     const QString kind = platform::qt::elementKindOf(item);
                     if (kind == QLatin1String("EntryField") || platform::qt::isTextElement(item))
-                        shown = oneLine(item->property("text").toString());
+                        shown = oneLine(platform::qt::writtenText(item));
                     else if (kind == QLatin1String("Picture"))
                         shown = pictureText(session_, item);
                     else if (kind == QLatin1String("ChoiceList"))
@@ -248,7 +248,7 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
         case Kind::Dump:
             platform::qt::walkItems(root, true, [&](QQuickItem* item) {
                 if (!item->objectName().isEmpty() && platform::qt::isTextElement(item))
-                    say(item->objectName().toStdString() + ": " + oneLine(item->property("text").toString()));
+                    say(item->objectName().toStdString() + ": " + oneLine(platform::qt::writtenText(item)));
                 return false;
             });
             return {};

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QMetaProperty>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/errors.h"
 #include "platform/qt/fonts.h"
@@ -152,9 +153,35 @@ void ItemAdapter::write(const char* property, const QVariant& value) const { ite
 
 // ---- Label ----
 
-std::string QtLabel::text() const { return read("text").toString().toStdString(); }
+QString leftToRight(const QString& text) {
+    const bool rightToLeft = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const auto direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN ||
+               direction == QChar::DirRLE || direction == QChar::DirRLO || direction == QChar::DirRLI;
+    });
+    if (!rightToLeft) return text;
+    QString shown = text;
+    shown.remove(QChar(0x061C)).remove(QChar(0x200F));
+    return QChar(0x202D) + shown + QChar(0x202C);
+}
+
+namespace {
+// The code's own text beside the shown one, when the two differ.
+constexpr const char* kWrittenText = "_pasoapasoWrittenText";
+}  // namespace
+
+QString writtenText(const QQuickItem* item) {
+    const QString shown = item->property("text").toString();
+    const QVariant written = item->property(kWrittenText);
+    if (written.isValid() && leftToRight(written.toString()) == shown) return written.toString();
+    return shown;
+}
+
+std::string QtLabel::text() const { return writtenText(item()).toStdString(); }
 void QtLabel::setText(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
+    const QString written = QString::fromStdString(text);
+    const QString shown = leftToRight(written);
+    item()->setProperty(kWrittenText, shown == written ? QVariant() : QVariant(written));
     coverText(shown);
     write("text", shown);
 }

@@ -37,6 +37,15 @@ void recordOwnVisibility(QQuickItem* root);
 void walkItems(QQuickItem* root, bool activeOnly, const std::function<bool(QQuickItem*)>& visit);
 QQuickItem* findNamed(QQuickItem* root, const QString& name, bool activeOnly);
 
+// Maths reads left to right whatever the number format: a text the code writes that holds a
+// right-to-left character (the Arabic letter mark of an "ar" minus sign, Arabic digits) is
+// shown under a left-to-right override, without its right-to-left marks (which would also
+// pull in a taller fallback font). An isolate alone would not do: inside it the mark still
+// turns "-5" into "5-".
+QString leftToRight(const QString& text);
+// What the code last wrote into a label's text, whatever was shown for it.
+QString writtenText(const QQuickItem* item);
+
 Color toColor(const QColor& c);
 QColor toQColor(Color c);
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <gtest/gtest.h>
 
+#include "platform/qt/elements.h"
 #include "platform/qt/languages.h"
 #include "support.h"
 
@@ -83,6 +84,62 @@ TEST(Spanish, AnEnglishSessionAfterASpanishOneIsEnglishAgain) {
     auto english = makeSession(true);
     ASSERT_TRUE(english->loadScreen("Inicio"));
     EXPECT_EQ(find(*english, "buttonFractions")->property("text").toString(), QStringLiteral("Fractions"));
+}
+
+TEST(RightToLeftFormat, MathsTextIsForcedLeftToRightWithoutItsRightToLeftMarks) {
+    const QChar alm(0x061C), lro(0x202D), pdf(0x202C);
+    struct Case {
+        QString written;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"-5", "-5"},
+        {"x = (-(2) ± √28) / 6", "x = (-(2) ± √28) / 6"},
+        {QString(alm) + "-5", QString(lro) + "-5" + pdf},
+        {"4 + " + QString(alm) + "-72", QString(lro) + "4 + -72" + pdf},
+        {QString::fromUtf8("٢ − ٤"), QString(lro) + QString::fromUtf8("٢ − ٤") + pdf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(platform::qt::leftToRight(c.written), c.shown);
+    }
+}
+
+// A number format whose minus sign carries the Arabic letter mark: every label the solution
+// writes shows its minus signs in front, and the code reads back what it wrote.
+TEST(RightToLeftFormat, TheQuadraticSolutionUnderArEgShowsNoMinusSignAfterItsNumber) {
+    auto session = std::make_unique<Session>(app::components(), platform::qt::SessionOptions{true, "ar_EG", "en"});
+    session->errors().quiet = true;
+    session->window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&session->window()));
+    ASSERT_TRUE(session->loadScreen("EscenaSegundoGrado")) << joined(session->errors().lines());
+    advance(*session, 0.5);
+    for (auto [name, value] : {std::pair{"aText", "3"}, {"bText", "2"}, {"cText", "-6"}}) {
+        click(*session, find(*session, name));
+        for (const char* c = value; *c; ++c) QTest::keyClick(&session->window(), *c);
+    }
+    QTest::keyClick(&session->window(), Qt::Key_Return);
+    advance(*session, 1.0);
+    session->ads().closeShownAd();
+    advance(*session, 3.0);
+
+    int marked = 0;
+    // The walk goes on while the visitor returns false.
+    platform::qt::walkItems(session->window().contentItem(), true, [&](QQuickItem* item) {
+        if (platform::qt::elementKindOf(item) != QLatin1String("Label")) return false;
+        const QString written = platform::qt::writtenText(item);
+        const QString shown = item->property("text").toString();
+        if (!written.contains(QChar(0x061C))) return false;
+        ++marked;
+        EXPECT_EQ(shown, platform::qt::leftToRight(written)) << item->objectName().toStdString();
+        EXPECT_FALSE(shown.contains(QChar(0x061C))) << item->objectName().toStdString();
+        return false;
+    });
+    // -b, the discriminant's second term, c, the roots' numerators at least.
+    EXPECT_GE(marked, 4);
+    auto* minusB = find(*session, "dNumber");
+    ASSERT_NE(minusB, nullptr);
+    EXPECT_EQ(platform::qt::writtenText(minusB), QString(QChar(0x061C)) + "-2");
 }
 
 }  // namespace
