@@ -252,6 +252,19 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
                 return false;
             });
             return {};
+        case Kind::Texts:
+            // Everything a person reads, the design's words included: screen, then overlays.
+            settle();
+            platform::qt::walkItems(session_.window().contentItem(), true, [&](QQuickItem* item) {
+                if (!item->isVisible() || item->opacity() <= 0) return false;
+                if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return false;
+                const QString text = platform::qt::writtenText(item);
+                if (text.isEmpty()) return false;
+                say((item->objectName().isEmpty() ? std::string("·") : item->objectName().toStdString()) + ": " +
+                    oneLine(text));
+                return false;
+            });
+            return {};
         case Kind::Log:
             for (const auto& message : session_.log().takeLines()) say("log: " + message);
             return {};

@@ -149,6 +149,10 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
         if (args.size() != 1) return usage("dump");
         return make(Kind::Dump);
     }
+    if (command == "texts") {
+        if (args.size() != 1) return usage("texts");
+        return make(Kind::Texts);
+    }
     if (command == "log") {
         if (args.size() != 1) return usage("log");
         return make(Kind::Log);

@@ -26,6 +26,7 @@ struct ScriptCommand {
         Review,
         Print,
         Dump,
+        Texts,
         Log,
         Shot
     };

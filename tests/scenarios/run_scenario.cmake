@@ -18,10 +18,14 @@ if(script_text MATCHES "(^|\n)# locale: ([A-Za-z_@=]+)")
     set(locale ${CMAKE_MATCH_2})
 endif()
 
-# So are the texts: English unless "# language: es" names another.
-set(language en)
+# So are the texts: English unless "# language: es" names another; "# language: system"
+# leaves it to the environment (LANGUAGE, LANG).
+set(language_option --language en)
 if(script_text MATCHES "(^|\n)# language: ([a-z]+)")
-    set(language ${CMAKE_MATCH_2})
+    set(language_option --language ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_2 STREQUAL "system")
+        set(language_option)
+    endif()
 endif()
 
 # Qt's caches and runtime folder stay in the build folder, never in the home folder.
@@ -36,7 +40,7 @@ file(MAKE_DIRECTORY "${home}/runtime")
 file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{XDG_RUNTIME_DIR} "${home}/runtime")
 
-execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}" --language "${language}"
+execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}" ${language_option}
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(WRITE "${OUTPUT}" "${actual}")
 file(READ "${EXPECTED}" expected)

@@ -63,6 +63,7 @@ TEST(ScriptParser, CommandsAndTheirArguments) {
         {"ads fail", Kind::Ads, {}, 0, 0, false},
         {"print aNumber2 Raiz1", Kind::Print, {"aNumber2", "Raiz1"}, 0, 0, false},
         {"dump", Kind::Dump, {}, 0, 0, false},
+        {"texts", Kind::Texts, {}, 0, 0, false},
         {"log", Kind::Log, {}, 0, 0, false},
         {"shot /tmp/a#b.png", Kind::Shot, {"/tmp/a#b.png"}, 0, 0, false},
     };
@@ -117,6 +118,7 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
         {"review later", "usage: review close|fail|ok"},
         {"print", "usage: print NAME..."},
         {"dump all", "usage: dump"},
+        {"texts all", "usage: texts"},
         {"jump 3", "unknown command jump"},
         // A byte-order mark or an invisible character is shown, not hidden in the message.
         {"\xEF\xBB\xBFscreen Inicio", "unknown command \\u{FEFF}screen"},
