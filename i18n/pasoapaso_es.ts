@@ -34,6 +34,152 @@ unidad %1</translation>
     </message>
 </context>
 <context>
+    <name>CalculadoraRuffini</name>
+    <message>
+        <source>Divisors(x6)=</source>
+        <translation>Divisores(x6)=</translation>
+    </message>
+    <message>
+        <source>Divisors(x5)=</source>
+        <translation>Divisores(x5)=</translation>
+    </message>
+    <message>
+        <source>Divisors(x4)=</source>
+        <translation>Divisores(x4)=</translation>
+    </message>
+    <message>
+        <source>Divisors(x3)=</source>
+        <translation>Divisores(x3)=</translation>
+    </message>
+</context>
+<context>
+    <name>ControladorArea</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Triangle Area</source>
+        <translation>Área del triángulo</translation>
+    </message>
+    <message>
+        <source>Triangle Perimeter</source>
+        <translation>Perímetro del triángulo</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Square Area</source>
+        <translation>Área del cuadrado</translation>
+    </message>
+    <message>
+        <source>Square Perimeter</source>
+        <translation>Perímetro del cuadrado</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle Area</source>
+        <translation>Área del rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle Perimeter</source>
+        <translation>Perímetro del rectángulo</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Circle Area</source>
+        <translation>Área del círculo</translation>
+    </message>
+    <message>
+        <source>Circle Perimeter</source>
+        <translation>Longitud de la circunferencia</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Rhombus Area</source>
+        <translation>Área del rombo</translation>
+    </message>
+    <message>
+        <source>Rhombus Perimeter</source>
+        <translation>Perímetro del rombo</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentágono</translation>
+    </message>
+    <message>
+        <source>Pentagon Area</source>
+        <translation>Área del pentágono</translation>
+    </message>
+    <message>
+        <source>Pentagon Perimeter</source>
+        <translation>Perímetro del pentágono</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Hexagon Area</source>
+        <translation>Área del hexágono</translation>
+    </message>
+    <message>
+        <source>Hexagon Perimeter</source>
+        <translation>Perímetro del hexágono</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapecio</translation>
+    </message>
+    <message>
+        <source>Trapezoid Area</source>
+        <translation>Área del trapecio</translation>
+    </message>
+    <message>
+        <source>Trapezoid Perimeter</source>
+        <translation>Perímetro del trapecio</translation>
+    </message>
+    <message>
+        <source>Paralleloid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Paralleloid Area</source>
+        <translation>Área del romboide</translation>
+    </message>
+    <message>
+        <source>Paralleloid Perimeter</source>
+        <translation>Perímetro del romboide</translation>
+    </message>
+    <message>
+        <source> Area</source>
+        <translation> (área)</translation>
+    </message>
+    <message>
+        <source> Perimeter</source>
+        <translation> (perímetro)</translation>
+    </message>
+    <message>
+        <source>A=</source>
+        <translation>A=</translation>
+    </message>
+    <message>
+        <source>P=</source>
+        <translation>P=</translation>
+    </message>
+</context>
+<context>
     <name>EscenaArea</name>
     <message>
         <source>Area and perimeter</source>

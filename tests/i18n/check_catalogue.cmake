@@ -7,7 +7,7 @@ set(fresh "${WORK_DIR}/${name}.fresh.ts")
 file(REMOVE "${fresh}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 string(REGEX MATCH "_([a-z]+)$" language_suffix "${name}")
-execute_process(COMMAND "${LUPDATE}" -silent -locations none -source-language en
+execute_process(COMMAND "${LUPDATE}" -silent -locations none ${OPTIONS} -I "${INCLUDE_DIR}" -source-language en
                         -target-language ${CMAKE_MATCH_1} "@${SOURCES_LIST}" -ts "${fresh}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT EXISTS "${fresh}")
