@@ -171,7 +171,7 @@ constexpr const char* kWrittenText = "_pasoapasoWrittenText";
 }  // namespace
 
 QString writtenText(const QQuickItem* item) {
-    const QString shown = item->property("text").toString();
+    QString shown = item->property("text").toString();
     const QVariant written = item->property(kWrittenText);
     if (written.isValid() && leftToRight(written.toString()) == shown) return written.toString();
     return shown;
