@@ -34,6 +34,21 @@ unidad %1</translation>
     </message>
 </context>
 <context>
+    <name>CalculadoraFracciones</name>
+    <message>
+        <source>In lowest terms: %1</source>
+        <translation>Fracción irreducible: %1</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 as its denominator, so this result has no value.</source>
+        <translation>Una fracción no puede tener 0 como denominador, así que este resultado no tiene valor.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction equal to 0 is not possible, so this result has no value.</source>
+        <translation>No se puede dividir entre una fracción igual a 0, así que este resultado no tiene valor.</translation>
+    </message>
+</context>
+<context>
     <name>CalculadoraRuffini</name>
     <message>
         <source>Divisors(x6)=</source>
@@ -50,6 +65,13 @@ unidad %1</translation>
     <message>
         <source>Divisors(x3)=</source>
         <translation>Divisores(x3)=</translation>
+    </message>
+</context>
+<context>
+    <name>CalculadoraSegundoGrado</name>
+    <message>
+        <source>No real solution: no real number squared gives a negative number.</source>
+        <translation>No hay solución real: ningún número real al cuadrado da un número negativo.</translation>
     </message>
 </context>
 <context>
