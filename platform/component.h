@@ -130,7 +130,9 @@ protected:
     void quitApp() const;
 
     // Runs the routine's first step now; the scheduler resumes the rest.
-    void startRoutine(StepRoutine routine);
+    void startRoutine(StepRoutine routine, int group = 0);
+    // Ends this component's running routines of `group`: no later step of theirs runs.
+    void endRoutines(int group);
 
     // Destroys this component only: its node and the node's other components stay.
     void removeSelf();

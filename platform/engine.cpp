@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -56,10 +57,13 @@ ReviewService& Component::reviewService() const { return engine().services().rev
 void Component::loadScreen(const std::string& name) const { engine().loadScreen(name); }
 void Component::quitApp() const { engine().quit(); }
 
-void Component::startRoutine(StepRoutine routine) {
+void Component::startRoutine(StepRoutine routine, int group) {
     if (!routine.valid()) return;
+    routine.promise().group = group;
     engine().startRoutine(*this, std::move(routine));
 }
+
+void Component::endRoutines(int group) { engine().endRoutines(*this, group); }
 
 void Component::removeSelf() { removed_ = true; }
 
@@ -206,7 +210,14 @@ Ref<SceneNode> Engine::findActive(const std::string& name) const {
 Ref<SceneNode> Engine::root() const { return screen_ ? screen_->root() : Ref<SceneNode>(); }
 
 void Engine::runStep(StepRoutine& routine) {
-    if (auto error = routine.resume()) {
+    running_.push_back(&routine);
+    auto error = routine.resume();
+    running_.pop_back();
+    if (!routine.finished() && routine.promise().ended) {
+        routine = StepRoutine();
+        return;
+    }
+    if (error) {
         try {
             std::rethrow_exception(error);
         } catch (const NullReferenceError& e) {
@@ -224,6 +235,17 @@ void Engine::startRoutine(Component& owner, StepRoutine routine) {
     owner.routines_.push_back(std::move(routine));
     DepthGuard guard(dispatchDepth_);
     runStep(owner.routines_.back());
+}
+
+void Engine::endRoutines(Component& owner, int group) {
+    for (auto& routine : owner.routines_) {
+        if (routine.finished() || routine.promise().group != group) continue;
+        // Its frame is in use: let the step return first.
+        if (std::find(running_.begin(), running_.end(), &routine) != running_.end())
+            routine.promise().ended = true;
+        else
+            routine = StepRoutine();
+    }
 }
 
 void Engine::frame() {

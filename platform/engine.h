@@ -112,6 +112,7 @@ public:
 private:
     friend class Component;
     void startRoutine(Component& owner, StepRoutine routine);
+    void endRoutines(Component& owner, int group);
     void runStep(StepRoutine& routine);
     void applyPendingLoad();
     void performLoad(const std::string& name);
@@ -125,6 +126,8 @@ private:
     std::vector<std::string> unbound_;
     std::optional<std::string> pendingLoad_;
     int dispatchDepth_ = 0;
+    // Routines whose step is running: a step may start another routine's first step.
+    std::vector<StepRoutine*> running_;
     std::uint64_t screenGeneration_ = 0;
     std::uint64_t frames_ = 0;
     bool quit_ = false;

@@ -31,6 +31,10 @@ public:
         double waitBegan = 0;
         std::shared_ptr<const PendingOperation> operation;
         std::exception_ptr error;
+        // Set by Component::startRoutine; routines of one group can be ended together.
+        int group = 0;
+        // Ended while its own step was running: destroyed once that step returns.
+        bool ended = false;
 
         // When the next step may run, in the clock's seconds: an operation's wait may end at any
         // frame, so its next step is due now.

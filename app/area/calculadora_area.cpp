@@ -6,16 +6,18 @@
 #include "app/area/controlador_area.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
+#include "app/shell/routine_groups.h"
 
 namespace app::area {
 
 void CalculadoraArea::declare(platform::Declaration& d) { d.operation(PASO_OPERATION(Calcular)); }
 
 void CalculadoraArea::Calcular() {
+    endRoutines(shell::kSolutionRoutines);
     if (ControladorArea::instance->AoP)
-        startRoutine(CalcularArea());
+        startRoutine(CalcularArea(), shell::kSolutionRoutines);
     else
-        startRoutine(CalcularPerimetro());
+        startRoutine(CalcularPerimetro(), shell::kSolutionRoutines);
 }
 
 platform::Ref<platform::EntryField>& CalculadoraArea::slotField(Slot slot) {

@@ -3,6 +3,7 @@
 #include "app/determinant/calculadora_sarrus.h"
 
 #include "app/shell/number_text.h"
+#include "app/shell/routine_groups.h"
 
 namespace app::determinant {
 
@@ -89,6 +90,9 @@ void CalculadoraSarrus::Actualizar() {
     f2Number->setText(twoDecimals(f));
 }
 
-void CalculadoraSarrus::Resolver() { startRoutine(Calcular()); }
+void CalculadoraSarrus::Resolver() {
+    endRoutines(shell::kSolutionRoutines);
+    startRoutine(Calcular(), shell::kSolutionRoutines);
+}
 
 }  // namespace app::determinant

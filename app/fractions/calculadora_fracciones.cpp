@@ -8,6 +8,7 @@
 #include "app/fractions/symbol_controller.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
+#include "app/shell/routine_groups.h"
 
 namespace app::fractions {
 
@@ -67,6 +68,10 @@ void CalculadoraFracciones::start() {
 
 void CalculadoraFracciones::DisableSymbol() {
     SymbolController::instance->DesactivarSimbolos();
+    clearValues();
+}
+
+void CalculadoraFracciones::clearValues() {
     for (auto* label : {&eNumber, &fNumber, &gNumber, &hNumber, &iNumber, &jNumber, &kNumber, &lNumber, &mNumber})
         (*label)->setText("");
     answerLine->setText("");
@@ -114,18 +119,23 @@ void CalculadoraFracciones::Simplificar2() { reduce(k, l); }
 
 void CalculadoraFracciones::Resolver() {
     ads::AdManagerFractions::instance->ShowPantallaCompleta();
+    if (TipoOperacion >= 0 && TipoOperacion < static_cast<int>(kOperations.size())) {
+        // The new solution appears on a clean page, never beside values of the last one.
+        endRoutines(shell::kSolutionRoutines);
+        clearValues();
+    }
     switch (TipoOperacion) {
         case 0:
-            startRoutine(Multiply());
+            startRoutine(Multiply(), shell::kSolutionRoutines);
             break;
         case 1:
-            startRoutine(Addition());
+            startRoutine(Addition(), shell::kSolutionRoutines);
             break;
         case 2:
-            startRoutine(Substraction());
+            startRoutine(Substraction(), shell::kSolutionRoutines);
             break;
         case 3:
-            startRoutine(Divide());
+            startRoutine(Divide(), shell::kSolutionRoutines);
             break;
         default:
             break;

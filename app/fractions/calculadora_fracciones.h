@@ -40,6 +40,8 @@ public:
 
 private:
     void DisableSymbol();
+    // Empties the value labels of the last solution.
+    void clearValues();
     void Simplificar();
     void Simplificar2();
     // k and l from the fraction given, reduced once; m, its value.

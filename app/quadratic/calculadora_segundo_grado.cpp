@@ -6,6 +6,7 @@
 #include "app/quadratic/symbol_controller_segundo_grado.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
+#include "app/shell/routine_groups.h"
 
 namespace app::quadratic {
 
@@ -76,19 +77,18 @@ void CalculadoraSegundoGrado::ConvertirAdouble() {
 void CalculadoraSegundoGrado::AplicarEcuacion() {
     Results = false;
     ConvertirAdouble();
+    endRoutines(shell::kSolutionRoutines);
     if (Reseñador == 4) {
+        // Nothing of the earlier equation stays beside the new coefficients.
         auto& symbols = *SymbolControllerSegundoGrado::instance;
-        symbols.SegundaParte->setShown(false);
-        symbols.TerceraParte->setShown(false);
-        symbols.CuartaParte->setShown(false);
-        symbols.QuintaParte->setShown(false);
-        symbols.SextaParte->setShown(false);
+        symbols.DeshabilitarTODO();
+        symbols.AEqualNull->setShown(false);
         answerLine->setText("");
         shell::appreview::instance->MostrarResena();
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         ads::AdManagerQuindel::instance->ShowPantallaCompleta();
-        startRoutine(EcuacionSegundoGrado());
+        startRoutine(EcuacionSegundoGrado(), shell::kSolutionRoutines);
     } else {
         answerLine->setText("");
         SymbolControllerSegundoGrado::instance->DeshabilitarTODO();

@@ -3,9 +3,11 @@
 #include "app/ruffini/calculadora_ruffini.h"
 
 #include <array>
+#include <utility>
 
 #include "app/ruffini/symbol_controller_ruffini.h"
 #include "app/shell/number_text.h"
+#include "app/shell/routine_groups.h"
 
 namespace app::ruffini {
 
@@ -176,6 +178,11 @@ void CalculadoraRuffini::HideCanvas() {
     }
 }
 
+void CalculadoraRuffini::startDivision(platform::StepRoutine division) {
+    endRoutines(shell::kSolutionRoutines);
+    startRoutine(std::move(division), shell::kSolutionRoutines);
+}
+
 void CalculadoraRuffini::AplicarEcuacion() {
     auto& symbols = SymbolControllerRuffini::instance;
     auto filled = [](const platform::Ref<platform::EntryField>& field) { return !field->text().empty(); };
@@ -184,37 +191,37 @@ void CalculadoraRuffini::AplicarEcuacion() {
             if (NumeroDeGrado == 6 && filled(eText) && filled(fText) && filled(gText)) {
                 symbols->SimbolosGrado6();
                 HideCanvas();
-                startRoutine(GradoSeis());
+                startDivision(GradoSeis());
             } else if (NumeroDeGrado == 5 && filled(eText) && filled(fText)) {
                 symbols->SimbolosGrado5();
                 HideCanvas();
-                startRoutine(GradoCinco());
+                startDivision(GradoCinco());
             } else if (NumeroDeGrado == 4 && filled(eText)) {
                 symbols->SimbolosGrado4();
                 HideCanvas();
-                startRoutine(GradoCuatro());
+                startDivision(GradoCuatro());
             } else if (NumeroDeGrado == 3) {
                 symbols->SimbolosGrado3();
                 HideCanvas();
-                startRoutine(GradoTres());
+                startDivision(GradoTres());
             }
             break;
         case 1:
             if (NumeroDeGrado == 6)
-                startRoutine(GradoSeis2());
+                startDivision(GradoSeis2());
             else if (NumeroDeGrado == 5)
-                startRoutine(GradoCinco2());
+                startDivision(GradoCinco2());
             else if (NumeroDeGrado == 4)
-                startRoutine(GradoCuatro2());
+                startDivision(GradoCuatro2());
             break;
         case 2:
             if (NumeroDeGrado == 6)
-                startRoutine(GradoSeis3());
+                startDivision(GradoSeis3());
             else if (NumeroDeGrado == 5)
-                startRoutine(GradoCinco3());
+                startDivision(GradoCinco3());
             break;
         case 3:
-            startRoutine(GradoSeis4());
+            startDivision(GradoSeis4());
             break;
         default:
             break;

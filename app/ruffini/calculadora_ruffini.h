@@ -102,6 +102,8 @@ private:
     platform::StepRoutine SecondDivision(std::int32_t degree);
     platform::StepRoutine ThirdDivision(std::int32_t degree);
     platform::StepRoutine DivisorRoutine(DivisorList& list, double value, bool independentTerm);
+    // Ends a division still running, then starts this one.
+    void startDivision(platform::StepRoutine division);
     // `opening`, the root in two decimals, `closing`.
     std::string rootText(const char* opening, double root, const char* closing) const;
     // Writes a value that is already stored in its field, in two decimals.

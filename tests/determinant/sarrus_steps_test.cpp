@@ -271,7 +271,7 @@ TEST(SarrusEdits, AnEditBeforeTheEntriesAreReadIsUsed) {
     }
 }
 
-TEST(SarrusRoutines, TwoSolvesKeepTheirOwnProductsAndTheLaterWritesLast) {
+TEST(SarrusRoutines, ASecondSolveEndsTheFirst) {
     SarrusScreen s;
     s.load();
     s.enter({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
@@ -281,15 +281,16 @@ TEST(SarrusRoutines, TwoSolvesKeepTheirOwnProductsAndTheLaterWritesLast) {
     // After the first routine read the entries and before the second does.
     s.p.advance(0.27, 0.001);
     s.enter({"2", "-1", "3", "1", "4", "2", "5", "0", "1"});
-    // The first routine writes its difference at 0.5 s, the second at 0.55 s.
-    s.p.advance(0.2, 0.001);
-    EXPECT_EQ(s.label("TotalABText").text(), "(225) - (225)");
-    s.p.advance(2.0);
+    for (int n = 0; n < 2000; ++n) {
+        s.p.step(0.001);
+        ASSERT_NE(s.label("TotalABText").text(), "(225) - (225)") << "the first solution wrote on";
+        ASSERT_NE(s.label("aeiNum").text(), "(1)X(5)X(9)= 45");
+    }
     EXPECT_EQ(s.label("TotalABText").text(), "(-2) - (59)");
     EXPECT_EQ(s.label("TotalANum").text(), "(8) + (0) + (-10)= -2");
     EXPECT_EQ(s.label("TOTALText").text(), "|A|= -61");
     EXPECT_EQ(s.label("TotalAB").text(), "|A|= -61");
-    EXPECT_EQ(s.fullScreenRequests(), 2);
+    EXPECT_EQ(s.fullScreenRequests(), 1);
 }
 
 TEST(SarrusRoutines, LeavingTheScreenEndsTheSolution) {

@@ -287,32 +287,27 @@ TEST_F(FractionsScreen, CommonDenominatorStaysUntilTheNextRoutineWritesX) {
     EXPECT_EQ(next.back().productSignRotation, 0.0f);
 }
 
-TEST_F(FractionsScreen, ComparisonIsTakenOnceOnTheConvertedValues) {
+TEST_F(FractionsScreen, ASecondPressEndsTheFirstBeforeItsComparison) {
     constexpr double kFrame = 0.0005;
     open();
     choose(kAdd);
     enter("1", "4", "1", "4");
     solve();
-    // A second press past the first one's comparison converts 1/2 and 1/3 for both routines.
+    // Past the first one's conversion: it would go on down the equal-denominator path.
     p.advance(0.35, kFrame);
     enter("1", "2", "1", "3");
     solve();
-    p.advance(0.37, kFrame);
-    // The first routine's step 8 (at 0.7 s) keeps the equal-denominator path it chose.
-    EXPECT_EQ(calculator().values().b, 2.0);
-    EXPECT_EQ(text("SimboloMultiplicar"), "3");
-    EXPECT_EQ(label("SimboloMultiplicar").rotation(), 0.0f);
-    EXPECT_EQ(text("jNumber"), "3");
-    EXPECT_EQ(text("hNumber"), "");
-    p.advance(1.0, kFrame);
-    // The second routine, on the other path, wrote last.
+    for (int n = 0; n < 2800; ++n) {
+        p.step(kFrame);
+        ASSERT_NE(text("SimboloMultiplicar"), "3") << "the first solution wrote on at " << n * kFrame << " s";
+    }
     EXPECT_EQ(text("SimboloMultiplicar"), "x");
     EXPECT_EQ(label("SimboloMultiplicar").rotation(), kCrossed);
     EXPECT_EQ(text("jNumber"), "6");
     EXPECT_EQ(text("mNumber"), "0.83");
 }
 
-TEST_F(FractionsScreen, TwoPressesRunSideBySide) {
+TEST_F(FractionsScreen, ASecondPressRunsItsOwnSolutionToTheEnd) {
     open();
     choose(kMultiply);
     enter("2", "3", "9", "4");

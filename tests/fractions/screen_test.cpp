@@ -158,18 +158,18 @@ TEST_F(FractionsScreen, DivisionSignTurnsBackForTheNextOperation) {
     EXPECT_EQ(label("SimboloPrincipal").rotation(), 0.0f);
 }
 
-TEST_F(FractionsScreen, PressingAgainDoesNotEmptyTheLabelsFirst) {
+TEST_F(FractionsScreen, PressingAgainStartsOnAnEmptyPage) {
     open();
     work(kMultiply, "2", "3", "9", "4");
     enter("1", "2", "1", "3");
     solve();
-    // Step 1 hides the signs; each label keeps its text until its own step.
+    // Nothing of 2/3 x 9/4 stays beside the new values while they appear.
     for (const char* name : kSigns) EXPECT_FALSE(shown(name)) << name;
-    EXPECT_EQ(text("eNumber"), "2");
-    EXPECT_EQ(text("mNumber"), "1.5");
+    for (const char* name : kValueLabels) EXPECT_EQ(text(name), "") << name;
     p.advance(0.25, 0.001);
     EXPECT_EQ(text("eNumber"), "1");
-    EXPECT_EQ(text("iNumber"), "18");
+    EXPECT_EQ(text("iNumber"), "");
+    EXPECT_EQ(text("mNumber"), "");
 }
 
 std::size_t count(const std::vector<std::string>& lines, const std::string& line) {

@@ -49,6 +49,13 @@ public:
                            startRoutine(LeaveInAStep());
                            startRoutine(Steps("other"));
                        })
+            .operation("GroupedA", [this] { startRoutine(Steps("a"), 1); })
+            .operation("RestartGrouped",
+                       [this] {
+                           endRoutines(1);
+                           startRoutine(Steps("b"), 1);
+                       })
+            .operation("EndsItself", [this] { startRoutine(EndsItsOwnGroup(), 2); })
             .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); })
             .operation("LeaveWhenTheAdCloses", [this] {
                 ad = adService().createFullScreenAd("probe");
@@ -75,6 +82,14 @@ public:
         Out->setText(tag + "2");
         co_await platform::wait(0.3f);
         Out->setText(tag + "3");
+    }
+    platform::StepRoutine EndsItsOwnGroup() {
+        Out->setText("e1");
+        co_await platform::wait(0.1f);
+        endRoutines(2);
+        Out->setText("e2, ended but finishing its step");
+        co_await platform::wait(0.1f);
+        Out->setText("never");
     }
     platform::StepRoutine LeaveInAStep() {
         co_await platform::wait(0.1f);
@@ -231,6 +246,34 @@ TEST_F(EngineTest, TwoRoutinesOfOneKindInterleave) {
     EXPECT_EQ(out(), "b2");
     p.advance(0.3, 0.001);
     EXPECT_EQ(out(), "b3");
+}
+
+TEST_F(EngineTest, EndingAGroupStopsItsRoutinesAndNoOther) {
+    p.load("Main");
+    p.call("Probe.GroupedA");
+    p.call("Probe.Steps");  // ungrouped: it runs on
+    p.advance(0.15, 0.001);
+    EXPECT_EQ(out(), "a2");
+    p.call("Probe.RestartGrouped");
+    EXPECT_EQ(out(), "b1");
+    std::vector<std::string> seen;
+    for (int n = 0; n < 600; ++n) {
+        p.step(0.001);
+        if (seen.empty() || seen.back() != out()) seen.push_back(out());
+    }
+    // The ungrouped a3 at 0.4 s, then b2 and b3 of the restarted group; no a3 of the ended one.
+    EXPECT_EQ(seen, (std::vector<std::string>{"b1", "b2", "a3", "b3"}));
+    EXPECT_FALSE(p.engine.hasRunningRoutines());
+}
+
+TEST_F(EngineTest, ARoutineThatEndsItsOwnGroupFinishesTheStepAndNothingMore) {
+    p.load("Main");
+    p.call("Probe.EndsItself");
+    p.advance(0.15, 0.001);
+    EXPECT_EQ(out(), "e2, ended but finishing its step");
+    EXPECT_FALSE(p.engine.hasRunningRoutines());
+    p.advance(0.5);
+    EXPECT_EQ(out(), "e2, ended but finishing its step");
 }
 
 TEST_F(EngineTest, ARoutineWhoseScreenIsLeftWritesNothingAfterwards) {

@@ -21,10 +21,32 @@ inline constexpr const char* kScreen = "EscenaSegundoGrado";
 inline const std::vector<std::string> kComponents{"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado",
                                                   "AdManagerQuindel", "appreview"};
 
-// The panels are real layers of the design: hiding one hides what it holds.
+// The panels are real layers of the design: hiding one hides what it holds, as the screen
+// design nests them.
 inline void buildPanels(platform::memory::MemoryScreen& screen) {
-    for (const char* name : {"SegundaParte", "TerceraParte", "CuartaParte", "QuintaParte", "SextaParte"})
-        screen.rootNode()->add(name)->carry<platform::memory::MemoryPanel>();
+    using namespace platform::memory;
+    struct Layer {
+        const char* name;
+        std::vector<const char*> labels;
+        std::vector<const char*> pictures;
+    };
+    const Layer layers[] = {
+        {"SegundaParte", {"bNumber2", "bNumber3", "aNumber2", "cNumber2", "aNumber3"}, {}},
+        {"TerceraParte", {"dNumber", "eNumber", "SimboloPosNe", "fNumber", "gNumber"}, {}},
+        {"CuartaParte", {"dNumber2", "hNumber", "gNumber2"}, {"SimboloBien"}},
+        {"QuintaParte",
+         {"dNumber3", "gNumber3", "gNumber4", "kNumber2", "Result1", "iNumber", "jNumber", "kNumber"},
+         {"Slide1", "Raiz1", "Raiz2", "Raiz3"}},
+        {"SextaParte",
+         {"dNumber4", "gNumber5", "gNumber6", "mNumber2", "Result2", "iNumber2", "lNumber", "mNumber"},
+         {"Slide2", "Raiz4", "Raiz5", "Raiz6"}},
+    };
+    for (const auto& layer : layers) {
+        auto node = screen.rootNode()->add(layer.name);
+        node->carry<MemoryPanel>();
+        for (const char* label : layer.labels) node->add(label)->carry<MemoryLabel>();
+        for (const char* picture : layer.pictures) node->add(picture)->carry<MemoryPicture>();
+    }
 }
 
 using test_support::caseName;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "quadratic_fixture.h"
+#include "tests/support/shown_view.h"
 
 namespace quadratic_test {
 namespace {
@@ -229,45 +230,55 @@ TEST_F(QuadraticScreen, StepsRevealOneAfterAnother) {
 
 // Two presses: the second routine runs beside the first, which reads the new coefficients
 // and the fields the second writes, and goes on writing after the second has ended.
-TEST_F(QuadraticScreen, SecondPressHalfASecondLaterRunsBesideTheFirst) {
-    open();
-    enter("1", "-5", "6");
-    const double first = p.clock.now();
-    solve();
-    // The first routine's steps at 0.1 .. 0.5 s, then the second press in that same frame.
-    for (int n = 0; n < 5; ++n) ASSERT_TRUE(nextStep());
-    EXPECT_NEAR(p.clock.now() - first, 0.5, 1e-3);
-    EXPECT_EQ(text("eNumber"), "25");
-    enter("1", "1", "1");
-    solve();
-    EXPECT_EQ(calculator().solvePresses(), 2);
-
-    struct Seen {
-        double at;
-        const char* name;
-        const char* text;
+// A second press ends the solution still appearing: whenever it comes, what shows in the
+// end is what the second press shows after the first solution has ended.
+TEST_F(QuadraticScreen, SecondPressEndsTheSolutionStillAppearing) {
+    struct Case {
+        const char* tag;
+        std::array<const char*, 3> first;
+        std::array<const char*, 3> second;
     };
-    // Both are due in the same frames; the first routine's step runs first in each.
-    const Seen seen[] = {
-        {0.7, "bNumber2", "(1)"},      // the second's substitution
-        {0.9, "hNumber", "21"},        // the first: its own b² with the new -4ac
-        {1.4, "hNumber", "-3"},        // the second's discriminant
-        {1.7, "jNumber", "-1+  -3"},   // the first, gone on with the second's fields
-        {1.8, "kNumber", " -1+  -3"},  // the first, after the second has ended
-        {2.1, "mNumber", " -1-  -3"},
+    const Case cases[] = {
+        {"rational then none", {"1", "-5", "6"}, {"1", "1", "1"}},
+        {"radical then rational", {"3", "2", "-2"}, {"1", "-5", "6"}},
+        {"none then double", {"1", "1", "1"}, {"1", "-2", "1"}},
+        {"double then radical", {"1", "-2", "1"}, {"3", "2", "-2"}},
     };
-    for (const auto& s : seen) {
-        while (p.clock.now() - first < s.at - 1e-3) ASSERT_TRUE(nextStep()) << "ran out before " << s.at;
-        EXPECT_EQ(text(s.name), s.text) << s.name << " at " << s.at;
+    // Single instances are class-wide: each case's two solutions, one after the other, are
+    // worked out first on a platform of their own, while the fixture's has no screen.
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        platform::memory::MemoryPlatform alone{app::components()};
+        alone.screens.add(kScreen, kComponents, buildPanels);
+        alone.load(kScreen);
+        for (const auto* coefficients : {&c.first, &c.second}) {
+            for (const auto& [field, value] : {std::pair{"aText", (*coefficients)[0]},
+                                               {"bText", (*coefficients)[1]},
+                                               {"cText", (*coefficients)[2]}}) {
+                alone.type(field, value);
+                alone.call("CalculadoraSegundoGrado.Actualizar");
+            }
+            alone.call("CalculadoraSegundoGrado.AplicarEcuacion");
+            alone.advance(3);
+        }
+        expected.push_back(test_support::shownView(alone.screen()));
     }
-    EXPECT_FALSE(calculator().hasRunningRoutines());
-    // The second ended at the verdict (1.2 s after its press); the first wrote last.
-    EXPECT_EQ(verdict(), "Mal");
-    EXPECT_TRUE(shown("NoSolution"));
-    EXPECT_FALSE(shown("QuintaParte"));
-    EXPECT_TRUE(shown("Raiz6"));
-    EXPECT_TRUE(shown("mNumber"));
-    EXPECT_EQ(text("Result1"), "NaN");
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        for (int tenth = 0; tenth <= 20; ++tenth) {
+            SCOPED_TRACE(std::string(c.tag) + ", second press " + std::to_string(tenth) + "/10 s after the first");
+            open();
+            enter(c.first[0], c.first[1], c.first[2]);
+            solve();
+            p.advance(tenth / 10.0 + 0.0005, 0.001);
+            enter(c.second[0], c.second[1], c.second[2]);
+            solve();
+            p.advance(3);
+            EXPECT_FALSE(calculator().hasRunningRoutines());
+            EXPECT_EQ(test_support::shownView(p.screen()), expected[n]);
+            EXPECT_EQ(calculator().solvePresses(), 2);
+        }
+    }
 }
 
 }  // namespace

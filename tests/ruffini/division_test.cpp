@@ -351,6 +351,43 @@ TEST_F(Division, AFailingFirstTrialRootThenAGoodOne) {
     EXPECT_EQ(calc().Solucion, 1);
 }
 
+// A second Divide while a division still appears ends it: whenever it comes, the table,
+// the set of roots and the next field are those of the second trial root alone.
+TEST_F(Division, ASecondDivideEndsTheDivisionStillAppearing) {
+    struct Case {
+        const char* tag;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"a root, then a failing one", "1", "4"},
+        {"a failing one, then a root", "4", "1"},
+        {"a root, then another", "1", "2"},
+    };
+    for (const auto& c : cases) {
+        p.load("EscenaRufinni");
+        enter(kSixth, c.second);
+        solveAndFinish();
+        const auto aloneTable = texts(kFirstTable);
+        const auto aloneRoot = std::pair{shown("Raiz1"), text("Raiz1")};
+        const int aloneSolucion = calc().Solucion;
+        // The first division takes 1.3 s: later, the second press would divide the quotient.
+        for (int twentieth = 1; twentieth <= 25; ++twentieth) {
+            SCOPED_TRACE(std::string(c.tag) + ", second Divide " + std::to_string(twentieth) + "/20 s after the first");
+            p.load("EscenaRufinni");
+            enter(kSixth, c.first);
+            solve();
+            p.advance(twentieth / 20.0 + 0.0005, 0.001);
+            enter(kSixth, c.second);
+            solve();
+            finish();
+            EXPECT_EQ(texts(kFirstTable), aloneTable);
+            EXPECT_EQ((std::pair{shown("Raiz1"), text("Raiz1")}), aloneRoot);
+            EXPECT_EQ(calc().Solucion, aloneSolucion);
+        }
+    }
+}
+
 TEST_F(Division, ThirdDivisionReadsItsOwnField) {
     enter(kSixth, "1");
     solveAndFinish();
