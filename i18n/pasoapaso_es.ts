@@ -510,6 +510,10 @@ unidad %1</translation>
         <source>More divisors below</source>
         <translation>Más divisores debajo</translation>
     </message>
+    <message>
+        <source>Type a number in the %1 field first (0 for a missing power).</source>
+        <translation>Escribe primero un número en el campo %1 (0 si falta esa potencia).</translation>
+    </message>
 </context>
 <context>
     <name>EscenaSarrus</name>

@@ -25,6 +25,25 @@ ScreenDesign {
     readonly property int productHeight: Theme.touchTarget
     readonly property int sumHeight: 32
 
+    // The coefficient field the first division needs and lacks, after a Divide that did
+    // nothing because of it; the code's own rule is that of the degree's fields.
+    property NumberField needsValue: null
+    function checkNeeded() {
+        needsValue = null
+        if (secondRoot.inputOn)
+            return
+        const degree = degreeList.model[degreeList.currentIndex]
+        const needed = degree === 6 ? [fieldE, fieldF, fieldG] : degree === 5 ? [fieldE, fieldF]
+                     : degree === 4 ? [fieldE] : []
+        for (const coefficient of needed) {
+            if (coefficient.field.text.length === 0) {
+                needsValue = coefficient.field
+                return
+            }
+        }
+    }
+    readonly property bool showsNeed: needsValue !== null && needsValue.text.length === 0
+
     // "x6" becomes "x⁶"; the independent term reads as a word.
     function powerCaption(placeholder) {
         const superscripts = { "2": "²", "3": "³", "4": "⁴", "5": "⁵", "6": "⁶" }
@@ -59,6 +78,8 @@ ScreenDesign {
         NumberField {
             id: field
             width: screen.fieldWidth
+            readsDeviceFormat: true
+            flagged: screen.showsNeed && screen.needsValue === field
             accent: Theme.accentRuffini
             editOperation: "CalculadoraRuffini.Actualizar"
             description: coefficient.description
@@ -73,6 +94,8 @@ ScreenDesign {
     // A trial root, at the left of its table's middle row.
     component TrialRoot: NumberField {
         id: trial
+        readsDeviceFormat: true
+        onAccepted: screen.checkNeeded()
         width: screen.rootColumnWidth - 10
         accent: Theme.accentRuffini
         editOperation: "CalculadoraRuffini.Actualizar"
@@ -506,6 +529,7 @@ ScreenDesign {
                 accent: Theme.accentRuffini
                 operation: "CalculadoraRuffini.AplicarEcuacion"
                 description: qsTr("Divide by x minus the trial root")
+                onClicked: screen.checkNeeded()
             }
             AppButton {
                 id: restartButton
@@ -556,6 +580,22 @@ ScreenDesign {
                 Coefficient { id: fieldE; fieldName: "eText"; placeholder: "x2"; description: qsTr("fifth coefficient"); nextField: fieldF.field.editable ? fieldF.field : trialRoot }
                 Coefficient { id: fieldF; fieldName: "fText"; placeholder: "x"; description: qsTr("sixth coefficient"); nextField: fieldG.field.editable ? fieldG.field : trialRoot }
                 Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: qsTr("seventh coefficient"); nextField: trialRoot }
+            }
+
+            Text {
+                objectName: "missingCoefficientHint"
+                width: body.width
+                visible: screen.showsNeed
+                text: screen.showsNeed
+                      ? qsTr("Type a number in the %1 field first (0 for a missing power).")
+                            .arg(screen.powerCaption(screen.needsValue.placeholderString))
+                      : ""
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall + 1
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
             }
 
             // The first division.

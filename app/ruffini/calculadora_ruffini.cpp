@@ -252,6 +252,8 @@ void CalculadoraRuffini::reveal(platform::Ref<platform::EntryField>& field) {
     field->setOn(true);
     field->placeholder()->setShown(true);
     field->setBackgroundTint(Color{1, 1, 1, 1});
+    // The next trial root goes where the pupil now types.
+    field->focus();
 }
 
 }  // namespace app::ruffini

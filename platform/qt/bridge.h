@@ -16,6 +16,8 @@ public:
     virtual bool callOperation(const std::string& qualified) = 0;
     virtual void loadScreenFromDesign(const std::string& name) = 0;
     virtual std::string currentScreenName() const = 0;
+    // The decimal mark of the device's number format, the one number fields show.
+    virtual std::string decimalSeparator() const = 0;
 };
 
 // Ties a QML engine to its session; the singleton looks it up when first used.

@@ -195,11 +195,12 @@ void QtLabel::setRotation(float degrees) { item()->setRotation(-degrees); }
 
 // ---- EntryField ----
 
-std::string QtEntryField::text() const { return read("text").toString().toStdString(); }
+// The field shows the device's decimal mark; the code reads and writes its own text.
+std::string QtEntryField::text() const { return read("codeText").toString().toStdString(); }
 void QtEntryField::setText(const std::string& text) {
     const QString shown = QString::fromStdString(text);
     coverText(shown);
-    write("text", shown);
+    QMetaObject::invokeMethod(item(), "setCodeText", Q_ARG(QVariant, QVariant(shown)));
 }
 
 Ref<Label> QtEntryField::placeholder() {

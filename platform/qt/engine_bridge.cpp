@@ -49,4 +49,9 @@ QString EngineBridge::screenName() const {
     return {};
 }
 
+QString EngineBridge::decimalSeparator() const {
+    if (auto* t = target()) return QString::fromStdString(t->decimalSeparator());
+    return QStringLiteral(".");
+}
+
 }  // namespace platform::qt

@@ -28,6 +28,8 @@ public:
     // For screens the design enters itself ("EscenaSarrus", "EscenaArea", "Inicio").
     Q_INVOKABLE void loadScreen(const QString& name);
     Q_INVOKABLE QString screenName() const;
+    // The mark number fields show for the decimal key; "." outside a running app.
+    Q_INVOKABLE QString decimalSeparator() const;
 
 private:
     explicit EngineBridge(QQmlEngine* qmlEngine);

@@ -2,14 +2,24 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "platform/qt/overlay_host.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace platform::qt {
 
 namespace {
 // Forwards a QML signal to a C++ callback; dies with the item.
+// Where the focus goes back to when an overlay that held the keys is removed.
+class FocusReturn : public QObject {
+    Q_OBJECT
+public:
+    FocusReturn(QObject* parent, QQuickItem* to) : QObject(parent), item(to) {}
+    QPointer<QQuickItem> item;
+};
+
 class SignalRelay : public QObject {
     Q_OBJECT
 public:
@@ -46,8 +56,13 @@ QQuickItem* OverlayHost::create(const QString& type, const QVariantMap& properti
     for (auto it = properties.begin(); it != properties.end(); ++it)
         item->setProperty(it.key().toUtf8().constData(), it.value());
     item->setParent(parent_.data());
+    QQuickItem* focused = parent_ && parent_->window() ? parent_->window()->activeFocusItem() : nullptr;
     item->setParentItem(parent_.data());
     component->completeCreate();
+    if (item->property("holdsKeys").toBool()) {
+        new FocusReturn(item, focused);
+        QMetaObject::invokeMethod(item, "takeFocus");
+    }
     return item;
 }
 
@@ -58,9 +73,25 @@ void OverlayHost::onCloseRequested(QQuickItem* item, std::function<void()> handl
 
 void OverlayHost::remove(QQuickItem* item) {
     if (!item) return;
+    auto* back = item->findChild<FocusReturn*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool hadFocus =
+        item->window() && item->window()->activeFocusItem() &&
+        (item == item->window()->activeFocusItem() || item->isAncestorOf(item->window()->activeFocusItem()));
+    QPointer<QQuickItem> target = back ? back->item : nullptr;
     item->setVisible(false);
     item->setParentItem(nullptr);
     item->deleteLater();
+    if (hadFocus && target && target->window() && target->isVisible() && target->isEnabled())
+        target->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+QQuickItem* OverlayHost::holdingKeys(QQuickItem* parent) {
+    if (!parent) return nullptr;
+    QQuickItem* top = nullptr;
+    for (QQuickItem* child : parent->childItems())
+        if (child->isVisible() && child->property("holdsKeys").toBool() && (!top || child->z() >= top->z()))
+            top = child;
+    return top;
 }
 
 }  // namespace platform::qt

@@ -27,7 +27,10 @@ public:
     // Runs `handler` when the item emits its signal closeRequested().
     static void onCloseRequested(QQuickItem* item, std::function<void()> handler);
     // Removes an item made here (later, since the request may come from its own handler).
+    // An item that held the keys gives the focus back to the item that had it before.
     static void remove(QQuickItem* item);
+    // The topmost shown overlay under `parent` that holds the keys while it is up.
+    static QQuickItem* holdingKeys(QQuickItem* parent);
 
 private:
     QQmlEngine& engine_;

@@ -135,6 +135,17 @@ void Session::afterEngine() {
             fail(why);
             return;
         }
+        // A screen opens like a form: the focus in its first field.
+        if (auto* root = screenRoot(); root && !OverlayHost::holdingKeys(window_.contentItem())) {
+            QQuickItem* first = nullptr;
+            walkItems(root, true, [&](QQuickItem* item) {
+                if (item->property("elementKind").toString() != QLatin1String("EntryField") || !item->isEnabled())
+                    return false;
+                first = item;
+                return true;
+            });
+            if (first) first->forceActiveFocus(Qt::OtherFocusReason);
+        }
         // The new screen's first frame: a back key already held counts there.
         scheduleFrame(true);
         return;
@@ -203,7 +214,47 @@ void Session::loadScreenFromDesign(const std::string& name) {
 
 std::string Session::currentScreenName() const { return engine_ ? engine_->currentScreenName() : std::string(); }
 
+bool Session::overlayTakes(const QKeyEvent& key) {
+    QQuickItem* overlay = OverlayHost::holdingKeys(window_.contentItem());
+    if (!overlay) return false;
+    scheduleFrame(true);
+    if (Device::BackKey::isBackKey(key.key())) {
+        if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) QMetaObject::invokeMethod(overlay, "closeRequested");
+        return true;
+    }
+    QQuickItem* focus = window_.activeFocusItem();
+    const bool inside = focus && (focus == overlay || overlay->isAncestorOf(focus));
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        // Tab goes round the overlay's own controls, never to the screen behind.
+        if (key.type() == QEvent::KeyPress) {
+            std::vector<QQuickItem*> controls;
+            walkItems(overlay, true, [&](QQuickItem* item) {
+                if (item->activeFocusOnTab() && item->isEnabled()) controls.push_back(item);
+                return false;
+            });
+            if (!controls.empty()) {
+                const auto at = std::find(controls.begin(), controls.end(), focus);
+                const bool back = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+                std::size_t next = 0;
+                if (at != controls.end()) {
+                    const auto index = static_cast<std::size_t>(at - controls.begin());
+                    next = back ? (index + controls.size() - 1) % controls.size() : (index + 1) % controls.size();
+                }
+                controls[next]->forceActiveFocus(Qt::TabFocusReason);
+            }
+        }
+        return true;
+    }
+    if (inside) return false;
+    QMetaObject::invokeMethod(overlay, "takeFocus");
+    return true;
+}
+
 bool Session::eventFilter(QObject* watched, QEvent* event) {
+    // While an overlay is up the back key closes it and no key reaches the screen behind.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        overlayTakes(*static_cast<QKeyEvent*>(event)))
+        return true;
     // Before the field takes the text: what the pupil types must be drawable when it shows.
     if (event->type() == QEvent::KeyPress) coverText(static_cast<QKeyEvent*>(event)->text());
     if (event->type() == QEvent::InputMethod) {

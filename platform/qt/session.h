@@ -19,6 +19,8 @@
 #include "platform/qt/services.h"
 #include "platform/qt/timers.h"
 
+class QKeyEvent;
+
 namespace platform::qt {
 
 struct SessionOptions {
@@ -76,6 +78,7 @@ public:
     bool callOperation(const std::string& qualified) override;
     void loadScreenFromDesign(const std::string& name) override;
     std::string currentScreenName() const override;
+    std::string decimalSeparator() const override { return formats_.current().decimalSeparator; }
 
 signals:
     // The app quit (0) or failed loudly (1).
@@ -91,6 +94,7 @@ private:
     void fail(const std::string& why);
     void finish(int code);
     void scheduleFrame(bool soon);
+    bool overlayTakes(const QKeyEvent& key);
 
     SessionOptions options_;
     TextCatalogue texts_;

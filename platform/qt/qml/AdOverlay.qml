@@ -9,6 +9,9 @@ Rectangle {
     objectName: "fullScreenAd"
     property string unitId: ""
     signal closeRequested()
+    // While it is up it holds the keys, its close control first.
+    readonly property bool holdsKeys: true
+    function takeFocus() { closeButton.forceActiveFocus(Qt.PopupFocusReason) }
 
     anchors.fill: parent
     color: Theme.adScrim
@@ -67,6 +70,8 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
         }
         onClicked: overlay.closeRequested()
+        Keys.onReturnPressed: overlay.closeRequested()
+        Keys.onEnterPressed: overlay.closeRequested()
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close ad")
     }

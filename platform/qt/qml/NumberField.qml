@@ -24,6 +24,16 @@ Basic.TextField {
     property string acceptOperation: ""
     property Item nextField: null
     property string description: ""
+    // Marked as the field that needs a value before the button can act.
+    property bool flagged: false
+    // The code reads this field in the device's format (Ruffini) rather than the invariant one.
+    property bool readsDeviceFormat: false
+    // The decimal mark the field shows, and the one the code reads it with.
+    readonly property string shownDecimal: Engine.decimalSeparator()
+    readonly property string readDecimal: readsDeviceFormat ? shownDecimal : "."
+    // What the code reads: the shown text with the decimal mark the code reads with.
+    property string codeText: ""
+    property bool settingWhole: false
 
     readOnly: !editable
     enabled: inputOn
@@ -45,8 +55,8 @@ Basic.TextField {
         color: field.editable ? field.backgroundTint
                               : Qt.rgba(Theme.greyedFill.r, Theme.greyedFill.g, Theme.greyedFill.b,
                                         field.backgroundTint.a)
-        border.width: field.activeFocus ? 2 : 1
-        border.color: field.activeFocus ? Qt.rgba(field.accent.r, field.accent.g, field.accent.b, field.backgroundTint.a)
+        border.width: field.activeFocus || field.flagged ? 2 : 1
+        border.color: field.flagged ? Theme.error : field.activeFocus ? Qt.rgba(field.accent.r, field.accent.g, field.accent.b, field.backgroundTint.a)
                                         : Qt.rgba(Theme.line.r, Theme.line.g, Theme.line.b, field.backgroundTint.a)
     }
 
@@ -70,21 +80,59 @@ Basic.TextField {
         }
     }
 
+    function swapped(value, from, to) {
+        return from === to ? value : value.split(from).join(to)
+    }
+
+    // A text the code sets, or one set as a whole: the code reads it as it stands.
+    function setCodeText(newText) {
+        settingWhole = true
+        text = swapped(newText, readDecimal, shownDecimal)
+        codeText = newText
+        settingWhole = false
+    }
+
     // Types as a user would: refused when off or not editable.
     function userType(newText) {
         if (!enabled || readOnly)
             return false
-        text = newText
+        setCodeText(newText)
+        settingWhole = true
         textEdited()
+        settingWhole = false
         return true
     }
 
-    onTextEdited: if (editOperation.length > 0) Engine.call(editOperation)
+    // textEdited may come before textChanged: the code's text is brought up to date in both.
+    onTextChanged: if (!settingWhole) codeText = swapped(text, shownDecimal, readDecimal)
+    onTextEdited: {
+        if (!settingWhole)
+            codeText = swapped(text, shownDecimal, readDecimal)
+        if (editOperation.length > 0)
+            Engine.call(editOperation)
+    }
     onAccepted: {
         if (acceptOperation.length > 0)
             Engine.call(acceptOperation)
         if (nextField)
-            nextField.forceActiveFocus()
+            nextField.forceActiveFocus(Qt.TabFocusReason)
+        else
+            selectAll()
+    }
+    // Entering the field by Tab or Enter selects its text, so typing replaces it.
+    onActiveFocusChanged: if (activeFocus && focusReason !== Qt.MouseFocusReason) selectAll()
+
+    // No pupil types a group separator: both keys type the decimal mark.
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Comma && event.key !== Qt.Key_Period)
+            return
+        event.accepted = true
+        if (readOnly)
+            return
+        if (selectedText.length > 0)
+            remove(selectionStart, selectionEnd)
+        insert(cursorPosition, shownDecimal)
+        textEdited()
     }
 
     Accessible.name: description.length > 0 ? description

@@ -10,13 +10,18 @@ Rectangle {
     objectName: "reviewSheet"
     property int stars: 0
     signal closeRequested()
+    // While it is up it holds the keys, "Not now" first.
+    readonly property bool holdsKeys: true
+    function takeFocus() { notNow.forceActiveFocus(Qt.PopupFocusReason) }
 
     anchors.fill: parent
     color: Theme.sheetScrim
     z: 1100
 
+    // A tap on the dimmed backdrop is "Not now".
     MouseArea {
         anchors.fill: parent
+        onClicked: sheet.closeRequested()
     }
 
     Rectangle {
@@ -26,8 +31,14 @@ Rectangle {
         anchors.bottomMargin: Theme.margin
         width: Math.min(parent.width - 2 * Theme.margin, 360)
         height: content.implicitHeight + 2 * Theme.margin
+        objectName: "reviewCard"
         radius: 14
         color: Theme.surface
+
+        // A tap on the card itself, off its buttons, is not one on the backdrop.
+        MouseArea {
+            anchors.fill: parent
+        }
 
         Column {
             id: content
@@ -79,6 +90,7 @@ Rectangle {
                 }
             }
             Basic.Button {
+                id: notNow
                 objectName: "reviewNotNow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Not now")
@@ -87,6 +99,8 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 onClicked: sheet.closeRequested()
+                Keys.onReturnPressed: sheet.closeRequested()
+                Keys.onEnterPressed: sheet.closeRequested()
                 Accessible.name: qsTr("Not now")
             }
         }
