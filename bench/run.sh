@@ -27,13 +27,21 @@ QT_QPA_PLATFORM=offscreen "$build/bench/ui_bench" --runs "$runs" --idle-seconds 
 echo "bench: idle screens and a solution in real time (Xvfb) ..." >&2
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/ui_bench" --runs "$runs" --idle-seconds 10 2>/dev/null \
     | grep -v '^load to next frame' >>"$out/ui"
+echo "bench: screen switches and the heaviest steps in the Xvfb window ..." >&2
+cmake -S "$here/qt_loader_swap" -B "$build/qt_loader_swap" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/qt_loader_swap" >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/window_bench" --runs "$runs" 2>/dev/null >"$out/window"
+: >"$out/loader"
+for _ in $(seq "$runs"); do
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$build/qt_loader_swap/qt_loader_swap" 2>/dev/null >>"$out/loader"
+done
 echo "bench: memory platform ..." >&2
 for b in screens_bench number_text_bench ruffini_divisors_bench; do
     "$build/bench/$b" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
         --benchmark_format=csv 2>/dev/null | grep '_median"' >>"$out/gbench" || true
 done
 
-row() { printf '| %-46s | %14s | %-34s |\n' "$1" "$2" "$3"; }
+row() { printf '| %-56s | %14s | %-44s |\n' "$1" "$2" "$3"; }
 echo
 echo "pasoapaso bench, medians of $runs runs, $(nproc) CPUs, $(date -u +%Y-%m-%d)"
 echo
@@ -60,6 +68,18 @@ for where in offscreen xvfb; do
     min_mb=$(field "minimal Qt Quick Controls, $where" 1)
     row "resident after every screen, $where" "$seen_mb MiB" "minimal window $min_mb MiB: x$(ratio "$seen_mb" "$min_mb") (<= 1.3)"
 done
+loader_ms=$(awk '/^loader swap, later/ {print $(NF-1)}' "$out/loader" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}')
+while read -r line; do
+    name=$(sed -E 's/ +[-0-9.]+ ms$//' <<<"$line")
+    value=$(awk '{print $(NF-1)}' <<<"$line")
+    case "$name" in
+        *"first visit"* | *"first time"*) target="<= 16.7 ms (one frame)" ;;
+        *"later visit"*) target="loader swap $loader_ms ms: x$(ratio "$value" "$loader_ms") (<= 1.2)" ;;
+        "heaviest press or step"*) target="<= 4 ms" ;;
+        *) target="" ;;
+    esac
+    row "$name" "$value ms" "$target"
+done <"$out/window"
 while read -r line; do
     name=$(sed -E 's/ +[0-9.]+ (ms|steps|% of a core)$//' <<<"$line")
     value=$(sed -E 's/^.* ([0-9.]+ (ms|steps|% of a core))$/\1/' <<<"$line")
