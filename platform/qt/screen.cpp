@@ -68,9 +68,49 @@ QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWa
         const std::string assetName = it.key().toStdString();
         assets_[assetName] = std::make_shared<QtPictureAsset>(assetName, plain(it.value()).toString());
     }
+    // Templates copied in bulk (a divisor list makes up to a hundred copies in one step): their
+    // copies are built ahead, a few at a time once the screen has settled, and a step only
+    // takes them. Built alike, they differ from a fresh copy in nothing but the moment.
+    walkItems(root_, false, [this](QQuickItem* item) {
+        if (item->metaObject()->indexOfProperty("copyTemplate") < 0) return false;
+        if (auto* component = qvariant_cast<QQmlComponent*>(item->property("copyTemplate"))) spares_[component];
+        return false;
+    });
+    spareTimer_->setSingleShot(true);
+    QObject::connect(spareTimer_.get(), &QTimer::timeout, [this] { buildSpares(); });
+    if (!spares_.empty()) spareTimer_->start(kSpareDelayMs);
+}
+
+void QtScreen::buildSpares() {
+    int built = 0;
+    bool short_ = false;
+    for (auto& [component, spares] : spares_) {
+        std::erase_if(spares, [](const QPointer<QQuickItem>& spare) { return spare.isNull(); });
+        while (spares.size() < kSpares && built < kSparesPerTurn) {
+            QQmlContext* context = component->creationContext();
+            warnings_.beginCapture();
+            QObject* object = component->beginCreate(context ? context : engine_.rootContext());
+            auto* copy = qobject_cast<QQuickItem*>(object);
+            if (!copy) {
+                delete object;
+                warnings_.endCapture();
+                break;
+            }
+            QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
+            copy->setParent(root_.data());
+            component->completeCreate();
+            warnings_.endCapture();
+            spares.emplace_back(copy);
+            ++built;
+        }
+        if (spares.size() < kSpares) short_ = true;
+    }
+    // The rest on a later turn of the event loop, so that no frame waits on them.
+    if (short_ && built > 0) spareTimer_->start(0);
 }
 
 QtScreen::~QtScreen() {
+    spareTimer_.reset();
     watcher_.reset();
     adapters_.clear();
     for (auto& [type, component] : typeComponents_) delete component;
@@ -181,6 +221,16 @@ QQuickItem* QtScreen::makeCopy(QQuickItem* source) {
     if (templ.isValid()) component = qvariant_cast<QQmlComponent*>(templ);
     if (component) {
         context = component->creationContext();
+        auto& spares = spares_[component];
+        while (!spares.empty()) {
+            QPointer<QQuickItem> spare = spares.back();
+            spares.pop_back();
+            if (!spare) continue;
+            spare->setParentItem(root_.data());
+            spare->setObjectName(source->objectName());
+            if (!spareTimer_->isActive()) spareTimer_->start(kSpareDelayMs);
+            return spare;
+        }
     } else {
         // A type of this module can be made afresh by its name.
         const QString className = QString::fromLatin1(source->metaObject()->className());

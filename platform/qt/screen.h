@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlError>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,14 @@ private:
     std::unique_ptr<QObject> watcher_ = std::make_unique<QObject>();
     std::map<std::string, std::shared_ptr<QtPictureAsset>> assets_;
     std::map<QString, QQmlComponent*> typeComponents_;
+
+    // Copies of copyTemplate components built ahead: owned by the root, in no item tree.
+    static constexpr std::size_t kSpares = 101;
+    static constexpr int kSparesPerTurn = 12;
+    static constexpr int kSpareDelayMs = 150;
+    void buildSpares();
+    std::map<QQmlComponent*, std::vector<QPointer<QQuickItem>>> spares_;
+    std::unique_ptr<QTimer> spareTimer_ = std::make_unique<QTimer>();
 };
 
 // Screens by name: screens/<Name>.qml, the module PasoAPaso.Screens.

@@ -106,5 +106,42 @@ TEST(HomeScreen, ButtonsAreTouchSizedAndNamed) {
     }
 }
 
+// A divisor list shows the same entries whether its copies were built ahead, while the screen
+// stood idle, or in the step itself; and built ahead, the step only takes them.
+TEST(DivisorList, CopiesBuiltAheadShowWhatFreshCopiesShow) {
+    struct Entry {
+        QString text;
+        bool visible;
+        QString name;
+        bool operator==(const Entry&) const = default;
+    };
+    auto run = [](bool idleFirst, bool* tookSpares) {
+        auto session = makeSession(true);
+        EXPECT_TRUE(session->loadScreen("EscenaRufinni"));
+        if (idleFirst) QTest::qWait(800);
+        const QObjectList before = session->screenRoot()->children();
+        QMetaObject::invokeMethod(find(*session, "aText"), "userType",
+                                  Q_ARG(QVariant, QVariant(QStringLiteral("-360"))));
+        EXPECT_TRUE(session->callOperation("CalculadoraRuffini.DividirP"));
+        advance(*session, 1.0);
+        std::vector<Entry> entries;
+        *tookSpares = true;
+        for (QQuickItem* item : find(*session, "ContentP")->childItems()) {
+            entries.push_back({item->property("text").toString(), item->isVisible(), item->objectName()});
+            *tookSpares = *tookSpares && before.contains(item);
+        }
+        return entries;
+    };
+    bool fromSpares = false, freshTookSpares = true;
+    const auto fresh = run(false, &freshTookSpares);
+    const auto ahead = run(true, &fromSpares);
+    EXPECT_FALSE(freshTookSpares) << "no spares exist yet right after the load";
+    EXPECT_TRUE(fromSpares) << "after a moment idle every entry is a spare built ahead";
+    ASSERT_EQ(fresh.size(), 24u) << "360 has 24 divisors";
+    EXPECT_EQ(fresh.front().text, QStringLiteral("1"));
+    EXPECT_EQ(fresh.back().text, QStringLiteral("360"));
+    EXPECT_TRUE(fresh == ahead);
+}
+
 }  // namespace
 }  // namespace qt_test
