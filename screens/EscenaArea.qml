@@ -521,6 +521,8 @@ ScreenDesign {
         Text {
             x: Theme.margin
             y: 8
+            // Up to the Close button: wraps and shrinks in a narrow window.
+            width: closeChooser.x - x - Theme.spacing
             height: Theme.touchTarget
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Choose a shape")
@@ -528,10 +530,15 @@ ScreenDesign {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
             font.bold: true
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.minimumPixelSize
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
         AppButton {
+            id: closeChooser
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             y: 8
@@ -542,30 +549,42 @@ ScreenDesign {
             description: qsTr("Close the shape chooser")
         }
 
-        Grid {
-            id: choices
-            anchors.horizontalCenter: parent.horizontalCenter
+        // The shapes scroll when the window cannot show them all.
+        Flickable {
+            id: chooserPage
             y: 8 + Theme.touchTarget + (lay.wide ? 8 : 20)
-            columns: lay.wide ? 5 : 3
-            spacing: lay.wide ? 8 : 10
-            ShapeChoice { label: qsTr("Triangle"); operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
-            ShapeChoice { label: qsTr("Square"); operation: "ControladorArea.PressS"; picture: "qrc:/assets/area/square.svg" }
-            ShapeChoice { label: qsTr("Rectangle"); operation: "ControladorArea.PressR"; picture: "qrc:/assets/area/rectangle.svg" }
-            ShapeChoice { label: qsTr("Circle"); operation: "ControladorArea.PressC"; picture: "qrc:/assets/area/circle.svg" }
-            ShapeChoice { label: qsTr("Rhombus"); operation: "ControladorArea.PressRhomb"; picture: "qrc:/assets/area/rhombus.svg" }
-            ShapeChoice { label: qsTr("Pentagon"); operation: "ControladorArea.PressPen"; picture: "qrc:/assets/area/pentagon.svg" }
-            ShapeChoice { label: qsTr("Hexagon"); operation: "ControladorArea.PressHex"; picture: "qrc:/assets/area/hexagon.svg" }
-            ShapeChoice {
-                label: qsTr("Trapezoid")
-                operation: "ControladorArea.PressTrap"
-                picture: "qrc:/assets/area/trapezoid.svg"
-                stretch: 2.85 / 1.3
-            }
-            ShapeChoice {
-                label: qsTr("Paralleloid")
-                operation: "ControladorArea.PressParal"
-                picture: "qrc:/assets/area/paralleloid.svg"
-                stretch: 1.6 / 1.3
+            width: parent.width
+            height: parent.height - y
+            contentWidth: Math.max(width, choices.width + 2 * Theme.margin)
+            contentHeight: choices.height + Theme.spacing
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Grid {
+                id: choices
+                x: Math.max(Theme.margin, (chooserPage.width - width) / 2)
+                // As many as fit across, up to five.
+                columns: Math.max(2, Math.min(5, Math.floor((design.width - 2 * Theme.margin + spacing) / (112 + spacing))))
+                spacing: lay.wide ? 8 : 10
+                ShapeChoice { label: qsTr("Triangle"); operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
+                ShapeChoice { label: qsTr("Square"); operation: "ControladorArea.PressS"; picture: "qrc:/assets/area/square.svg" }
+                ShapeChoice { label: qsTr("Rectangle"); operation: "ControladorArea.PressR"; picture: "qrc:/assets/area/rectangle.svg" }
+                ShapeChoice { label: qsTr("Circle"); operation: "ControladorArea.PressC"; picture: "qrc:/assets/area/circle.svg" }
+                ShapeChoice { label: qsTr("Rhombus"); operation: "ControladorArea.PressRhomb"; picture: "qrc:/assets/area/rhombus.svg" }
+                ShapeChoice { label: qsTr("Pentagon"); operation: "ControladorArea.PressPen"; picture: "qrc:/assets/area/pentagon.svg" }
+                ShapeChoice { label: qsTr("Hexagon"); operation: "ControladorArea.PressHex"; picture: "qrc:/assets/area/hexagon.svg" }
+                ShapeChoice {
+                    label: qsTr("Trapezoid")
+                    operation: "ControladorArea.PressTrap"
+                    picture: "qrc:/assets/area/trapezoid.svg"
+                    stretch: 2.85 / 1.3
+                }
+                ShapeChoice {
+                    label: qsTr("Paralleloid")
+                    operation: "ControladorArea.PressParal"
+                    picture: "qrc:/assets/area/paralleloid.svg"
+                    stretch: 1.6 / 1.3
+                }
             }
         }
     }

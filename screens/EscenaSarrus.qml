@@ -460,7 +460,9 @@ ScreenDesign {
                     Text {
                         height: 36
                         verticalAlignment: Text.AlignVCenter
-                        text: " - "
+                        text: "\u2212"
+                        leftPadding: Theme.signSpacing
+                        rightPadding: Theme.signSpacing
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
@@ -470,7 +472,9 @@ ScreenDesign {
                     Text {
                         height: 36
                         verticalAlignment: Text.AlignVCenter
-                        text: "   \u21D2   "
+                        text: "\u21D2"
+                        leftPadding: 2 * Theme.signSpacing
+                        rightPadding: 2 * Theme.signSpacing
                         color: Theme.mutedText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody

@@ -147,6 +147,10 @@ ScreenDesign {
 
     // The signs and words of the method, drawn by the design.
     component Sign: Text {
+        // An operator between two terms: the one spacing on each side.
+        property bool spaced: false
+        leftPadding: spaced && text.length > 0 ? Theme.signSpacing : 0
+        rightPadding: leftPadding
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
@@ -193,9 +197,8 @@ ScreenDesign {
                 Row {
                     id: formulaTop
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 4
                     MathText { id: d; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
-                    Sign { text: d.text.length > 0 ? row.sign : "" }
+                    Sign { text: d.text.length > 0 ? row.sign : ""; spaced: true }
                     RootedText { id: i; whole: true; anchors.verticalCenter: parent.verticalCenter; description: qsTr("root of the discriminant") }
                 }
                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: formulaTop; denominator: g; visible: g.text.length > 0 }
@@ -419,7 +422,7 @@ ScreenDesign {
                                     spacing: 1
                                     Sign { text: "−" }
                                     MathText { objectName: "bNumber2"; anchors.verticalCenter: parent.verticalCenter; description: "b" }
-                                    Sign { text: "  ±  " }
+                                    Sign { text: "±"; spaced: true }
                                     Item {
                                         width: radicand.width + 14
                                         height: radicand.height + 6
@@ -430,9 +433,12 @@ ScreenDesign {
                                             x: 13
                                             y: 5
                                             Quoted { labelName: "bNumber3"; description: "b" }
-                                            Sign { text: "² − 4 · " }
+                                            Sign { text: "²" }
+                                            Sign { text: "−"; spaced: true }
+                                            Sign { text: "4" }
+                                            Sign { text: "·"; spaced: true }
                                             Quoted { labelName: "aNumber2"; description: "a" }
-                                            Sign { text: " · " }
+                                            Sign { text: "·"; spaced: true }
                                             Quoted { labelName: "cNumber2"; description: "c" }
                                         }
                                     }
@@ -441,8 +447,8 @@ ScreenDesign {
                                 Row {
                                     id: substitutedBottom
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    spacing: 3
-                                    Sign { text: "2 · " }
+                                    Sign { text: "2" }
+                                    Sign { text: "·"; spaced: true }
                                     Quoted { labelName: "aNumber3"; description: "a" }
                                 }
                             }
@@ -509,9 +515,8 @@ ScreenDesign {
                                 Row {
                                     id: discriminantTop
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    spacing: 4
                                     MathText { objectName: "dNumber2"; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
-                                    Sign { text: "±" }
+                                    Sign { text: "±"; spaced: true }
                                     RootedText {
                                         labelName: "hNumber"
                                         whole: true

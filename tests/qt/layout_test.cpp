@@ -114,6 +114,42 @@ double verticalScale(const QQuickItem* item) {
     return std::hypot(b.x() - a.x(), b.y() - a.y()) / 100;
 }
 
+// Whether `a` is drawn above `b`: by z, then by order, at the first ancestors that differ.
+bool stackedAbove(QQuickItem* a, QQuickItem* b) {
+    std::vector<QQuickItem*> pa, pb;
+    for (QQuickItem* up = a; up; up = up->parentItem()) pa.insert(pa.begin(), up);
+    for (QQuickItem* up = b; up; up = up->parentItem()) pb.insert(pb.begin(), up);
+    std::size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return false;
+    if (i == pb.size()) return true;
+    if (pa[i]->z() != pb[i]->z()) return pa[i]->z() > pb[i]->z();
+    const auto siblings = pa[i - 1]->childItems();
+    return siblings.indexOf(pa[i]) > siblings.indexOf(pb[i]);
+}
+
+// Large opaque panels (the shape chooser, an ad): what lies under them is not drawn.
+std::vector<QQuickItem*> coverings(QQuickItem* root, QQuickWindow& window) {
+    std::vector<QQuickItem*> out;
+    const double area = window.width() * window.height();
+    platform::qt::walkItems(root, true, [&](QQuickItem* item) {
+        if (!inherits(item, "QQuickRectangle") || !drawn(item) || opacityOf(item) < 0.99) return false;
+        const QColor colour = item->property("color").value<QColor>();
+        const QRectF r = onScreen(item, QRectF(0, 0, item->width(), item->height()));
+        if (colour.alphaF() > 0.99 && r.width() * r.height() >= area / 4) out.push_back(item);
+        return false;
+    });
+    return out;
+}
+
+bool hidden(QQuickItem* text, const QRectF& scene, const std::vector<QQuickItem*>& covers) {
+    for (QQuickItem* cover : covers)
+        if (stackedAbove(cover, text) &&
+            contains(onScreen(cover, QRectF(0, 0, cover->width(), cover->height())), scene))
+            return true;
+    return false;
+}
+
 struct Painted {
     QQuickItem* item;
     QRectF local;
@@ -125,10 +161,11 @@ struct Painted {
 std::vector<std::string> checkTexts(QQuickItem* root, QQuickWindow& window) {
     std::vector<std::string> problems;
     std::vector<Painted> painted;
+    const auto covers = coverings(root, window);
     platform::qt::walkItems(root, true, [&](QQuickItem* item) {
         if (!isText(item) || !drawn(item) || item->property("text").toString().trimmed().isEmpty()) return false;
         const QRectF local = item->boundingRect();
-        if (local.isEmpty()) return false;
+        if (local.isEmpty() || hidden(item, item->mapRectToScene(local), covers)) return false;
         const QString what = describe(item);
         if (auto why = reachProblem(item, local, window); !why.empty())
             problems.push_back(what.toStdString() + " " + why);
@@ -225,6 +262,7 @@ const Recipe kRecipes[] = {
     {"fractions",
      "screen ResolverFracciones\ntype aText -1234.56\ntype bText 7\ntype cText 25\ntype dText -48\n"
      "choose Operacion 1\ncall CalculadoraFracciones.Resolver\nwait 2\nad close\nreview close\n"},
+    {"area-chooser", "screen EscenaArea\ncall ControladorArea.CanvasShape\n"},
     {"area",
      "screen EscenaArea\ncall ControladorArea.CanvasShape\ncall ControladorArea.PressTrap\n"
      "type NumberB 12345.67\ntype Numberb 9876.5\ntype Numberh 4321\ncall CalculadoraArea.Calcular\nwait 2\n"
