@@ -44,9 +44,9 @@ ScreenDesign {
         font.pixelSize: Theme.fontBody + 1
     }
 
-    // One diagonal of the scheme, from its first line down (or up) to its third: a line from
-    // number to number that stops short of each, with an arrowhead at the end. A Picture the
-    // code shows and hides.
+    // One diagonal of the scheme over three lines, down to the right (added) or up to the
+    // right (subtracted): a line from number to number that stops short of each, with an
+    // arrowhead at the end. A Picture the code shows and hides.
     component Diagonal: Item {
         id: diagonal
         readonly property string elementKind: "Picture"
@@ -57,7 +57,7 @@ ScreenDesign {
         property string description: ""
         property color color: down ? Theme.diagonalAdded : Theme.diagonalSubtracted
         readonly property var cells: down ? [[firstRow, 0], [firstRow + 1, 1], [firstRow + 2, 2]]
-                                          : [[firstRow, 2], [firstRow + 1, 1], [firstRow + 2, 0]]
+                                          : [[firstRow + 2, 0], [firstRow + 1, 1], [firstRow, 2]]
         // The centre of a cell and the half sizes of the box its number keeps clear.
         function centre(i) {
             const c = cells[i]
