@@ -4,6 +4,7 @@
 #
 # bench/run.sh [RUNS]: builds a release binary and prints one table of the app's figures,
 # each a median of RUNS (default 5) measured in the same run as its reference or target.
+# PASOAPASO_XVFB_SERVERNUM: the first X display number tried for Xvfb (99).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$here/.."
@@ -25,15 +26,15 @@ echo "bench: screen loads (offscreen) ..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/ui_bench" --runs "$runs" --idle-seconds 0 2>/dev/null \
     | sed 's/^load to next frame: /load to next frame (offscreen): /' >"$out/ui"
 echo "bench: idle screens and a solution in real time (Xvfb) ..." >&2
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/ui_bench" --runs "$runs" --idle-seconds 10 2>/dev/null \
+xvfb-run -n "${PASOAPASO_XVFB_SERVERNUM:-99}" -a -s "-screen 0 1280x1024x24" "$build/bench/ui_bench" --runs "$runs" --idle-seconds 10 2>/dev/null \
     | grep -v '^load to next frame' >>"$out/ui"
 echo "bench: screen switches and the heaviest steps in the Xvfb window ..." >&2
 cmake -S "$here/qt_loader_swap" -B "$build/qt_loader_swap" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/qt_loader_swap" >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/window_bench" --runs "$runs" 2>/dev/null >"$out/window"
+xvfb-run -n "${PASOAPASO_XVFB_SERVERNUM:-99}" -a -s "-screen 0 1280x1024x24" "$build/bench/window_bench" --runs "$runs" 2>/dev/null >"$out/window"
 : >"$out/loader"
 for _ in $(seq "$runs"); do
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$build/qt_loader_swap/qt_loader_swap" 2>/dev/null >>"$out/loader"
+    xvfb-run -n "${PASOAPASO_XVFB_SERVERNUM:-99}" -a -s "-screen 0 1280x1024x24" "$build/qt_loader_swap/qt_loader_swap" 2>/dev/null >>"$out/loader"
 done
 echo "bench: memory platform ..." >&2
 for b in screens_bench number_text_bench ruffini_divisors_bench; do

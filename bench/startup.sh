@@ -16,7 +16,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$runs" "$probe" "$app"
+    exec xvfb-run -n "${PASOAPASO_XVFB_SERVERNUM:-99}" -a -s "-screen 0 1280x1024x24" "$0" "$runs" "$probe" "$app"
 fi
 
 cmake -S "$here/qt_minimal" -B "$work/minimal" -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 // The app's window start as src/main.cpp makes it, built apart so that the shipped binary
 // carries no measuring hook. Prints the wall-clock moment of the first frame of "Inicio" and
-// quits; with --visit-all it then loads every screen to its next frame, comes back home and
-// prints the resident memory.
+// quits; with --visit-all it then loads every screen to its next frame, comes back home, stands
+// idle there for 1.5 s and prints the resident memory.
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
                         for (const QString& name : platform::qt::QtScreenLoader::screenNames())
                             loadToFrame(session, name.toStdString());
                         loadToFrame(session, "Inicio");
+                        // What the home screen holds once it has stood idle: the other
+                        // screens built ahead included.
+                        QEventLoop idle;
+                        QTimer::singleShot(1500, &idle, &QEventLoop::quit);
+                        idle.exec();
                         std::printf("visited-rss-kib %ld\n", residentKiB());
                     }
                     QCoreApplication::exit(0);

@@ -66,6 +66,10 @@ unidad %1</translation>
         <source>Divisors(x3)=</source>
         <translation>Divisores(x3)=</translation>
     </message>
+    <message>
+        <source>Quotient left: %1;  %2</source>
+        <translation>Cociente que queda: %1;  %2</translation>
+    </message>
 </context>
 <context>
     <name>CalculadoraSegundoGrado</name>
@@ -363,6 +367,10 @@ unidad %1</translation>
         <source>Paralleloid</source>
         <translation>Romboide</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EscenaRufinni</name>
@@ -513,6 +521,22 @@ unidad %1</translation>
     <message>
         <source>Type a number in the %1 field first (0 for a missing power).</source>
         <translation>Escribe primero un número en el campo %1 (0 si falta esa potencia).</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
+        <source>Solve the quotient</source>
+        <translation>Resolver el cociente</translation>
+    </message>
+    <message>
+        <source>Solve the quotient of degree 2 on the quadratic screen</source>
+        <translation>Resolver el cociente de grado 2 en la pantalla de la ecuación de segundo grado</translation>
+    </message>
+    <message>
+        <source>Roots: %1</source>
+        <translation>Raíces: %1</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1017,89 @@ unidad %1</translation>
     <message>
         <source>Not now</source>
         <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMaths</name>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>sub %1</source>
+        <translation>sub %1</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>cubed</source>
+        <translation>al cubo</translation>
+    </message>
+    <message>
+        <source>to the power %1</source>
+        <translation>elevado a %1</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>más o menos</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la raíz cuadrada de</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>approximately</source>
+        <translation>aproximadamente</translation>
+    </message>
+    <message>
+        <source>the determinant of A</source>
+        <translation>el determinante de A</translation>
+    </message>
+    <message>
+        <source>the set</source>
+        <translation>el conjunto</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>infinito</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>and so on</source>
+        <translation>etcétera</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <translation>abre paréntesis</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <translation>cierra paréntesis</translation>
     </message>
 </context>
 </TS>

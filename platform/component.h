@@ -125,8 +125,10 @@ protected:
     // This component's own words in the person's language: `source` is the English text, the
     // context this class's name (lupdate reads PASO_COMPONENT as the context of tr()).
     std::string tr(std::string_view source) const;
-    // Deferred until the running handler or step returns.
-    void loadScreen(const std::string& name) const;
+    // Deferred until the running handler or step returns. `handOver`: numbers for the next
+    // screen, which its components read in created() and start() through handedOver().
+    void loadScreen(const std::string& name, std::vector<double> handOver = {}) const;
+    const std::vector<double>& handedOver() const;
     void quitApp() const;
 
     // Runs the routine's first step now; the scheduler resumes the rest.

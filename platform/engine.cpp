@@ -54,7 +54,10 @@ Display& Component::display() const { return engine().services().display; }
 BackKey& Component::backKey() const { return engine().services().backKey; }
 AdService& Component::adService() const { return engine().services().ads; }
 ReviewService& Component::reviewService() const { return engine().services().review; }
-void Component::loadScreen(const std::string& name) const { engine().loadScreen(name); }
+void Component::loadScreen(const std::string& name, std::vector<double> handOver) const {
+    engine().loadScreen(name, std::move(handOver));
+}
+const std::vector<double>& Component::handedOver() const { return engine().handedOver(); }
 void Component::quitApp() const { engine().quit(); }
 
 void Component::startRoutine(StepRoutine routine, int group) {
@@ -93,13 +96,14 @@ Engine::Engine(PlatformServices services, const ComponentRegistry& registry)
 
 Engine::~Engine() { destroyScreen(); }
 
-void Engine::loadScreen(const std::string& name) {
+void Engine::loadScreen(const std::string& name, std::vector<double> handOver) {
     if (quit_) return;
     if (dispatchDepth_ > 0) {
         pendingLoad_ = name;
+        pendingHandOver_ = std::move(handOver);
         return;
     }
-    performLoad(name);
+    performLoad(name, std::move(handOver));
     // A start handler may have asked for another screen.
     applyPendingLoad();
 }
@@ -125,10 +129,12 @@ void Engine::dispatch(const std::function<void()>& handler) {
 void Engine::applyPendingLoad() {
     while (pendingLoad_ && !quit_) {
         auto name = std::move(*pendingLoad_);
+        auto handOver = std::exchange(pendingHandOver_, {});
         pendingLoad_.reset();
-        performLoad(name);
+        performLoad(name, std::move(handOver));
     }
     pendingLoad_.reset();
+    pendingHandOver_.clear();
 }
 
 void Engine::destroyScreen() {
@@ -140,8 +146,9 @@ void Engine::destroyScreen() {
     unbound_.clear();
 }
 
-void Engine::performLoad(const std::string& name) {
+void Engine::performLoad(const std::string& name, std::vector<double> handOver) {
     destroyScreen();
+    handedOver_ = std::move(handOver);
     ++screenGeneration_;
     screen_ = services_.screens.load(name);
 
@@ -178,6 +185,7 @@ void Engine::performLoad(const std::string& name) {
         return true;
     });
     runEach(&Component::start, "start");
+    handedOver_.clear();
 }
 
 std::string Engine::currentScreenName() const { return screen_ ? screen_->name() : std::string(); }
@@ -232,6 +240,7 @@ void Engine::runStep(StepRoutine& routine) {
 }
 
 void Engine::startRoutine(Component& owner, StepRoutine routine) {
+    ++routinesStarted_;
     owner.routines_.push_back(std::move(routine));
     DepthGuard guard(dispatchDepth_);
     runStep(owner.routines_.back());

@@ -66,8 +66,11 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Replaces the current screen. While a handler or step is running the load waits until
-    // it returns, so a component is never destroyed under its own feet.
-    void loadScreen(const std::string& name);
+    // it returns, so a component is never destroyed under its own feet. `handOver` is the one
+    // state that passes between screens: the new screen's components read it while they are
+    // created and started (handedOver()), and then it is gone.
+    void loadScreen(const std::string& name, std::vector<double> handOver = {});
+    const std::vector<double>& handedOver() const { return handedOver_; }
     void quit();
     bool hasQuit() const { return quit_; }
 
@@ -108,6 +111,8 @@ public:
     const PlatformServices& services() const { return services_; }
     double now() const { return services_.clock.now(); }
     std::uint64_t frameCount() const { return frames_; }
+    // How many step routines have been started, including those that ended in their first step.
+    std::uint64_t routinesStarted() const { return routinesStarted_; }
 
 private:
     friend class Component;
@@ -115,7 +120,7 @@ private:
     void endRoutines(Component& owner, int group);
     void runStep(StepRoutine& routine);
     void applyPendingLoad();
-    void performLoad(const std::string& name);
+    void performLoad(const std::string& name, std::vector<double> handOver);
     void destroyScreen();
     void report(const std::string& where, const NullReferenceError& error);
 
@@ -125,11 +130,14 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<std::string> unbound_;
     std::optional<std::string> pendingLoad_;
+    std::vector<double> pendingHandOver_;
+    std::vector<double> handedOver_;
     int dispatchDepth_ = 0;
     // Routines whose step is running: a step may start another routine's first step.
     std::vector<StepRoutine*> running_;
     std::uint64_t screenGeneration_ = 0;
     std::uint64_t frames_ = 0;
+    std::uint64_t routinesStarted_ = 0;
     bool quit_ = false;
     std::function<void(const StepTiming&)> stepObserver_;
 };

@@ -10,6 +10,43 @@ import PasoAPaso
 // by name, which is why several panels reuse "Numberb", "NumberD", "BHNumber", ...
 ScreenDesign {
     id: design
+    function firstField(item) {
+        for (let k = 0; k < item.children.length; ++k) {
+            const child = item.children[k]
+            if (!child.visible)
+                continue
+            if (child["elementKind"] === "EntryField" && child.enabled)
+                return child
+            const inner = firstField(child)
+            if (inner)
+                return inner
+        }
+        return null
+    }
+    function focusFirstField() {
+        const field = firstField(work)
+        if (field)
+            field.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // The result the shown panel holds, for a screen reader: "Triangle Area: A equals 6".
+    function shownResult(item) {
+        for (let k = 0; k < item.children.length; ++k) {
+            const child = item.children[k]
+            if (!child.visible)
+                continue
+            if (child.objectName.startsWith("Total") && String(child["text"]).length > 0)
+                return child["text"]
+            const inner = shownResult(child)
+            if (inner.length > 0)
+                return inner
+        }
+        return ""
+    }
+    spokenAnswer: {
+        const result = shownResult(work)
+        return result.length === 0 ? "" : qsTr("%1: %2").arg(shapeName.text).arg(SpokenMaths.spoken(ap.text + " " + result))
+    }
     components: ["ControladorArea", "CalculadoraArea", "AdManagerArea", "appreview"]
     assets: ({
         "T": "qrc:/assets/area/triangle.svg",
@@ -139,8 +176,8 @@ ScreenDesign {
         background: Rectangle {
             radius: Theme.radius
             color: choice.down ? Theme.greyedFill : Theme.surface
-            border.width: choice.visualFocus ? 2 : 1
-            border.color: choice.visualFocus ? Theme.accentArea : Theme.line
+            border.width: choice.activeFocus && choice.focusReason !== Qt.MouseFocusReason ? 2 : 1
+            border.color: choice.activeFocus && choice.focusReason !== Qt.MouseFocusReason ? Theme.accentArea : Theme.line
         }
         contentItem: Column {
             spacing: 4
@@ -177,6 +214,7 @@ ScreenDesign {
         onClicked: Engine.call(operation)
         Accessible.role: Accessible.Button
         Accessible.name: label
+        Accessible.onPressAction: if (!Engine.screenCovered()) clicked()
     }
 
     HeaderBar {
@@ -206,6 +244,7 @@ ScreenDesign {
             height: lay.pictureHeight + 96
 
             MathText {
+                id: shapeName
                 objectName: "Name"
                 x: Theme.margin
                 width: shapesButton.x - x - Theme.spacing
@@ -294,25 +333,6 @@ ScreenDesign {
             y: lay.wide ? lay.top : side.y + side.height + 4
             width: (lay.wide ? lay.pageWidth - lay.sideWidth : lay.pageWidth) - Theme.margin - (lay.wide ? 0 : Theme.margin)
             height: lay.resultY + 44
-
-            AppButton {
-                y: lay.buttonY
-                text: qsTr("Calculate")
-                accent: Theme.accentArea
-                operation: "CalculadoraArea.Calcular"
-            }
-
-            MathText {
-                id: ap
-                objectName: "AP"
-                y: lay.resultY
-                height: 40
-                text: "A="
-                color: Theme.accentArea
-                font.pixelSize: Theme.fontResult
-                font.bold: true
-                description: qsTr("Result")
-            }
 
             // Area panels.
 
@@ -500,6 +520,26 @@ ScreenDesign {
                     Result { objectName: "TotalPTrap"; description: qsTr("Perimeter") }
                 }
             }
+
+            // After the panels, whose fields come first in the reading and Tab order.
+            AppButton {
+                y: lay.buttonY
+                text: qsTr("Calculate")
+                accent: Theme.accentArea
+                operation: "CalculadoraArea.Calcular"
+            }
+
+            MathText {
+                id: ap
+                objectName: "AP"
+                y: lay.resultY
+                height: 40
+                text: "A="
+                color: Theme.accentArea
+                font.pixelSize: Theme.fontResult
+                font.bold: true
+                description: qsTr("Result")
+            }
         }
     }
 
@@ -507,6 +547,14 @@ ScreenDesign {
 
     Rectangle {
         objectName: "FiguraCan"
+        // It covers the screen while it is up: the focus goes into it, and when it closes to
+        // the first field of the shape shown (the code shows the shape first).
+        onVisibleChanged: {
+            if (visible)
+                firstShape.forceActiveFocus(Qt.TabFocusReason)
+            else
+                design.focusFirstField()
+        }
         x: 0
         y: Theme.headerHeight
         width: design.width
@@ -547,6 +595,8 @@ ScreenDesign {
             accent: Theme.accentArea
             operation: "ControladorArea.CanvasShape"
             description: qsTr("Close the shape chooser")
+            // Tab goes round the chooser while it covers the screen, never to what it hides.
+            Keys.onBacktabPressed: lastShape.forceActiveFocus(Qt.BacktabFocusReason)
         }
 
         // The shapes scroll when the window cannot show them all.
@@ -566,7 +616,7 @@ ScreenDesign {
                 // As many as fit across, up to five.
                 columns: Math.max(2, Math.min(5, Math.floor((design.width - 2 * Theme.margin + spacing) / (112 + spacing))))
                 spacing: lay.wide ? 8 : 10
-                ShapeChoice { label: qsTr("Triangle"); operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
+                ShapeChoice { id: firstShape; label: qsTr("Triangle"); operation: "ControladorArea.PressT"; picture: "qrc:/assets/area/triangle.svg" }
                 ShapeChoice { label: qsTr("Square"); operation: "ControladorArea.PressS"; picture: "qrc:/assets/area/square.svg" }
                 ShapeChoice { label: qsTr("Rectangle"); operation: "ControladorArea.PressR"; picture: "qrc:/assets/area/rectangle.svg" }
                 ShapeChoice { label: qsTr("Circle"); operation: "ControladorArea.PressC"; picture: "qrc:/assets/area/circle.svg" }
@@ -580,10 +630,12 @@ ScreenDesign {
                     stretch: 2.85 / 1.3
                 }
                 ShapeChoice {
+                    id: lastShape
                     label: qsTr("Paralleloid")
                     operation: "ControladorArea.PressParal"
                     picture: "qrc:/assets/area/paralleloid.svg"
                     stretch: 1.6 / 1.3
+                    Keys.onTabPressed: closeChooser.forceActiveFocus(Qt.TabFocusReason)
                 }
             }
         }

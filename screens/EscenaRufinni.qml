@@ -10,6 +10,19 @@ import PasoAPaso
 // the rule, the remainder boxed at the end. Each root found opens the next division.
 ScreenDesign {
     id: screen
+    // The roots found so far, read as a set, then the answer line.
+    spokenAnswer: {
+        let set = ""
+        for (let k = 0; k < rootsRow.children.length; ++k)
+            if (rootsRow.children[k].objectName.startsWith("Raiz"))
+                set += rootsRow.children[k]["text"]
+        const words = []
+        if (set.trim().length > 0)
+            words.push(qsTr("Roots: %1").arg(SpokenMaths.spoken(set)))
+        if (answerLine.text.length > 0)
+            words.push(SpokenMaths.spoken(answerLine.text))
+        return words.join(". ")
+    }
     components: ["Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"]
     accent: Theme.accentRuffini
 
@@ -310,163 +323,6 @@ ScreenDesign {
                     font.bold: true
                     color: Theme.accentRuffini
                     description: qsTr("root %1").arg(index + 1)
-                }
-            }
-        }
-    }
-
-    // ---- The candidate divisors: beside the work in landscape, under it in portrait. ----
-    Item {
-        id: side
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        width: screen.landscape ? screen.sideWidth : parent.width
-        height: screen.landscape ? parent.height - (rootsStrip.inHeader ? header.height : rootsStrip.y + rootsStrip.height)
-                                 : Math.min(236, Math.max(150, (parent.height - rootsStrip.y - rootsStrip.height) * 0.4))
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.top: parent.top
-            width: screen.landscape ? 1 : parent.width
-            height: screen.landscape ? parent.height : 1
-            color: Theme.line
-        }
-
-        // Scrolls as a whole in a window too short for the buttons and a few entries.
-        Flickable {
-            id: sideScroll
-            anchors.fill: parent
-            anchors.leftMargin: screen.landscape ? 1 : 0
-            anchors.topMargin: screen.landscape ? 0 : 1
-            contentWidth: width
-            contentHeight: Math.max(height, divisorButtons.height + 180)
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            Grid {
-                id: divisorButtons
-                x: Theme.spacing
-                y: Theme.spacing
-                columns: screen.landscape ? 1 : 2
-                spacing: Theme.spacing
-                readonly property real buttonWidth: screen.landscape ? side.width - 2 * Theme.spacing
-                                                                     : (side.width - 3 * Theme.spacing) / 2
-                AppButton {
-                    width: divisorButtons.buttonWidth
-                    text: qsTr("Divisors of a")
-                    pixelSize: Theme.fontBody - 2
-                    accent: Theme.accentRuffini
-                    secondary: true
-                    operation: "CalculadoraRuffini.DividirP"
-                    description: qsTr("List the divisors of the leading coefficient")
-                }
-                AppButton {
-                    width: divisorButtons.buttonWidth
-                    text: qsTr("Divisors of TI")
-                    pixelSize: Theme.fontBody - 2
-                    accent: Theme.accentRuffini
-                    secondary: true
-                    operation: "CalculadoraRuffini.DividirQ"
-                    description: qsTr("List the divisors of the independent term")
-                }
-            }
-
-            Row {
-                id: lists
-                x: Theme.spacing
-                anchors.top: divisorButtons.bottom
-                anchors.topMargin: Theme.spacing
-                height: sideScroll.contentHeight - y - Theme.spacing
-                spacing: Theme.spacing
-                readonly property real listWidth: (side.width - 3 * Theme.spacing) / 2
-
-                Column {
-                    width: lists.listWidth
-                    height: lists.height
-                    spacing: 4
-                    MathText {
-                        id: captionP
-                        objectName: "DivisoresPText"
-                        width: parent.width
-                        height: 36
-                        text: qsTr("Divisors(x6)=")
-                        color: Theme.accentRuffini
-                        font.pixelSize: Theme.fontSmall
-                        font.bold: true
-                        horizontalAlignment: Text.AlignHCenter
-                        // Two lines rather than a size too small to read.
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        fontSizeMode: Text.Fit
-                        description: qsTr("Divisors of the leading coefficient")
-                    }
-                    DivisorScroll {
-                        id: listP
-                        width: parent.width
-                        height: parent.height - captionP.height - 4 - moreP.height - 4
-                        contentWidth: Math.max(width, contentP.width)
-                        contentHeight: contentP.height
-                        Column {
-                            id: contentP
-                            objectName: "ContentP"
-                            spacing: 2
-                        }
-                    }
-                    MoreBelow { id: moreP; list: listP }
-                }
-                Column {
-                    width: lists.listWidth
-                    height: lists.height
-                    spacing: 4
-                    Text {
-                        id: captionQ
-                        width: parent.width
-                        height: 36
-                        text: qsTr("Divisors(TI)=")
-                        color: Theme.accentRuffini
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSmall
-                        font.bold: true
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: Theme.minimumPixelSize
-                    }
-                    DivisorScroll {
-                        id: listQ
-                        width: parent.width
-                        height: parent.height - captionQ.height - 4 - moreQ.height - 4
-                        contentWidth: Math.max(width, contentQ.width)
-                        contentHeight: contentQ.height
-                        Column {
-                            id: contentQ
-                            objectName: "ContentQ"
-                            spacing: 2
-                        }
-                    }
-                    MoreBelow { id: moreQ; list: listQ }
-                }
-            }
-        }
-
-        // The template of every list entry; kept shown itself, so that its copies are shown,
-        // inside a holder that is not.
-        Item {
-            visible: false
-            MathText {
-                objectName: "TextDp"
-                property Component copyTemplate: Component {
-                    MathText {
-                        // A long divisor keeps its size; the list scrolls sideways for it.
-                        width: Math.max(lists.listWidth, implicitWidth)
-                        height: 24
-                        horizontalAlignment: Text.AlignHCenter
-                        fontSizeMode: Text.FixedSize
-                        font.pixelSize: Theme.fontBody - 3
-                        description: qsTr("divisor")
-                    }
                 }
             }
         }
@@ -974,6 +830,191 @@ ScreenDesign {
                                 remainder: screen.degree === 6
                             }
                         }
+                    }
+                }
+            }
+
+            // After each root found, the quotient left and the factorisation so far: the last
+            // line of the working.
+            MathText {
+                id: answerLine
+                objectName: "answerLine"
+                width: body.width
+                visible: text !== ""
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.FixedSize
+                font.pixelSize: Theme.fontBody - 2
+                font.bold: true
+                color: Theme.accentRuffini
+                description: qsTr("answer")
+                spokenAsMaths: true
+            }
+            // Shown by the code once the quotient left is of degree 2.
+            AppButton {
+                objectName: "solveQuotient"
+                visible: false
+                // Narrow windows shrink its words to fit.
+                width: Math.min(implicitWidth, body.width)
+                text: qsTr("Solve the quotient")
+                accent: Theme.accentRuffini
+                operation: "CalculadoraRuffini.SolveQuotient"
+                description: qsTr("Solve the quotient of degree 2 on the quadratic screen")
+            }
+        }
+    }
+
+    // ---- The candidate divisors: beside the work in landscape, under it in portrait; after
+    // it in the reading and Tab order. ----
+    Item {
+        id: side
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: screen.landscape ? screen.sideWidth : parent.width
+        height: screen.landscape ? parent.height - (rootsStrip.inHeader ? header.height : rootsStrip.y + rootsStrip.height)
+                                 : Math.min(236, Math.max(150, (parent.height - rootsStrip.y - rootsStrip.height) * 0.4))
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            width: screen.landscape ? 1 : parent.width
+            height: screen.landscape ? parent.height : 1
+            color: Theme.line
+        }
+
+        // Scrolls as a whole in a window too short for the buttons and a few entries.
+        Flickable {
+            id: sideScroll
+            anchors.fill: parent
+            anchors.leftMargin: screen.landscape ? 1 : 0
+            anchors.topMargin: screen.landscape ? 0 : 1
+            contentWidth: width
+            contentHeight: Math.max(height, divisorButtons.height + 180)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Grid {
+                id: divisorButtons
+                x: Theme.spacing
+                y: Theme.spacing
+                columns: screen.landscape ? 1 : 2
+                spacing: Theme.spacing
+                readonly property real buttonWidth: screen.landscape ? side.width - 2 * Theme.spacing
+                                                                     : (side.width - 3 * Theme.spacing) / 2
+                AppButton {
+                    width: divisorButtons.buttonWidth
+                    text: qsTr("Divisors of a")
+                    pixelSize: Theme.fontBody - 2
+                    accent: Theme.accentRuffini
+                    secondary: true
+                    operation: "CalculadoraRuffini.DividirP"
+                    description: qsTr("List the divisors of the leading coefficient")
+                }
+                AppButton {
+                    width: divisorButtons.buttonWidth
+                    text: qsTr("Divisors of TI")
+                    pixelSize: Theme.fontBody - 2
+                    accent: Theme.accentRuffini
+                    secondary: true
+                    operation: "CalculadoraRuffini.DividirQ"
+                    description: qsTr("List the divisors of the independent term")
+                }
+            }
+
+            Row {
+                id: lists
+                x: Theme.spacing
+                anchors.top: divisorButtons.bottom
+                anchors.topMargin: Theme.spacing
+                height: sideScroll.contentHeight - y - Theme.spacing
+                spacing: Theme.spacing
+                readonly property real listWidth: (side.width - 3 * Theme.spacing) / 2
+
+                Column {
+                    width: lists.listWidth
+                    height: lists.height
+                    spacing: 4
+                    MathText {
+                        id: captionP
+                        objectName: "DivisoresPText"
+                        width: parent.width
+                        height: 36
+                        text: qsTr("Divisors(x6)=")
+                        color: Theme.accentRuffini
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        // Two lines rather than a size too small to read.
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        description: qsTr("Divisors of the leading coefficient")
+                    }
+                    DivisorScroll {
+                        id: listP
+                        width: parent.width
+                        height: parent.height - captionP.height - 4 - moreP.height - 4
+                        contentWidth: Math.max(width, contentP.width)
+                        contentHeight: contentP.height
+                        Column {
+                            id: contentP
+                            objectName: "ContentP"
+                            spacing: 2
+                        }
+                    }
+                    MoreBelow { id: moreP; list: listP }
+                }
+                Column {
+                    width: lists.listWidth
+                    height: lists.height
+                    spacing: 4
+                    Text {
+                        id: captionQ
+                        width: parent.width
+                        height: 36
+                        text: qsTr("Divisors(TI)=")
+                        color: Theme.accentRuffini
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: Theme.minimumPixelSize
+                    }
+                    DivisorScroll {
+                        id: listQ
+                        width: parent.width
+                        height: parent.height - captionQ.height - 4 - moreQ.height - 4
+                        contentWidth: Math.max(width, contentQ.width)
+                        contentHeight: contentQ.height
+                        Column {
+                            id: contentQ
+                            objectName: "ContentQ"
+                            spacing: 2
+                        }
+                    }
+                    MoreBelow { id: moreQ; list: listQ }
+                }
+            }
+        }
+
+        // The template of every list entry; kept shown itself, so that its copies are shown,
+        // inside a holder that is not.
+        Item {
+            visible: false
+            MathText {
+                objectName: "TextDp"
+                property Component copyTemplate: Component {
+                    MathText {
+                        // A long divisor keeps its size; the list scrolls sideways for it.
+                        width: Math.max(lists.listWidth, implicitWidth)
+                        height: 24
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.FixedSize
+                        font.pixelSize: Theme.fontBody - 3
+                        description: qsTr("divisor")
                     }
                 }
             }

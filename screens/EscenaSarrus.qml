@@ -11,6 +11,8 @@ import PasoAPaso
 // instead of returning to the start panel, so the way home loads "Inicio" itself.
 ScreenDesign {
     id: design
+    spokenAnswer: totalText.text.length === 0 ? ""
+        : SpokenMaths.spoken(totalABText.text) + "; " + SpokenMaths.spoken(totalText.text)
     components: ["CalculadoraSarrus", "SymbolDet", "AdManagerSarrus"]
     accent: Theme.accentDeterminant
 
@@ -149,6 +151,7 @@ ScreenDesign {
         homeScreen: "Inicio"
 
         AppButton {
+            id: matrixButton
             visible: stepCanvas.visible
             secondary: true
             accent: design.accent
@@ -163,6 +166,8 @@ ScreenDesign {
     Item {
         id: canvasInicio
         objectName: "CanvasInicio"
+        // The panel that comes into view takes the focus from the one that goes.
+        onVisibleChanged: if (visible) aText.forceActiveFocus(Qt.TabFocusReason)
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -275,6 +280,7 @@ ScreenDesign {
         id: stepCanvas
         objectName: "StepCanvas"
         visible: false
+        onVisibleChanged: if (visible) matrixButton.forceActiveFocus(Qt.TabFocusReason)
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -398,6 +404,7 @@ ScreenDesign {
                     id: totalText
                     objectName: "TOTALText"
                     description: qsTr("Determinant")
+                    spokenAsMaths: true
                     width: parent.width
                     height: 38
                     horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter

@@ -13,6 +13,7 @@ ScreenDesign {
                  "Scenes"]
     assets: ({ "Bien": "qrc:/assets/quadratic/tick.svg", "Mal": "qrc:/assets/quadratic/cross.svg" })
     accent: Theme.accentQuadratic
+    spokenAnswer: SpokenMaths.spoken(answerLine.text)
 
     readonly property int gap: 12
     readonly property int fieldWidth: landscape ? 92 : 80
@@ -156,8 +157,9 @@ ScreenDesign {
         font.pixelSize: Theme.fontBody
         textFormat: Text.PlainText
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        Accessible.ignored: text.length === 0
-        Accessible.name: text
+        // A reader hears the values by their names and the solution as a whole when it has
+        // appeared, not "(", "−" and "=" one by one.
+        Accessible.ignored: true
     }
 
     // One root, from the formula to its final form and, on the toggle, its decimal value.
@@ -610,11 +612,13 @@ ScreenDesign {
 
                     // The roots as a teacher writes them, the last line of the working.
                     Message {
+                        id: answerLine
                         objectName: "answerLine"
                         width: parent.width
                         visible: text !== ""
                         font.bold: true
                         description: qsTr("answer")
+                        spokenAsMaths: true
                     }
                 }
             }

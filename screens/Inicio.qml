@@ -29,8 +29,8 @@ ScreenDesign {
         background: Rectangle {
             radius: 12
             color: tile.down ? Qt.lighter(tile.accent, 1.9) : Theme.surface
-            border.color: tile.visualFocus ? tile.accent : Theme.line
-            border.width: tile.visualFocus ? 2 : 1
+            border.color: tile.activeFocus && tile.focusReason !== Qt.MouseFocusReason ? tile.accent : Theme.line
+            border.width: tile.activeFocus && tile.focusReason !== Qt.MouseFocusReason ? 2 : 1
             Rectangle {
                 width: 6
                 height: parent.height - 24
@@ -93,6 +93,7 @@ ScreenDesign {
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.description: subtitle
+        Accessible.onPressAction: if (!Engine.screenCovered()) clicked()
     }
 
     // Scrolls when the five tiles do not fit: a short window or a large scale factor.

@@ -10,6 +10,12 @@ import PasoAPaso
 // a long number moves a whole piece to the next line instead of being clipped.
 ScreenDesign {
     id: design
+    // The two fractions, the working and the answer line, as they read aloud.
+    spokenAnswer: iValue.text.length === 0 ? ""
+        : SpokenMaths.spoken(aField.text + "/" + bField.text + " " + ["×", "+", "−", "÷"][Math.max(0, operation.currentIndex)]
+                             + " " + cField.text + "/" + dField.text + " = " + iValue.text + "/" + jValue.text
+                             + " = " + kValue.text + "/" + lValue.text + " = " + mValue.text)
+          + (answer.text.length > 0 ? ". " + SpokenMaths.spoken(answer.text) : "")
     components: ["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"]
     assets: ({ "Piezas": "qrc:/assets/fractions/pieces.svg" })
     accent: Theme.accentFractions
@@ -336,6 +342,7 @@ ScreenDesign {
                 Row {
                     Equals { objectName: "SimboloIgual4" }
                     Value {
+                        id: mValue
                         objectName: "mNumber"
                         description: qsTr("Decimal value")
                         height: 86
@@ -359,6 +366,7 @@ ScreenDesign {
                 font.bold: true
                 color: Theme.accentFractions
                 description: qsTr("answer")
+                spokenAsMaths: true
             }
         }
     }

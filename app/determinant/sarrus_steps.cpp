@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 // The worked determinant: Sarrus' scheme revealed one value at a time.
+#include <optional>
+
 #include "app/ads/ad_managers.h"
 #include "app/determinant/calculadora_sarrus.h"
 #include "app/determinant/symbol_det.h"
+#include "app/shell/exact.h"
 
 namespace app::determinant {
+
+namespace {
+
+using Exact = std::optional<shell::Rational>;
+
+Exact product(const Exact& x, const Exact& y, const Exact& z) { return shell::productOf(shell::productOf(x, y), z); }
+
+}  // namespace
 
 platform::StepRoutine CalculadoraSarrus::Calcular() {
     a2Number->setShown(true);
@@ -29,36 +40,46 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
     const double ceg = (c * e) * g;
     const double fha2 = (f * h) * a;
     const double ib2d2 = (i * b) * d;
+    // The same values exactly, from the decimals typed: what the shown values are rounded from.
+    const Exact xa = shell::fromTyped(a), xb = shell::fromTyped(b), xc = shell::fromTyped(c);
+    const Exact xd = shell::fromTyped(d), xe = shell::fromTyped(e), xf = shell::fromTyped(f);
+    const Exact xg = shell::fromTyped(g), xh = shell::fromTyped(h), xi = shell::fromTyped(i);
+    const Exact exactAei = product(xa, xe, xi), exactDhc2 = product(xd, xh, xc), exactGb2f2 = product(xg, xb, xf);
+    const Exact exactCeg = product(xc, xe, xg), exactFha2 = product(xf, xh, xa), exactIb2d2 = product(xi, xb, xd);
+    const Exact exactTotalA = shell::sumOf(shell::sumOf(exactAei, exactDhc2), exactGb2f2);
+    const Exact exactTotalB = shell::sumOf(shell::sumOf(exactCeg, exactFha2), exactIb2d2);
     co_await platform::wait(0.2f);
 
     const double TotalA = (aei + dhc2) + gb2f2;
     const double TotalB = (ceg + fha2) + ib2d2;
-    TotalABText->setText("(" + twoDecimals(TotalA) + ") - (" + twoDecimals(TotalB) + ")");
+    TotalABText->setText("(" + twoDecimals(TotalA, exactTotalA) + ") - (" + twoDecimals(TotalB, exactTotalB) + ")");
     co_await platform::wait(0.1f);
 
-    TOTALText->setText("|A|= " + twoDecimals(TotalA - TotalB));
+    TOTALText->setText("|A|= " + twoDecimals(TotalA - TotalB, shell::differenceOf(exactTotalA, exactTotalB)));
     co_await platform::wait(0.4f);
 
-    aeiNum->setText("(" + twoDecimals(a) + ")X(" + twoDecimals(e) + ")X(" + twoDecimals(i) + ")= " + twoDecimals(aei));
+    aeiNum->setText("(" + twoDecimals(a) + ")X(" + twoDecimals(e) + ")X(" + twoDecimals(i) +
+                    ")= " + twoDecimals(aei, exactAei));
     dhc2Num->setText("(" + twoDecimals(d) + ")X(" + twoDecimals(h) + ")X(" + twoDecimals(c) +
-                     ")= " + twoDecimals(dhc2));
+                     ")= " + twoDecimals(dhc2, exactDhc2));
     gb2f2Num->setText("(" + twoDecimals(g) + ")X(" + twoDecimals(b) + ")X(" + twoDecimals(f) +
-                      ")= " + twoDecimals(gb2f2));
+                      ")= " + twoDecimals(gb2f2, exactGb2f2));
     co_await platform::wait(0.1f);
 
-    cegNum->setText("(" + twoDecimals(c) + ")X(" + twoDecimals(e) + ")X(" + twoDecimals(g) + ")= " + twoDecimals(ceg));
+    cegNum->setText("(" + twoDecimals(c) + ")X(" + twoDecimals(e) + ")X(" + twoDecimals(g) +
+                    ")= " + twoDecimals(ceg, exactCeg));
     fha2Num->setText("(" + twoDecimals(f) + ")X(" + twoDecimals(h) + ")X(" + twoDecimals(a) +
-                     ")= " + twoDecimals(fha2));
+                     ")= " + twoDecimals(fha2, exactFha2));
     ib2d2Num->setText("(" + twoDecimals(i) + ")X(" + twoDecimals(b) + ")X(" + twoDecimals(d) +
-                      ")= " + twoDecimals(ib2d2));
+                      ")= " + twoDecimals(ib2d2, exactIb2d2));
     co_await platform::wait(0.1f);
 
-    TotalANum->setText("(" + twoDecimals(aei) + ") + (" + twoDecimals(dhc2) + ") + (" + twoDecimals(gb2f2) +
-                       ")= " + twoDecimals(TotalA));
-    TotalBNum->setText("(" + twoDecimals(ceg) + ") + (" + twoDecimals(fha2) + ") + (" + twoDecimals(ib2d2) +
-                       ")= " + twoDecimals(TotalB));
-    TotalANum2->setText("(" + twoDecimals(TotalA) + ")");
-    TotalBNum2->setText("(" + twoDecimals(TotalB) + ")");
+    TotalANum->setText("(" + twoDecimals(aei, exactAei) + ") + (" + twoDecimals(dhc2, exactDhc2) + ") + (" +
+                       twoDecimals(gb2f2, exactGb2f2) + ")= " + twoDecimals(TotalA, exactTotalA));
+    TotalBNum->setText("(" + twoDecimals(ceg, exactCeg) + ") + (" + twoDecimals(fha2, exactFha2) + ") + (" +
+                       twoDecimals(ib2d2, exactIb2d2) + ")= " + twoDecimals(TotalB, exactTotalB));
+    TotalANum2->setText("(" + twoDecimals(TotalA, exactTotalA) + ")");
+    TotalBNum2->setText("(" + twoDecimals(TotalB, exactTotalB) + ")");
     TotalAB->setText(TOTALText->text());
     co_await platform::wait(0.2f);
 

@@ -103,19 +103,27 @@ void CalculadoraFracciones::ConvertirAint() {
     d = shell::parseInvariant(dNumber);
 }
 
-void CalculadoraFracciones::reduce(double numerator, double denominator) {
+void CalculadoraFracciones::reduce(double numerator, double denominator,
+                                   const std::optional<shell::Rational>& exactNumerator,
+                                   const std::optional<shell::Rational>& exactDenominator) {
     const auto reduced = shell::reduceOnce(numerator, denominator);
+    const auto divisor = shell::reductionDivisor(numerator, denominator);
+    const auto by = [&](const std::optional<shell::Rational>& term) {
+        return divisor ? shell::quotientOf(term, shell::Rational{*divisor, 1}) : term;
+    };
     k = reduced.numerator;
     l = reduced.denominator;
-    show(kNumber, k);
-    show(lNumber, l);
+    exactK = by(exactNumerator);
+    exactL = by(exactDenominator);
+    show(kNumber, k, exactK);
+    show(lNumber, l, exactL);
     m = k / l;
-    show(mNumber, m);
+    show(mNumber, m, shell::quotientOf(exactK, exactL));
 }
 
-void CalculadoraFracciones::Simplificar() { reduce(i, j); }
+void CalculadoraFracciones::Simplificar() { reduce(i, j, exactI, exactJ); }
 
-void CalculadoraFracciones::Simplificar2() { reduce(k, l); }
+void CalculadoraFracciones::Simplificar2() { reduce(k, l, exactK, exactL); }
 
 void CalculadoraFracciones::Resolver() {
     ads::AdManagerFractions::instance->ShowPantallaCompleta();

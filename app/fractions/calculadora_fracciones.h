@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/fractions/answer_line.h"
@@ -45,7 +46,8 @@ private:
     void Simplificar();
     void Simplificar2();
     // k and l from the fraction given, reduced once; m, its value.
-    void reduce(double numerator, double denominator);
+    void reduce(double numerator, double denominator, const std::optional<shell::Rational>& exactNumerator,
+                const std::optional<shell::Rational>& exactDenominator);
     // Step 8 of an addition or subtraction: j, and the sign between the two factors.
     void combineDenominators(bool sameDenominator);
 
@@ -62,6 +64,8 @@ private:
     std::string aNumber, bNumber, cNumber, dNumber;
     double a = 0, b = 0, c = 0, d = 0;
     double e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0;
+    // The same values exactly, from the decimals typed: what the shown values are rounded from.
+    std::optional<shell::Rational> exactE, exactF, exactG, exactH, exactI, exactJ, exactK, exactL;
 };
 
 }  // namespace app::fractions

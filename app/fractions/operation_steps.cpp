@@ -5,7 +5,10 @@
 // routines started by two presses share them as they share the labels.
 #include "app/fractions/calculadora_fracciones.h"
 
+#include <optional>
+
 #include "app/fractions/symbol_controller.h"
+#include "app/shell/exact.h"
 
 namespace app::fractions {
 
@@ -16,12 +19,15 @@ constexpr float kLastStep = 0.3f;
 // The "x" of the combined denominator leans when the two denominators are multiplied out.
 constexpr float kCrossedDenominatorAngle = -9.584f;
 
+std::optional<shell::Rational> typed(double value) { return shell::fromTyped(value); }
+
 }  // namespace
 
 void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
     auto& sign = SymbolController::instance->SimboloMultiplicar;
     if (sameDenominator) {
         j = h;
+        exactJ = exactH;
         // The common denominator takes the place of the "x" between the two factors.
         sign->setText(twoDecimals(h));
         sign->setRotation(0.0f);
@@ -29,10 +35,11 @@ void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
         fNumber->setText("");
     } else {
         j = f * h;
+        exactJ = shell::productOf(exactF, exactH);
         sign->setText("x");
         sign->setRotation(kCrossedDenominatorAngle);
     }
-    show(jNumber, j);
+    show(jNumber, j, exactJ);
 }
 
 platform::StepRoutine CalculadoraFracciones::Multiply() { return Product(false); }
@@ -47,23 +54,29 @@ platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
     ConvertirAint();
     co_await platform::wait(kStep);
     e = a;
-    show(eNumber, e);
+    exactE = typed(a);
+    show(eNumber, e, exactE);
     co_await platform::wait(kStep);
     f = b;
-    show(fNumber, f);
+    exactF = typed(b);
+    show(fNumber, f, exactF);
     co_await platform::wait(kStep);
     // A division multiplies by the second fraction turned upside down.
     g = invertSecond ? d : c;
-    show(gNumber, g);
+    exactG = typed(g);
+    show(gNumber, g, exactG);
     co_await platform::wait(kStep);
     h = invertSecond ? c : d;
-    show(hNumber, h);
+    exactH = typed(h);
+    show(hNumber, h, exactH);
     co_await platform::wait(kStep);
     i = e * g;
-    show(iNumber, i);
+    exactI = shell::productOf(exactE, exactG);
+    show(iNumber, i, exactI);
     co_await platform::wait(kStep);
     j = f * h;
-    show(jNumber, j);
+    exactJ = shell::productOf(exactF, exactH);
+    show(jNumber, j, exactJ);
     co_await platform::wait(kStep);
     Simplificar();
     co_await platform::wait(kStep);
@@ -84,19 +97,24 @@ platform::StepRoutine CalculadoraFracciones::Addition() {
     // Exact comparison, once: the path stays even if another press converts new values.
     const bool sameDenominator = b == d;
     e = sameDenominator ? a : a * d;
-    show(eNumber, e);
+    exactE = sameDenominator ? typed(a) : shell::productOf(typed(a), typed(d));
+    show(eNumber, e, exactE);
     co_await platform::wait(kStep);
     g = sameDenominator ? c : b * c;
-    show(gNumber, g);
+    exactG = sameDenominator ? typed(c) : shell::productOf(typed(b), typed(c));
+    show(gNumber, g, exactG);
     co_await platform::wait(kStep);
     f = b;
-    show(fNumber, f);
+    exactF = typed(b);
+    show(fNumber, f, exactF);
     co_await platform::wait(kStep);
     h = d;
-    show(hNumber, h);
+    exactH = typed(d);
+    show(hNumber, h, exactH);
     co_await platform::wait(kStep);
     i = e + g;
-    show(iNumber, i);
+    exactI = shell::sumOf(exactE, exactG);
+    show(iNumber, i, exactI);
     co_await platform::wait(kStep);
     combineDenominators(sameDenominator);
     co_await platform::wait(kStep);
@@ -120,25 +138,31 @@ platform::StepRoutine CalculadoraFracciones::Substraction() {
     const bool sameDenominator = b == d;
     if (!sameDenominator) {
         e = a * d;
-        show(eNumber, e);
+        exactE = shell::productOf(typed(a), typed(d));
+        show(eNumber, e, exactE);
     }
     co_await platform::wait(kStep);
     if (sameDenominator) {
         e = a;
-        show(eNumber, e);
+        exactE = typed(a);
+        show(eNumber, e, exactE);
         co_await platform::wait(kStep);
     }
     g = sameDenominator ? c : b * c;
-    show(gNumber, g);
+    exactG = sameDenominator ? typed(c) : shell::productOf(typed(b), typed(c));
+    show(gNumber, g, exactG);
     co_await platform::wait(kStep);
     f = b;
-    show(fNumber, f);
+    exactF = typed(b);
+    show(fNumber, f, exactF);
     co_await platform::wait(kStep);
     h = d;
-    show(hNumber, h);
+    exactH = typed(d);
+    show(hNumber, h, exactH);
     co_await platform::wait(kStep);
     i = e - g;
-    show(iNumber, i);
+    exactI = shell::differenceOf(exactE, exactG);
+    show(iNumber, i, exactI);
     co_await platform::wait(kStep);
     combineDenominators(sameDenominator);
     co_await platform::wait(kStep);

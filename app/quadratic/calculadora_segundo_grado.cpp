@@ -58,6 +58,17 @@ void CalculadoraSegundoGrado::frame() {
     if (backKey().held()) quitApp();
 }
 
+void CalculadoraSegundoGrado::start() {
+    const auto& given = handedOver();
+    if (given.size() != 3) return;
+    // The fields are read in the invariant format; each field shows the device's decimal mark.
+    const auto& invariant = platform::NumberFormat::invariant();
+    aText->setText(shell::formatPlain(given[0], invariant));
+    bText->setText(shell::formatPlain(given[1], invariant));
+    cText->setText(shell::formatPlain(given[2], invariant));
+    Actualizar();
+}
+
 void CalculadoraSegundoGrado::Selecte() { bText->focus(); }
 
 void CalculadoraSegundoGrado::Selecte2() { cText->focus(); }

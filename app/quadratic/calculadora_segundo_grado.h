@@ -18,6 +18,9 @@ public:
 
     void declare(platform::Declaration& d) override;
     void frame() override;
+    // Opened from the Ruffini screen with the quotient of degree 2 it left: a, b and c are typed
+    // in for the pupil, who solves as usual.
+    void start() override;
 
     void Selecte();
     void Selecte2();

@@ -25,6 +25,13 @@ std::optional<int> largestSquareFactor(double value) {
     return std::nullopt;
 }
 
+// The same on a whole number held exactly: below 2^53 it finds what the search above finds.
+std::optional<int> largestSquareFactor(shell::Whole value) {
+    for (int n = 1000; n >= 2; --n)
+        if (value % (shell::Whole{n} * n) == 0) return n;
+    return std::nullopt;
+}
+
 }  // namespace
 
 platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
@@ -58,8 +65,11 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     co_await wait(0.1f);
 
     e = b * b;
-    if (const auto eb = shell::fromTyped(b)) eExact = shell::multiply(*eb, *eb);
-    eNumber->setText(twoDecimals(e));
+    {
+        const auto eb = shell::fromTyped(b);
+        eExact = shell::productOf(eb, eb);
+    }
+    eNumber->setText(twoDecimals(e, eExact));
     co_await wait(0.1f);
 
     f = (a * -4) * c;
@@ -70,7 +80,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     }
     // A negative f writes its own sign.
     SimboloPosNe->setText(f >= 0 ? "+" : "");
-    fNumber->setText(twoDecimals(f));
+    fNumber->setText(twoDecimals(f, fExact));
     co_await wait(0.1f);
 
     g = 2 * a;
@@ -88,7 +98,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
         h = shell::toDouble(*hExact);
     else
         developerLog().write("quadratic: b² − 4ac leaves 128 bits; the verdict is taken in floating point");
-    hNumber->setText(twoDecimals(h));
+    hNumber->setText(twoDecimals(h, hExact));
     gNumber2->setText(twoDecimals(g));
     co_await wait(0.3f);
 
@@ -146,12 +156,15 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     hSquare = shell::parseLocalSingle(plain(h), currentFormat());
     float r = std::sqrt(hSquare);
     // A whole discriminant is a perfect square only if its integer root squared gives it back.
+    std::optional<shell::Whole> wholeRoot;
     if (hExact && hExact->isWhole() && hExact->num > 0) {
         const shell::Whole root = shell::integerSquareRoot(hExact->num);
-        r = root * root == hExact->num ? static_cast<float>(root) : 0.5f;
+        if (root * root == hExact->num) wholeRoot = root;
+        r = wholeRoot ? static_cast<float>(root) : 0.5f;
     }
     if (isWhole(static_cast<double>(r))) {
-        i = static_cast<double>(r);
+        // Single precision would round a root beyond 2^24 (94906264 for 94906261).
+        i = wholeRoot ? static_cast<double>(*wholeRoot) : static_cast<double>(r);
         co_await wait(0.1f);
 
         dNumber3->setText(dNumber2->text());
@@ -269,12 +282,13 @@ void CalculadoraSegundoGrado::writeRadicalRoot(bool first) {
 
     rootSign->setShown(true);
     bar->setShown(true);
-    // A whole discriminant held exactly in a double is searched as it is, not rounded to single.
-    const bool exactWhole = hExact && hExact->isWhole() && hExact->num <= (shell::Whole{1} << 53);
-    const double radicand = exactWhole ? static_cast<double>(hExact->num) : static_cast<double>(hSquare);
-    if (const auto n = largestSquareFactor(radicand)) {
+    // A whole discriminant is searched exactly, not rounded to single precision: beyond 2^24
+    // every single is a multiple of a power of 2, which the search would take for a square.
+    const bool exactWhole = hExact && hExact->isWhole();
+    const double radicand = exactWhole ? shell::toDouble(*hExact) : static_cast<double>(hSquare);
+    if (const auto n = exactWhole ? largestSquareFactor(hExact->num) : largestSquareFactor(radicand)) {
         const int square = *n * *n;
-        y = radicand / static_cast<double>(square);
+        y = exactWhole ? shell::toDouble({hExact->num / square, 1}) : radicand / static_cast<double>(square);
         z = std::sqrt(static_cast<float>(square));
         ySquare = shell::parseLocalSingle(twoDecimals(y), currentFormat());
         // Formed in single precision, then widened.

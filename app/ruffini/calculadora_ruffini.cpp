@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/ruffini/calculadora_ruffini.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "app/ruffini/symbol_controller_ruffini.h"
@@ -70,12 +72,15 @@ void CalculadoraRuffini::declare(platform::Declaration& decl) {
         .field(PASO_FIELD(tx33Number))
         .field(PASO_FIELD(ux33Number))
         .field(PASO_FIELD(TextDp))
-        .field(PASO_FIELD(DivisoresPText));
+        .field(PASO_FIELD(DivisoresPText))
+        .field(PASO_FIELD(answerLine))
+        .field(PASO_FIELD(solveQuotient));
     decl.operation(PASO_OPERATION(GradosActualizar))
         .operation(PASO_OPERATION(Actualizar))
         .operation(PASO_OPERATION(AplicarEcuacion))
         .operation(PASO_OPERATION(DividirP))
-        .operation(PASO_OPERATION(DividirQ));
+        .operation(PASO_OPERATION(DividirQ))
+        .operation(PASO_OPERATION(SolveQuotient));
 }
 
 void CalculadoraRuffini::start() {
@@ -91,6 +96,7 @@ void CalculadoraRuffini::start() {
     Raiz2->setShown(false);
     Raiz3->setShown(false);
     Raiz4->setShown(false);
+    clearAnswer();
 }
 
 void CalculadoraRuffini::GradosActualizar() {
@@ -141,6 +147,7 @@ void CalculadoraRuffini::GradosActualizar() {
     HideCanvas();
     SymbolControllerRuffini::instance->QuitarSimbolos();
     Solucion = 0;
+    clearAnswer();
 }
 
 void CalculadoraRuffini::Actualizar() {
@@ -157,7 +164,9 @@ void CalculadoraRuffini::Actualizar() {
 
 void CalculadoraRuffini::ConvertirAdouble() {
     const auto& format = currentFormat();
-    x = shell::parseLocal(xNumberString, format);
+    // A trial root may also be typed as a fraction p/q.
+    xRoot_ = readTrialRoot(xNumberString, format);
+    x = xRoot_.value;
     a = shell::parseLocal(aNumberString, format);
     b = shell::parseLocal(bNumberString, format);
     c = shell::parseLocal(cNumberString, format);
@@ -254,6 +263,104 @@ void CalculadoraRuffini::reveal(platform::Ref<platform::EntryField>& field) {
     field->setBackgroundTint(Color{1, 1, 1, 1});
     // The next trial root goes where the pupil now types.
     field->focus();
+}
+
+void CalculadoraRuffini::SolveQuotient() {
+    if (handOver_.size() == 3) loadScreen("EscenaSegundoGrado", handOver_);
+}
+
+std::optional<ExactDivision> CalculadoraRuffini::divideQuotient(std::size_t level, const TrialRoot& root,
+                                                                double remainder) {
+    std::optional<ExactDivision> division;
+    if (dividends_[level] && root.exact) division = divideExactly(*dividends_[level], *root.exact);
+    if (!division && std::isfinite(remainder))
+        developerLog().write("ruffini: the exact values leave 128 bits; this division is worked in floating point");
+    return division;
+}
+
+double CalculadoraRuffini::write(const platform::Ref<platform::Label>& label, double floating,
+                                 const shell::Rational* exact, bool asFraction) const {
+    if (!exact) {
+        show(label, floating);
+        return floating;
+    }
+    label->setText(tableauText(*exact, asFraction, currentFormat()));
+    return shell::toDouble(*exact);
+}
+
+std::string CalculadoraRuffini::rootText(const TrialRoot& root) const {
+    if (root.typedAsFraction && root.exact) return shell::fractionText(*root.exact, currentFormat());
+    return twoDecimals(root.value);
+}
+
+void CalculadoraRuffini::clearAnswer() {
+    answerLine->setText("");
+    solveQuotient->setShown(false);
+    handOver_.clear();
+}
+
+void CalculadoraRuffini::confirmRoot(std::size_t level, const TrialRoot& root,
+                                     const std::optional<ExactDivision>& division) {
+    roots_.resize(std::min(roots_.size(), level));
+    for (std::size_t later = level + 1; later < dividends_.size(); ++later) dividends_[later].reset();
+    if (!division || !root.exact || !dividends_[0]) {
+        // The factorisation cannot be written exactly: no line rather than a wrong one.
+        clearAnswer();
+        return;
+    }
+    roots_.push_back({*root.exact, root.typedAsFraction});
+    auto quotient = division->sums;
+    quotient.pop_back();
+    dividends_[level + 1] = quotient;
+    // With a leading coefficient of 0 the polynomial is not of the degree chosen: no
+    // factorisation of it is worth a line (everything empty reads "0 = x(0)").
+    if (quotient.front().num == 0) {
+        clearAnswer();
+        return;
+    }
+
+    bool fractions = false;
+    std::string factors;
+    const auto& format = currentFormat();
+    for (const auto& found : roots_) {
+        fractions = fractions || found.typedAsFraction;
+        factors += factorText(found.value, found.typedAsFraction, format);
+    }
+    const std::string left = polynomialText(quotient, fractions, format);
+    std::string line = tr("Quotient left: %1;  %2");
+    const std::string factorised =
+        polynomialText(*dividends_[0], fractions, format) + " = " + factors + "(" + left + ")";
+    line.replace(line.find("%1"), 2, left);
+    line.replace(line.find("%2"), 2, factorised);
+    answerLine->setText(line);
+
+    handOver_.clear();
+    solveQuotient->setShown(false);
+    if (quotient.size() != 3) return;
+    if (auto coefficients = quadraticHandOver(quotient)) {
+        handOver_ = std::move(*coefficients);
+        solveQuotient->setShown(true);
+    }
+}
+
+std::string CalculadoraRuffini::lastClosing(std::size_t level, double qa, double qb, double qc) const {
+    bool rootsRemain = false;
+    const auto& quotient = dividends_[level + 1];
+    std::optional<shell::Rational> discriminant;
+    if (quotient && quotient->size() == 3) {
+        const auto& q2 = (*quotient)[0];
+        const auto& q1 = (*quotient)[1];
+        const auto& q0 = (*quotient)[2];
+        const auto square = shell::multiply(q1, q1);
+        const auto product = shell::multiply(q2, q0);
+        const auto fourTimes = product ? shell::multiply(*product, shell::Rational{4, 1}) : std::nullopt;
+        if (square && fourTimes) discriminant = shell::subtract(*square, *fourTimes);
+        if (discriminant) rootsRemain = q2.num != 0 && discriminant->num >= 0;
+    }
+    if (!discriminant) rootsRemain = qa != 0 && qb * qb - 4 * qa * qc >= 0;
+    // Closed only when no real root is left to find; the roots of the quadratic quotient are
+    // still roots of the polynomial.
+    return rootsRemain ? " ; \xE2\x80\xA6" : " }";
 }
 
 }  // namespace app::ruffini

@@ -2,10 +2,16 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include <vector>
+
+#include "app/ruffini/exact_division.h"
 #include "app/shell/calculator.h"
+#include "app/shell/exact.h"
 
 namespace app::ruffini {
 
@@ -24,6 +30,8 @@ public:
     void AplicarEcuacion();
     void DividirP();
     void DividirQ();
+    // Opens the quadratic screen with a, b and c of the quotient of degree 2 left.
+    void SolveQuotient();
 
     platform::StepRoutine DivisoresDeP(double Dp);
     platform::StepRoutine DivisoresDeQ(double Dq);
@@ -93,6 +101,11 @@ public:
     platform::Ref<platform::SceneNode> TextDp;
     platform::Ref<platform::Label> DivisoresPText;
 
+    // The last line of the working: the quotient left and the factorisation so far; and the
+    // button that solves a quotient of degree 2 on the quadratic screen.
+    platform::Ref<platform::Label> answerLine;
+    platform::Ref<platform::Panel> solveQuotient;
+
     DivisorList listP{"ContentP", {424.17f, 275, 0}, {}};
     DivisorList listQ{"ContentQ", {932, 275, 0}, {}};
 
@@ -104,12 +117,40 @@ private:
     platform::StepRoutine DivisorRoutine(DivisorList& list, double value, bool independentTerm);
     // Ends a division still running, then starts this one.
     void startDivision(platform::StepRoutine division);
-    // `opening`, the root in two decimals, `closing`.
-    std::string rootText(const char* opening, double root, const char* closing) const;
+    // The coefficients typed for `degree`, exactly; nothing where one does not fit.
+    std::optional<std::vector<shell::Rational>> typedCoefficients(std::int32_t degree) const;
+    // Division `level` (0 for the first) of what the roots before it left, by `root`, exactly;
+    // nothing where the exact values do not fit, with a line in the developer log when the
+    // floating-point `remainder` it falls back on is a number.
+    std::optional<ExactDivision> divideQuotient(std::size_t level, const TrialRoot& root, double remainder);
+    // Stores a value of the tableau (exact where known) and writes it; returns what it stored.
+    double write(const platform::Ref<platform::Label>& label, double floating, const shell::Rational* exact,
+                 bool asFraction) const;
+    // A root found: the quotient it leaves, the answer line, and for a quotient of degree 2 the
+    // hand-over to the quadratic screen.
+    void confirmRoot(std::size_t level, const TrialRoot& root, const std::optional<ExactDivision>& division);
+    // How the last division closes the root display: " }" when the quotient of degree 2 left
+    // has no real root, " ; …" while its roots remain to be found.
+    std::string lastClosing(std::size_t level, double qa, double qb, double qc) const;
+    void clearAnswer();
+    // A root for the root display: as typed when a fraction (in lowest terms), else in two
+    // decimals.
+    std::string rootText(const TrialRoot& root) const;
     // Writes a value that is already stored in its field, in two decimals.
     void reveal(platform::Ref<platform::EntryField>& field);
     // The independent term of the chosen degree.
     double independentTerm() const;
+
+    struct FoundRoot {
+        shell::Rational value;
+        bool typedAsFraction;
+    };
+    TrialRoot xRoot_, x1Root_, x2Root_, x3Root_;
+    // What each division divides, exactly: the polynomial typed, then the quotient each root
+    // left; nothing once the exact values stopped fitting.
+    std::array<std::optional<std::vector<shell::Rational>>, 5> dividends_;
+    std::vector<FoundRoot> roots_;
+    std::vector<double> handOver_;
 };
 
 }  // namespace app::ruffini

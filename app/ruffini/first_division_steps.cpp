@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/ruffini/calculadora_ruffini.h"
 
+#include <cmath>
+#include <optional>
+
+#include "app/shell/exact.h"
+
 namespace app::ruffini {
 
 using platform::wait;
@@ -10,8 +15,15 @@ namespace {
 constexpr float kStep = 0.1f;
 }  // namespace
 
-std::string CalculadoraRuffini::rootText(const char* opening, double root, const char* closing) const {
-    return opening + twoDecimals(root) + closing;
+std::optional<std::vector<shell::Rational>> CalculadoraRuffini::typedCoefficients(std::int32_t degree) const {
+    const double coefficients[] = {a, b, c, d, e, f, g};
+    std::vector<shell::Rational> out;
+    for (std::int32_t index = 0; index <= degree; ++index) {
+        const auto coefficient = shell::fromTyped(coefficients[index]);
+        if (!coefficient) return std::nullopt;
+        out.push_back(*coefficient);
+    }
+    return out;
 }
 
 platform::StepRoutine CalculadoraRuffini::GradoSeis() { return FirstDivision(6); }
@@ -21,67 +33,73 @@ platform::StepRoutine CalculadoraRuffini::GradoTres() { return FirstDivision(3);
 
 platform::StepRoutine CalculadoraRuffini::FirstDivision(std::int32_t degree) {
     ConvertirAdouble();
+    // A new exercise: the roots and the factorisation of an earlier one no longer hold.
+    clearAnswer();
+    dividends_[0] = typedCoefficients(degree);
+    // The tableau is worked on the exact values typed; a residue of rounding, such as 7 × 10^-15
+    // for 0.7 in 10x³ − 7x² − 90x + 63, is no remainder. The floating-point remainder only says
+    // whether a fall-back is worth a word in the log.
+    const double floatingRemainder = [&] {
+        const double coefficients[] = {a, b, c, d, e, f, g};
+        double sum = 0;
+        for (std::int32_t index = 0; index <= degree; ++index) sum = sum * x + coefficients[index];
+        return sum;
+    }();
+    const auto exact = divideQuotient(0, xRoot_, floatingRemainder);
+    const bool fractions = xRoot_.typedAsFraction;
+    auto product = [&](std::size_t k) { return exact ? &exact->products[k] : nullptr; };
+    auto sum = [&](std::size_t k) { return exact ? &exact->sums[k] : nullptr; };
+
     // Below degree 6 the leading coefficient comes down one step later.
     if (degree != 6) co_await wait(kStep);
-    show(aNumber, a);
+    write(aNumber, a, sum(0), fractions);
     co_await wait(kStep);
 
-    h = a * x;
-    show(hNumber, h);
+    h = write(hNumber, a * x, product(1), fractions);
     co_await wait(kStep);
-    i = b + h;
-    show(iNumber, i);
+    i = write(iNumber, b + h, sum(1), fractions);
     co_await wait(kStep);
-    j = i * x;
-    show(jNumber, j);
+    j = write(jNumber, i * x, product(2), fractions);
     co_await wait(kStep);
-    k = j + c;
-    show(kNumber, k);
+    k = write(kNumber, j + c, sum(2), fractions);
     co_await wait(kStep);
-    l = k * x;
-    show(lNumber, l);
+    l = write(lNumber, k * x, product(3), fractions);
     co_await wait(kStep);
-    m = d + l;
-    show(mNumber, m);
+    m = write(mNumber, d + l, sum(3), fractions);
     co_await wait(kStep);
     double remainder = m;
     if (degree >= 4) {
-        n = m * x;
-        show(nNumber, n);
+        n = write(nNumber, m * x, product(4), fractions);
         co_await wait(kStep);
-        o = e + n;
-        show(oNumber, o);
+        o = write(oNumber, e + n, sum(4), fractions);
         co_await wait(kStep);
         remainder = o;
     }
     if (degree >= 5) {
-        p = o * x;
-        show(pNumber, p);
+        p = write(pNumber, o * x, product(5), fractions);
         co_await wait(kStep);
-        q = f + p;
-        show(qNumber, q);
+        q = write(qNumber, f + p, sum(5), fractions);
         co_await wait(kStep);
         remainder = q;
     }
     if (degree >= 6) {
-        r = q * x;
-        show(rNumber, r);
+        r = write(rNumber, q * x, product(6), fractions);
         co_await wait(kStep);
-        s = g + r;
-        show(sNumber, s);
+        s = write(sNumber, g + r, sum(6), fractions);
         co_await wait(kStep);
         remainder = s;
     }
 
-    if (remainder != 0) co_return;
+    if (!(exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
+    confirmRoot(0, xRoot_, exact);
     if (degree == 3) {
-        // The quotient is of degree 2: the root display closes at once.
-        Raiz1->setText(rootText("{", x, " }"));
+        // The quotient is of degree 2: the last division of this degree.
+        Raiz1->setText("{" + rootText(xRoot_) + lastClosing(0, a, i, k));
         Raiz1->setShown(true);
         co_return;
     }
     if (degree == 5) developerLog().write("Igual a cero");
-    Raiz1->setText(rootText("{ ", x, " ;"));
+    Raiz1->setText("{ " + rootText(xRoot_) + " ;");
     Raiz1->setShown(true);
     reveal(x1Text);
     Solucion = 1;

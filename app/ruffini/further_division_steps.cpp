@@ -35,56 +35,55 @@ platform::StepRoutine CalculadoraRuffini::SecondDivision(std::int32_t degree) {
     co_await wait(kPause);
     x1NumberString = x1Text->text();
     co_await wait(kPause);
-    x1 = shell::parseLocal(x1NumberString, currentFormat());
+    x1Root_ = readTrialRoot(x1NumberString, currentFormat());
+    x1 = x1Root_.value;
+    const double dividend[] = {a, i, k, m, o, q};
+    double floatingRemainder = 0;
+    for (std::int32_t index = 0; index < degree; ++index) floatingRemainder = floatingRemainder * x1 + dividend[index];
+    const auto exact = divideQuotient(1, x1Root_, floatingRemainder);
+    const bool fractions = x1Root_.typedAsFraction;
+    auto product = [&](std::size_t at) { return exact ? &exact->products[at] : nullptr; };
+    auto sum = [&](std::size_t at) { return exact ? &exact->sums[at] : nullptr; };
     co_await wait(kStep);
-    show(aNumber2, a);
+    write(aNumber2, a, sum(0), fractions);
     co_await wait(kStep);
 
-    ax1 = a * x1;
-    show(ax1Number, ax1);
+    ax1 = write(ax1Number, a * x1, product(1), fractions);
     co_await wait(kStep);
-    t = i + ax1;
-    show(tNumber, t);
+    t = write(tNumber, i + ax1, sum(1), fractions);
     co_await wait(kStep);
-    tx1 = t * x1;
-    show(tx1Number, tx1);
+    tx1 = write(tx1Number, t * x1, product(2), fractions);
     co_await wait(kStep);
-    u = k + tx1;
-    show(uNumber, u);
+    u = write(uNumber, k + tx1, sum(2), fractions);
     co_await wait(kStep);
-    ux1 = u * x1;
-    show(ux1Number, ux1);
+    ux1 = write(ux1Number, u * x1, product(3), fractions);
     co_await wait(kStep);
-    v = m + ux1;
-    show(vNumber, v);
+    v = write(vNumber, m + ux1, sum(3), fractions);
     co_await wait(kStep);
     double remainder = v;
     if (degree >= 5) {
-        vx1 = v * x1;
-        show(vx1Number, vx1);
+        vx1 = write(vx1Number, v * x1, product(4), fractions);
         co_await wait(kStep);
-        w = o + vx1;
-        show(wNumber, w);
+        w = write(wNumber, o + vx1, sum(4), fractions);
         co_await wait(kStep);
         remainder = w;
     }
     if (degree >= 6) {
-        wx1 = w * x1;
-        show(wx1Number, wx1);
+        wx1 = write(wx1Number, w * x1, product(5), fractions);
         co_await wait(kStep);
-        y = q + wx1;
-        show(yNumber, y);
+        y = write(yNumber, q + wx1, sum(5), fractions);
         co_await wait(kStep);
         remainder = y;
     }
 
-    if (remainder != 0) co_return;
+    if (!(exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
+    confirmRoot(1, x1Root_, exact);
     if (degree == 4) {
-        Raiz2->setText(twoDecimals(x1) + " }");
+        Raiz2->setText(rootText(x1Root_) + lastClosing(1, a, t, u));
         Raiz2->setShown(true);
         co_return;
     }
-    Raiz2->setText(twoDecimals(x1) + " ;");
+    Raiz2->setText(rootText(x1Root_) + " ;");
     Raiz2->setShown(true);
     if (degree == 6) developerLog().write("solucion2");
     reveal(x2Text);
@@ -101,49 +100,52 @@ platform::StepRoutine CalculadoraRuffini::ThirdDivision(std::int32_t degree) {
     }
     x2NumberString = x2Text->text();
     co_await wait(kPause);
-    x2 = shell::parseLocal(x2NumberString, currentFormat());
+    x2Root_ = readTrialRoot(x2NumberString, currentFormat());
+    x2 = x2Root_.value;
+    const double dividend[] = {a, t, u, v, w};
+    double floatingRemainder = 0;
+    for (std::int32_t index = 0; index < degree - 1; ++index)
+        floatingRemainder = floatingRemainder * x2 + dividend[index];
+    const auto exact = divideQuotient(2, x2Root_, floatingRemainder);
+    const bool fractions = x2Root_.typedAsFraction;
+    auto product = [&](std::size_t at) { return exact ? &exact->products[at] : nullptr; };
+    auto sum = [&](std::size_t at) { return exact ? &exact->sums[at] : nullptr; };
     co_await wait(kStep);
     // This table alone brings the leading coefficient down in the general form.
     aNumber3->setText(plain(a));
     co_await wait(kStep);
-    ax2 = a * x2;
+    ax2 = exact ? shell::toDouble(exact->products[1]) : a * x2;
     co_await wait(kStep);
-    show(ax2Number, ax2);
+    write(ax2Number, ax2, product(1), fractions);
     co_await wait(kStep);
 
-    tx2 = t + ax2;
-    show(tx2Number, tx2);
+    tx2 = write(tx2Number, t + ax2, sum(1), fractions);
     co_await wait(kStep);
-    tx22 = tx2 * x2;
-    show(tx22Number, tx22);
+    tx22 = write(tx22Number, tx2 * x2, product(2), fractions);
     co_await wait(kStep);
-    ux2 = u + tx22;
-    show(ux2Number, ux2);
+    ux2 = write(ux2Number, u + tx22, sum(2), fractions);
     co_await wait(kStep);
-    ux22 = ux2 * x2;
-    show(ux22Number, ux22);
+    ux22 = write(ux22Number, ux2 * x2, product(3), fractions);
     co_await wait(kStep);
-    vx2 = v + ux22;
-    show(vx2Number, vx2);
+    vx2 = write(vx2Number, v + ux22, sum(3), fractions);
     co_await wait(kStep);
     double remainder = vx2;
     if (degree >= 6) {
-        vx22 = vx2 * x2;
-        show(vx22Number, vx22);
+        vx22 = write(vx22Number, vx2 * x2, product(4), fractions);
         co_await wait(kStep);
-        wx2 = w + vx22;
-        show(wx2Number, wx2);
+        wx2 = write(wx2Number, w + vx22, sum(4), fractions);
         co_await wait(kStep);
         remainder = wx2;
     }
 
-    if (remainder != 0) co_return;
+    if (!(exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
+    confirmRoot(2, x2Root_, exact);
     if (degree == 5) {
-        Raiz3->setText(twoDecimals(x2) + " }");
+        Raiz3->setText(rootText(x2Root_) + lastClosing(2, a, tx2, ux2));
         Raiz3->setShown(true);
         co_return;
     }
-    Raiz3->setText(twoDecimals(x2) + " ;");
+    Raiz3->setText(rootText(x2Root_) + " ;");
     Raiz3->setShown(true);
     reveal(x3Text);
     Solucion = 3;
@@ -154,32 +156,33 @@ platform::StepRoutine CalculadoraRuffini::GradoSeis4() {
     TercerGradoCanvas->setShown(true);
     x3NumberString = x3Text->text();
     co_await wait(kPause);
-    x3 = shell::parseLocal(x3NumberString, currentFormat());
+    x3Root_ = readTrialRoot(x3NumberString, currentFormat());
+    x3 = x3Root_.value;
+    const double floatingRemainder = ((a * x3 + tx2) * x3 + ux2) * x3 + vx2;
+    const auto exact = divideQuotient(3, x3Root_, floatingRemainder);
+    const bool fractions = x3Root_.typedAsFraction;
+    auto product = [&](std::size_t at) { return exact ? &exact->products[at] : nullptr; };
+    auto sum = [&](std::size_t at) { return exact ? &exact->sums[at] : nullptr; };
     co_await wait(kStep);
-    show(aNumber4, a);
-    co_await wait(kStep);
-
-    ax3 = a * x3;
-    show(ax3Number, ax3);
-    co_await wait(kStep);
-    tx3 = ax3 + tx2;
-    show(tx3Number, tx3);
-    co_await wait(kStep);
-    tx33 = tx3 * x3;
-    show(tx33Number, tx33);
-    co_await wait(kStep);
-    ux3 = tx33 + ux2;
-    show(ux3Number, ux3);
-    co_await wait(kStep);
-    ux33 = ux3 * x3;
-    show(ux33Number, ux33);
-    co_await wait(kStep);
-    vx3 = vx2 + ux33;
-    show(vx3Number, vx3);
+    write(aNumber4, a, sum(0), fractions);
     co_await wait(kStep);
 
-    if (vx3 != 0) co_return;
-    Raiz4->setText(twoDecimals(x3) + " }");
+    ax3 = write(ax3Number, a * x3, product(1), fractions);
+    co_await wait(kStep);
+    tx3 = write(tx3Number, ax3 + tx2, sum(1), fractions);
+    co_await wait(kStep);
+    tx33 = write(tx33Number, tx3 * x3, product(2), fractions);
+    co_await wait(kStep);
+    ux3 = write(ux3Number, tx33 + ux2, sum(2), fractions);
+    co_await wait(kStep);
+    ux33 = write(ux33Number, ux3 * x3, product(3), fractions);
+    co_await wait(kStep);
+    vx3 = write(vx3Number, vx2 + ux33, sum(3), fractions);
+    co_await wait(kStep);
+
+    if (!(exact ? exact->sums.back().num == 0 : vx3 == 0)) co_return;
+    confirmRoot(3, x3Root_, exact);
+    Raiz4->setText(rootText(x3Root_) + lastClosing(3, a, tx3, ux3));
     Raiz4->setShown(true);
 }
 

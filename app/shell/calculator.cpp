@@ -10,10 +10,19 @@ std::string Calculator::twoDecimals(double value) const { return formatTwoDecima
 
 std::string Calculator::twoDecimals(float value) const { return formatTwoDecimals(value, currentFormat()); }
 
+std::string Calculator::twoDecimals(double value, const std::optional<Rational>& exact) const {
+    return twoDecimalsText(value, exact, currentFormat());
+}
+
 std::string Calculator::plain(double value) const { return formatPlain(value, currentFormat()); }
 
 void Calculator::show(const platform::Ref<platform::Label>& label, double value) const {
     label->setText(twoDecimals(value));
+}
+
+void Calculator::show(const platform::Ref<platform::Label>& label, double value,
+                      const std::optional<Rational>& exact) const {
+    label->setText(twoDecimals(value, exact));
 }
 
 }  // namespace app::shell

@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "app/shell/number_text.h"
+
 namespace app::shell {
 
 namespace {
@@ -103,6 +105,22 @@ std::optional<Rational> multiply(const Rational& x, const Rational& y) {
 std::optional<Rational> divide(const Rational& x, const Rational& y) {
     if (y.num == 0) return std::nullopt;
     return multiply(x, Rational{y.den, y.num});
+}
+
+std::optional<Rational> sumOf(const std::optional<Rational>& x, const std::optional<Rational>& y) {
+    return x && y ? add(*x, *y) : std::nullopt;
+}
+
+std::optional<Rational> differenceOf(const std::optional<Rational>& x, const std::optional<Rational>& y) {
+    return x && y ? subtract(*x, *y) : std::nullopt;
+}
+
+std::optional<Rational> productOf(const std::optional<Rational>& x, const std::optional<Rational>& y) {
+    return x && y ? multiply(*x, *y) : std::nullopt;
+}
+
+std::optional<Rational> quotientOf(const std::optional<Rational>& x, const std::optional<Rational>& y) {
+    return x && y ? divide(*x, *y) : std::nullopt;
 }
 
 double toDouble(const Rational& value) {
@@ -204,6 +222,32 @@ std::string fractionText(const Rational& value, const platform::NumberFormat& fo
     return wholeText(value.num, format) + "/" + digits(value.den);
 }
 
+std::optional<std::string> decimalText(const Rational& value, const platform::NumberFormat& format) {
+    // den = 2^twos × 5^fives; the decimals needed are the larger count.
+    Whole rest = value.den;
+    int twos = 0, fives = 0;
+    while (rest % 2 == 0) {
+        rest /= 2;
+        ++twos;
+    }
+    while (rest % 5 == 0) {
+        rest /= 5;
+        ++fives;
+    }
+    if (rest != 1) return std::nullopt;
+    const int places = twos > fives ? twos : fives;
+    auto scale = powerOfTen(places);
+    auto scaled = scale ? times(absolute(value.num), *scale / value.den) : std::nullopt;
+    if (!scaled) return std::nullopt;
+    std::string text = digits(*scaled);
+    if (places > 0) {
+        if (static_cast<int>(text.size()) <= places)
+            text.insert(0, static_cast<std::size_t>(places + 1) - text.size(), '0');
+        text.insert(text.size() - static_cast<std::size_t>(places), format.decimalSeparator);
+    }
+    return (value.num < 0 ? format.negativeSign : std::string()) + text;
+}
+
 std::string twoDecimalsText(const Rational& value, const platform::NumberFormat& format) {
     // Hundredths, halves away from zero: (2|n|·100 + den) / (2·den).
     const Whole magnitude = absolute(value.num);
@@ -221,6 +265,14 @@ std::string twoDecimalsText(const Rational& value, const platform::NumberFormat&
         if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
     }
     return (value.num < 0 ? format.negativeSign : std::string()) + text;
+}
+
+std::string twoDecimalsText(double value, const std::optional<Rational>& exact, const platform::NumberFormat& format) {
+    constexpr long double kWrittenInFull = 1e15L;
+    if (!exact ||
+        std::fabs(static_cast<long double>(exact->num) / static_cast<long double>(exact->den)) >= kWrittenInFull)
+        return formatTwoDecimals(value, format);
+    return twoDecimalsText(*exact, format);
 }
 
 }  // namespace app::shell

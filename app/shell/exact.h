@@ -31,6 +31,11 @@ std::optional<Rational> add(const Rational& x, const Rational& y);
 std::optional<Rational> subtract(const Rational& x, const Rational& y);
 std::optional<Rational> multiply(const Rational& x, const Rational& y);
 std::optional<Rational> divide(const Rational& x, const Rational& y);
+// The same on values that may be missing: nothing in, nothing out.
+std::optional<Rational> sumOf(const std::optional<Rational>& x, const std::optional<Rational>& y);
+std::optional<Rational> differenceOf(const std::optional<Rational>& x, const std::optional<Rational>& y);
+std::optional<Rational> productOf(const std::optional<Rational>& x, const std::optional<Rational>& y);
+std::optional<Rational> quotientOf(const std::optional<Rational>& x, const std::optional<Rational>& y);
 
 // The decimal a pupil typed, from the number it was read as: the shortest decimal that reads
 // back as `value` (what the pupil typed, up to 17 significant digits). Nothing for an
@@ -52,8 +57,16 @@ std::optional<SquareFactor> splitSquareFactor(Whole n);
 // Texts in the current format: "3", "-1/2".
 std::string wholeText(Whole value, const platform::NumberFormat& format);
 std::string fractionText(const Rational& value, const platform::NumberFormat& format);
+// The exact decimal of a value whose denominator divides a power of ten ("0.006", "-2.5");
+// nothing for any other value.
+std::optional<std::string> decimalText(const Rational& value, const platform::NumberFormat& format);
 // Rounded to two decimals exactly, halves away from zero, without trailing zeros: 7/200 is
 // 0.04, 1/3 is 0.33, -1/2 is -0.5.
 std::string twoDecimalsText(const Rational& value, const platform::NumberFormat& format);
+// A value the working shows, to two decimals: rounded from its exact value where that is held,
+// so that a half the double missed by a few units in the last place still rounds up; otherwise,
+// and from 10^15 on (where the working writes 15 significant digits), as formatTwoDecimals
+// writes the double.
+std::string twoDecimalsText(double value, const std::optional<Rational>& exact, const platform::NumberFormat& format);
 
 }  // namespace app::shell

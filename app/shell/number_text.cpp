@@ -474,16 +474,23 @@ std::string formatPlain(double value, const platform::NumberFormat& current) {
     return text;
 }
 
-Fraction reduceOnce(double numerator, double denominator) {
+std::optional<int> reductionDivisor(double numerator, double denominator) {
     // A remainder that is not a number (infinite or NaN term) compares unequal to 0.
     const auto divides = [](double term, double divisor) { return std::fmod(term, divisor) == 0; };
-    for (double divisor : {10.0, 5.0, 6.0, 4.0, 2.0, 3.0}) {
-        if (!divides(numerator, divisor) || !divides(denominator, divisor)) continue;
-        if (divisor == 4.0) return {numerator * 0.25, denominator * 0.25};
-        if (divisor == 2.0) return {numerator * 0.5, denominator * 0.5};
-        return {numerator / divisor, denominator / divisor};
+    for (int divisor : {10, 5, 6, 4, 2, 3}) {
+        const auto t = static_cast<double>(divisor);
+        if (divides(numerator, t) && divides(denominator, t)) return divisor;
     }
-    return {numerator, denominator};
+    return std::nullopt;
+}
+
+Fraction reduceOnce(double numerator, double denominator) {
+    const auto divisor = reductionDivisor(numerator, denominator);
+    if (!divisor) return {numerator, denominator};
+    if (*divisor == 4) return {numerator * 0.25, denominator * 0.25};
+    if (*divisor == 2) return {numerator * 0.5, denominator * 0.5};
+    const auto t = static_cast<double>(*divisor);
+    return {numerator / t, denominator / t};
 }
 
 }  // namespace app::shell

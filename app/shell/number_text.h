@@ -47,7 +47,9 @@ struct Fraction {
     double denominator;
 };
 
-// Divides both terms once by the first of 10, 5, 6, 4, 2, 3 that divides both exactly.
+// The first of 10, 5, 6, 4, 2, 3 that divides both terms exactly, if any.
+std::optional<int> reductionDivisor(double numerator, double denominator);
+// Divides both terms once by that divisor.
 Fraction reduceOnce(double numerator, double denominator);
 
 }  // namespace app::shell

@@ -18,6 +18,8 @@ public:
     virtual std::string currentScreenName() const = 0;
     // The decimal mark of the device's number format, the one number fields show.
     virtual std::string decimalSeparator() const = 0;
+    // Whether an overlay (ad, rating sheet) covers the screen and holds its input.
+    virtual bool screenCovered() const = 0;
 };
 
 // Ties a QML engine to its session; the singleton looks it up when first used.

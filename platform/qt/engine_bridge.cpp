@@ -21,7 +21,12 @@ void detachBridge(QQmlEngine* engine) { targets().remove(engine); }
 
 EngineBridge::EngineBridge(QQmlEngine* qmlEngine) : qmlEngine_(qmlEngine) {}
 
-EngineBridge* EngineBridge::create(QQmlEngine* qmlEngine, QJSEngine*) { return new EngineBridge(qmlEngine); }
+EngineBridge* EngineBridge::create(QQmlEngine* qmlEngine, QJSEngine*) {
+    auto* bridge = new EngineBridge(qmlEngine);
+    if (auto* session = dynamic_cast<QObject*>(targets().value(qmlEngine, nullptr)))
+        QObject::connect(session, SIGNAL(solutionShown()), bridge, SIGNAL(solutionShown()));
+    return bridge;
+}
 
 // With no session there is no error channel: the call fails as a QML error of its caller.
 void EngineBridge::outsideApp(const QString& what) const {
@@ -47,6 +52,11 @@ void EngineBridge::loadScreen(const QString& name) {
 QString EngineBridge::screenName() const {
     if (auto* t = target()) return QString::fromStdString(t->currentScreenName());
     return {};
+}
+
+bool EngineBridge::screenCovered() const {
+    auto* t = target();
+    return t && t->screenCovered();
 }
 
 QString EngineBridge::decimalSeparator() const {

@@ -30,6 +30,13 @@ public:
     Q_INVOKABLE QString screenName() const;
     // The mark number fields show for the decimal key; "." outside a running app.
     Q_INVOKABLE QString decimalSeparator() const;
+    // While an overlay is up nothing on the screen behind takes a tap, nor an accessibility
+    // action, which reaches an element directly.
+    Q_INVOKABLE bool screenCovered() const;
+
+signals:
+    // The steps under way have all run: what they worked out is on the screen.
+    void solutionShown();
 
 private:
     explicit EngineBridge(QQmlEngine* qmlEngine);

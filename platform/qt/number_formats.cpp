@@ -71,9 +71,11 @@ bool icuKnowsLocale(const std::string& locale) {
 }
 
 IcuNumberFormats::IcuNumberFormats(const std::string& locale)
-    : locale_(locale.empty() ? QLocale::system().name().toStdString() : locale) {
-    auto format = icuNumberFormat(locale_);
-    current_ = format ? *format : NumberFormat::invariant();
+    : locale_(locale.empty() ? QLocale::system().name().toStdString() : locale) {}
+
+const NumberFormat& IcuNumberFormats::current() const {
+    if (!current_) current_ = icuNumberFormat(locale_).value_or(NumberFormat::invariant());
+    return *current_;
 }
 
 }  // namespace platform::qt

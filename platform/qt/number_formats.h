@@ -23,12 +23,14 @@ public:
     explicit IcuNumberFormats(const std::string& locale = {});
     // Whether a locale given on the command line can be honoured.
     static bool knowsLocale(const std::string& locale) { return icuKnowsLocale(locale); }
-    const NumberFormat& current() const override { return current_; }
+    const NumberFormat& current() const override;
     const std::string& localeName() const { return locale_; }
 
 private:
     std::string locale_;
-    NumberFormat current_;
+    // Read from ICU when first asked: the home screen shows no number, and its first frame
+    // comes sooner without ICU's locale data.
+    mutable std::optional<NumberFormat> current_;
 };
 
 }  // namespace platform::qt

@@ -8,7 +8,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
+#include <algorithm>
 
 #include "platform/errors.h"
 
@@ -23,6 +25,25 @@ QVariant plain(QVariant v) {
         return v.value<QJSValue>().toVariant();
     return v;
 }
+
+// A screen instance built ahead: sized as a load sizes it, owned by C++ from the start.
+class AheadIncubator : public QQmlIncubator {
+public:
+    explicit AheadIncubator(QSizeF size) : QQmlIncubator(Asynchronous), size_(size) {}
+    bool warned = false;
+
+protected:
+    void setInitialState(QObject* object) override {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        if (auto* item = qobject_cast<QQuickItem*>(object); item && !size_.isEmpty()) item->setSize(size_);
+    }
+
+private:
+    QSizeF size_;
+};
+
+// Slices short enough that a tap waits for no more than one of them.
+constexpr int kAheadSliceMs = 4;
 
 std::string joined(const QStringList& lines) { return lines.join(QStringLiteral("\n  ")).toStdString(); }
 
@@ -61,8 +82,14 @@ void QmlWarnings::received(const QList<QQmlError>& warnings) {
 
 // ---- QtScreen ----
 
-QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWarnings& warnings)
-    : name_(std::move(name)), root_(root), engine_(engine), warnings_(warnings) {
+QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWarnings& warnings, QObject* retirement,
+                   int retireMs)
+    : name_(std::move(name)),
+      root_(root),
+      retirement_(retirement),
+      retireMs_(retireMs),
+      engine_(engine),
+      warnings_(warnings) {
     const QVariantMap assets = plain(root->property("assets")).toMap();
     for (auto it = assets.begin(); it != assets.end(); ++it) {
         const std::string assetName = it.key().toStdString();
@@ -118,7 +145,13 @@ QtScreen::~QtScreen() {
         root_->setVisible(false);
         root_->setParentItem(nullptr);
         // Later: the screen is often replaced from a handler of one of its own buttons.
-        root_->deleteLater();
+        if (retirement_ && retireMs_ > 0) {
+            QQuickItem* root = root_;
+            root->setParent(retirement_);
+            QTimer::singleShot(retireMs_, root, [root] { root->deleteLater(); });
+        } else {
+            root_->deleteLater();
+        }
     }
 }
 
@@ -268,9 +301,23 @@ QQuickItem* QtScreen::makeCopy(QQuickItem* source) {
 // ---- QtScreenLoader ----
 
 QtScreenLoader::QtScreenLoader(QQmlEngine& engine, QQuickItem* host, QmlWarnings& warnings)
-    : engine_(engine), host_(host), warnings_(warnings) {}
+    : engine_(engine), host_(host), warnings_(warnings) {
+    aheadTimer_->setSingleShot(true);
+    QObject::connect(aheadTimer_.get(), &QTimer::timeout, [this] {
+        if (buildAheadSlice(kAheadSliceMs)) aheadTimer_->start(0);
+    });
+}
 
-QtScreenLoader::~QtScreenLoader() { qDeleteAll(components_); }
+QtScreenLoader::~QtScreenLoader() {
+    aheadTimer_.reset();
+    retired_.reset();
+    for (auto& [name, incubator] : ahead_) {
+        if (incubator && incubator->isReady()) delete incubator->object();
+        incubator.reset();
+    }
+    if (controller_ && engine_.incubationController() == controller_.get()) engine_.setIncubationController(nullptr);
+    qDeleteAll(components_);
+}
 
 QString QtScreenLoader::urlOf(const QString& name) { return QStringLiteral("qrc%1/%2.qml").arg(kScreensDir, name); }
 
@@ -281,39 +328,163 @@ QStringList QtScreenLoader::screenNames() {
     return names;
 }
 
+QQmlComponent* QtScreenLoader::compiled(const QString& name) {
+    QQmlComponent*& component = components_[name];
+    if (!component) {
+        warnings_.beginCapture();
+        component = new QQmlComponent(&engine_, QUrl(urlOf(name)), QQmlComponent::PreferSynchronous);
+        warnings_.endCapture();
+    }
+    return component;
+}
+
+QStringList QtScreenLoader::aheadWanted() const {
+    QStringList wanted;
+    if (!host_) return wanted;
+    for (const QString& name : screenNames())
+        if (name != shown_) wanted << name;
+    return wanted;
+}
+
+void QtScreenLoader::buildAhead(int delayMs) {
+    if (aheadTimer_ && !aheadReady()) aheadTimer_->start(std::max(0, delayMs));
+}
+
+void QtScreenLoader::buildAheadNow() {
+    while (buildAheadSlice(-1)) {
+    }
+}
+
+bool QtScreenLoader::aheadReady() const {
+    for (const QString& name : aheadWanted()) {
+        auto it = ahead_.find(name);
+        if (it == ahead_.end() || (it->second && !it->second->isReady())) return false;
+    }
+    return true;
+}
+
+bool QtScreenLoader::hasAhead(const QString& name) const {
+    auto it = ahead_.find(name);
+    return it != ahead_.end() && it->second;
+}
+
+bool QtScreenLoader::buildAheadSlice(int sliceMs) {
+    // The engine incubates through this controller only while screens are built ahead, so
+    // that everything else is created as before: synchronously.
+    if (!controller_) controller_ = std::make_unique<QQmlIncubationController>();
+    if (engine_.incubationController() != controller_.get()) {
+        if (engine_.incubationController()) return false;
+        engine_.setIncubationController(controller_.get());
+    }
+    auto slice = [&](const std::function<void()>& work) {
+        warnings_.beginCapture();
+        work();
+        return warnings_.endCapture().isEmpty();
+    };
+    for (const QString& name : aheadWanted()) {
+        auto it = ahead_.find(name);
+        if (it != ahead_.end() && (!it->second || it->second->isReady())) continue;
+        if (it == ahead_.end()) {
+            // Compiling is a slice of its own.
+            const bool fresh = !components_.contains(name);
+            QQmlComponent* component = compiled(name);
+            if (component->isError()) {
+                ahead_[name] = nullptr;
+                return true;
+            }
+            it = ahead_.emplace(name, std::make_unique<AheadIncubator>(host_->size())).first;
+            component->create(*it->second, engine_.rootContext());
+            if (fresh && sliceMs >= 0) return true;
+        }
+        auto* incubator = static_cast<AheadIncubator*>(it->second.get());
+        const bool quiet = slice([&] {
+            if (sliceMs < 0)
+                incubator->forceCompletion();
+            else
+                controller_->incubateFor(sliceMs);
+        });
+        if (!quiet) incubator->warned = true;
+        if (incubator->isReady() && incubator->warned) {
+            delete incubator->object();
+            it->second = nullptr;
+        } else if (incubator->isError()) {
+            it->second = nullptr;
+        }
+        return true;
+    }
+    // Whatever else the engine started meanwhile, to its end, before it is synchronous again.
+    if (controller_->incubatingObjectCount() > 0) {
+        controller_->incubateFor(sliceMs < 0 ? 1000 : sliceMs);
+        return true;
+    }
+    engine_.setIncubationController(nullptr);
+    return false;
+}
+
+QQuickItem* QtScreenLoader::takeAhead(const QString& name) {
+    auto it = ahead_.find(name);
+    if (it == ahead_.end() || !it->second) return nullptr;
+    std::unique_ptr<QQmlIncubator> incubator = std::move(it->second);
+    ahead_.erase(it);
+    auto* built = static_cast<AheadIncubator*>(incubator.get());
+    if (built->isLoading()) {
+        warnings_.beginCapture();
+        built->forceCompletion();
+        if (!warnings_.endCapture().isEmpty()) built->warned = true;
+    }
+    QObject* object = built->isReady() ? built->object() : nullptr;
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root || built->warned || root->metaObject()->indexOfProperty("components") < 0) {
+        delete object;
+        return nullptr;
+    }
+    return root;
+}
+
 std::unique_ptr<LoadedScreen> QtScreenLoader::load(const std::string& name) {
     const QString qname = QString::fromStdString(name);
     if (qname.isEmpty() || qname.contains(QLatin1Char('/')) || !QFile::exists(kScreensDir + "/" + qname + ".qml"))
         throw ScreenLoadError("no screen named \"" + name + "\" (screens/" + name + ".qml is not in the app)");
-    QQmlComponent*& component = components_[qname];
-    if (!component) {
+    QQuickItem* root = takeAhead(qname);
+    if (root) {
+        // Placed in the window as a fresh load would be; what that says fails the load alike.
         warnings_.beginCapture();
-        component = new QQmlComponent(&engine_, QUrl(urlOf(qname)), QQmlComponent::PreferSynchronous);
-        warnings_.endCapture();
-    }
-    if (component->isError())
-        throw ScreenLoadError("screen " + name + ":\n  " + joined(errorTexts(component->errors())));
+        if (host_) {
+            root->setParentItem(host_);
+            root->setSize(host_->size());
+        }
+        QStringList warnings = warnings_.endCapture();
+        if (!warnings.isEmpty()) {
+            root->setParentItem(nullptr);
+            root->deleteLater();
+            throw ScreenLoadError("screen " + name + " has QML warnings:\n  " + joined(warnings));
+        }
+    } else {
+        QQmlComponent* component = compiled(qname);
+        if (component->isError())
+            throw ScreenLoadError("screen " + name + ":\n  " + joined(errorTexts(component->errors())));
 
-    warnings_.beginCapture();
-    QObject* object = component->beginCreate(engine_.rootContext());
-    auto* root = qobject_cast<QQuickItem*>(object);
-    if (!root || root->metaObject()->indexOfProperty("components") < 0) {
-        delete object;
-        QStringList why = warnings_.endCapture() + errorTexts(component->errors());
-        if (why.isEmpty()) why << QStringLiteral("its root item is not a ScreenDesign");
-        throw ScreenLoadError("screen " + name + ":\n  " + joined(why));
-    }
-    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
-    if (host_) {
-        root->setParentItem(host_);
-        root->setSize(host_->size());
-    }
-    component->completeCreate();
-    QStringList warnings = warnings_.endCapture();
-    if (!warnings.isEmpty()) {
-        root->setParentItem(nullptr);
-        root->deleteLater();
-        throw ScreenLoadError("screen " + name + " has QML warnings:\n  " + joined(warnings));
+        warnings_.beginCapture();
+        QObject* object = component->beginCreate(engine_.rootContext());
+        root = qobject_cast<QQuickItem*>(object);
+        if (!root || root->metaObject()->indexOfProperty("components") < 0) {
+            delete object;
+            QStringList why = warnings_.endCapture() + errorTexts(component->errors());
+            if (why.isEmpty()) why << QStringLiteral("its root item is not a ScreenDesign");
+            throw ScreenLoadError("screen " + name + ":\n  " + joined(why));
+        }
+        QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+        if (host_) {
+            root->setParentItem(host_);
+            root->setSize(host_->size());
+        }
+        component->completeCreate();
+        QStringList warnings = warnings_.endCapture();
+        if (!warnings.isEmpty()) {
+            root->setParentItem(nullptr);
+            root->deleteLater();
+            throw ScreenLoadError("screen " + name + " has QML warnings:\n  " + joined(warnings));
+        }
     }
     if (host_) {
         QQuickItem* host = host_;
@@ -322,7 +493,8 @@ std::unique_ptr<LoadedScreen> QtScreenLoader::load(const std::string& name) {
     }
     recordOwnVisibility(root);
     ++loads_;
-    return std::make_unique<QtScreen>(name, root, engine_, warnings_);
+    shown_ = qname;
+    return std::make_unique<QtScreen>(name, root, engine_, warnings_, retired_.get(), retireMs_);
 }
 
 }  // namespace platform::qt

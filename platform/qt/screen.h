@@ -20,6 +20,8 @@
 
 class QQmlEngine;
 class QQmlComponent;
+class QQmlIncubator;
+class QQmlIncubationController;
 class QQuickItem;
 
 namespace platform::qt {
@@ -43,7 +45,10 @@ private:
 // An instantiated screen file: a ScreenDesign item under the window's content.
 class QtScreen : public LoadedScreen {
 public:
-    QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWarnings& warnings);
+    // With `retirement`, the root outlives the screen by `retireMs` under that object, so that
+    // the next screen's first frame does not wait on its teardown.
+    QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWarnings& warnings,
+             QObject* retirement = nullptr, int retireMs = 0);
     ~QtScreen() override;
 
     std::string name() const override { return name_; }
@@ -75,6 +80,8 @@ public:
 private:
     std::string name_;
     QPointer<QQuickItem> root_;
+    QObject* retirement_ = nullptr;
+    int retireMs_ = 0;
     QQmlEngine& engine_;
     QmlWarnings& warnings_;
     std::map<std::pair<QQuickItem*, ElementKind>, std::shared_ptr<Element>> adapters_;
@@ -108,12 +115,41 @@ public:
     // How many screens it has made: tells a reload of the same screen from no change.
     std::uint64_t loads() const { return loads_; }
 
+    // Builds one instance of every other screen ahead, off the window, in slices of a few
+    // milliseconds between frames, starting `delayMs` from now; a switch to one then only
+    // places it. Built as a load builds it and sized to the window, it differs from a fresh
+    // one in nothing but the moment.
+    void buildAhead(int delayMs);
+    // The same at once, to the end.
+    void buildAheadNow();
+    // Whether every other screen is built ahead and ready.
+    bool aheadReady() const;
+    // Whether an instance of `name` is built ahead (ready or not) for the next load of it.
+    bool hasAhead(const QString& name) const;
+    // A screen left is torn down this long after (0: as soon as the event loop turns).
+    void setRetireDelay(int ms) { retireMs_ = ms; }
+
 private:
+    QQmlComponent* compiled(const QString& name);
+    QQuickItem* takeAhead(const QString& name);
+    // One slice: compiles or incubates the next screen; false when nothing is left.
+    bool buildAheadSlice(int sliceMs);
+    QStringList aheadWanted() const;
+
     QQmlEngine& engine_;
     QPointer<QQuickItem> host_;
     QmlWarnings& warnings_;
     QHash<QString, QQmlComponent*> components_;
     std::uint64_t loads_ = 0;
+    QString shown_;
+    // Per screen: its instance built ahead, or being built; an empty pointer once a build
+    // ahead failed (the load then reports why, as a fresh load).
+    std::map<QString, std::unique_ptr<QQmlIncubator>> ahead_;
+    std::unique_ptr<QQmlIncubationController> controller_;
+    std::unique_ptr<QTimer> aheadTimer_ = std::make_unique<QTimer>();
+    int retireMs_ = 0;
+    // Holds the roots of screens left until they are torn down.
+    std::unique_ptr<QObject> retired_ = std::make_unique<QObject>();
 };
 
 }  // namespace platform::qt

@@ -31,6 +31,9 @@ struct SessionOptions {
     // Language of the texts ("es", "en"); empty: the device's. Apart from the number format,
     // as on a phone.
     std::string language;
+    // Under virtual time, the other screens are built ahead at once whenever a screen has
+    // shown (in real time they always are, between frames). Off: every load builds afresh.
+    bool buildAheadAtOnce = false;
 };
 
 // The app on Qt Quick: one window, the QML engine, the platform services and the engine,
@@ -39,6 +42,10 @@ class Session : public QObject, public BridgeTarget {
     Q_OBJECT
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // After a screen has shown: its first frame and the start of its components come first.
+    static constexpr int kBuildAheadDelayMs = 100;
+    // A screen left is torn down after the next one's first frame.
+    static constexpr int kRetireDelayMs = 60;
 
     explicit Session(const ComponentRegistry& registry, SessionOptions options = {});
     ~Session() override;
@@ -58,6 +65,7 @@ public:
     QQuickItem* screenRoot() const;
     QQuickWindow& window() { return window_; }
     QQmlEngine& qmlEngine() { return qml_; }
+    QtScreenLoader& loader() { return loader_; }
     Device::BackKey& backKey() { return backKey_; }
     Device::Display& display() { return display_; }
     Device::AdService& ads() { return ads_; }
@@ -79,10 +87,13 @@ public:
     void loadScreenFromDesign(const std::string& name) override;
     std::string currentScreenName() const override;
     std::string decimalSeparator() const override { return formats_.current().decimalSeparator; }
+    bool screenCovered() const override;
 
 signals:
     // The app quit (0) or failed loudly (1).
     void finished(int exitCode);
+    // The step routines that were running have all ended (the `Engine` singleton passes it on).
+    void solutionShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +133,8 @@ private:
     LoadedScreen* seenScreen_ = nullptr;
     std::uint64_t seenLoads_ = 0;
     bool inputFramePending_ = false;
+    bool routinesRunning_ = false;
+    std::uint64_t routinesSeen_ = 0;
     std::optional<int> exitCode_;
 };
 

@@ -84,4 +84,101 @@ TEST(Keyboard, DeterminantEntriesMoveOnWithEnterAndTheLastOneSolves) {
     EXPECT_TRUE(sawDeterminant) << "the diagonal matrix 2, 3, 4 has determinant 24";
 }
 
+// ---- Tab order ----
+
+// What a pupil (or a screen reader) calls the control: its description, else its text.
+std::string controlName(QQuickItem* item) {
+    if (!item) return "<none>";
+    for (const char* property : {"description", "text", "label"}) {
+        const QString value = item->property(property).toString();
+        if (!value.isEmpty()) return value.toStdString();
+    }
+    return item->objectName().toStdString();
+}
+
+struct TabCase {
+    const char* screen;
+    // From the field the screen opens with, each Tab in turn, round to it again.
+    std::vector<const char*> order;
+};
+
+void PrintTo(const TabCase& c, std::ostream* out) { *out << c.screen; }
+
+class TabOrderTest : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabOrderTest, FollowsTheScreenFromTheFirstFieldRound) {
+    const auto& c = GetParam();
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen(c.screen));
+    advance(*session, 0.1);
+    std::vector<std::string> seen{controlName(focused(*session))};
+    for (std::size_t i = 1; i < c.order.size(); ++i) {
+        QTest::keyClick(&session->window(), Qt::Key_Tab);
+        settle();
+        seen.push_back(controlName(focused(*session)));
+    }
+    EXPECT_EQ(seen, std::vector<std::string>(c.order.begin(), c.order.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, TabOrderTest,
+    ::testing::Values(
+        TabCase{"EscenaSegundoGrado",
+                {"a, the coefficient of x squared", "b, the coefficient of x", "c, the constant term",
+                 "Solve the equation", "Show the roots as decimals", "Home", "a, the coefficient of x squared"}},
+        TabCase{"ResolverFracciones",
+                {"First numerator", "First denominator", "Second numerator", "Second denominator", "Operation", "Solve",
+                 "Home", "First numerator"}},
+        TabCase{"EscenaSarrus",
+                {"Entry a, line 1, column 1", "Entry b, line 1, column 2", "Entry c, line 1, column 3",
+                 "Entry d, line 2, column 1", "Entry e, line 2, column 2", "Entry f, line 2, column 3",
+                 "Entry g, line 3, column 1", "Entry h, line 3, column 2", "Entry i, line 3, column 3",
+                 "Solve by Sarrus' rule", "Home", "Entry a, line 1, column 1"}},
+        // The fields of the shape before Calculate; the shape and the mode above them come
+        // after Home.
+        TabCase{"EscenaArea",
+                {"Base b", "Height h", "Calculate", "Home", "Choose a shape", "Area", "Perimeter", "Base b"}},
+        // The controls bar and the coefficients, then the divisor lists beside them.
+        TabCase{"EscenaRufinni",
+                {"leading coefficient", "second coefficient", "third coefficient", "fourth coefficient",
+                 "fifth coefficient", "sixth coefficient", "seventh coefficient", "trial root",
+                 "List the divisors of the leading coefficient", "List the divisors of the independent term", "Home",
+                 "Degree of the polynomial", "Divide by x minus the trial root", "Clear everything and start again",
+                 "leading coefficient"}}),
+    [](const auto& info) { return std::string(info.param.screen); });
+
+// The shape chooser covers the screen: opened from the keyboard it takes the focus, Tab and
+// Shift+Tab go round its own controls, and closing it gives the focus back to the shape's fields.
+TEST(Keyboard, TabGoesRoundTheShapeChooserWhileItIsUp) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("EscenaArea"));
+    advance(*session, 0.1);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&session->window(), Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(controlName(focused(*session)), "Choose a shape");
+    QTest::keyClick(&session->window(), Qt::Key_Space);
+    advance(*session, 0.1);
+    ASSERT_TRUE(find(*session, "FiguraCan")->isVisible());
+    const std::vector<std::string> round{"Triangle", "Square",  "Rectangle", "Circle",      "Rhombus",
+                                         "Pentagon", "Hexagon", "Trapezoid", "Paralleloid", "Close the shape chooser",
+                                         "Triangle"};
+    std::vector<std::string> seen{controlName(focused(*session))};
+    for (std::size_t i = 1; i < round.size(); ++i) {
+        QTest::keyClick(&session->window(), Qt::Key_Tab);
+        settle();
+        seen.push_back(controlName(focused(*session)));
+    }
+    EXPECT_EQ(seen, round);
+    QTest::keyClick(&session->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    QTest::keyClick(&session->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(controlName(focused(*session)), "Paralleloid") << "Shift+Tab from Close goes back round";
+    QTest::keyClick(&session->window(), Qt::Key_Tab);
+    settle();
+    QTest::keyClick(&session->window(), Qt::Key_Space);
+    advance(*session, 0.1);
+    EXPECT_FALSE(find(*session, "FiguraCan")->isVisible());
+    EXPECT_EQ(controlName(focused(*session)), "Base b");
+}
 }  // namespace

@@ -123,6 +123,28 @@ const Ending kEndings[] = {
       {"kNumber", " -1+  16777217"}, {"kNumber2", "2"}, {"lNumber", "-1-  16777217"}, {"mNumber", " -1-  16777217"},
       {"mNumber2", "2"}, {"Result1", "2047.5"}, {"Result2", "-2048.5"}},
      kRadicalShown},
+    // 94906261² (below 2^53): the whole root itself, where single precision would write 94906264.
+    {"discriminant 94906261 squared, a whole root beyond single precision", "1", "1", "-2251799594250030", 2.0, "Bien",
+     {{"hNumber", "9007198377000120"}, {"iNumber", "94906261"}, {"jNumber", "94906260"}, {"kNumber", "   47453130"},
+      {"kNumber2", "1"}, {"lNumber", "-94906262"}, {"mNumber", "   -47453131"}, {"mNumber2", "1"},
+      {"Result1", "47453130"}, {"Result2", "-47453131"}},
+     kRationalShown},
+    // Beyond 2^53 the square factor is sought in the exact discriminant; in single precision
+    // every one of these is a multiple of 2^30 and showed the factor 512 or 256.
+    {"discriminant 94906266 squared plus 1, beyond 2^53, no square factor", "1", "1", "-2251799831515689", 2.1,
+     "Bien",
+     {{"hNumber", "9007199326062760"}, {"kNumber", " -1+  9007199326062760"}, {"kNumber2", "2"},
+      {"mNumber", " -1-  9007199326062760"}, {"mNumber2", "2"}, {"Result1", "47453132.5"},
+      {"Result2", "-47453133.5"}},
+     kRadicalShown},
+    {"discriminant 25 x 360287988227513, beyond 2^53", "1", "1", "-2251799926421956", 2.1, "Bien",
+     {{"kNumber", "-1+5  360287988227513"}, {"kNumber2", "2"}, {"mNumber", "-1-5  360287988227513"},
+      {"mNumber2", "2"}},
+     kRadicalShown},
+    {"discriminant 4 x 2251799878968822, beyond 2^53, 2 divides 2a", "1", "0", "-2251799878968822", 2.1, "Bien",
+     {{"kNumber", "0+  2251799878968820"}, {"kNumber2", ""}, {"mNumber", "0-  2251799878968820"},
+      {"mNumber2", ""}},
+     kRadicalWholeShown},
     // 1.96 - 1.96 is -2.2 × 10^-16 in floating point; exactly it is 0, a double root of 0.7.
     {"double root in decimals 1 -1.4 0.49", "1", "-1.4", "0.49", 1.8, "Bien",
      {{"eNumber", "1.96"}, {"fNumber", "-1.96"}, {"hNumber", "0"}, {"kNumber", "0.7"}, {"Result1", "0.7"}},
@@ -226,6 +248,20 @@ TEST_F(QuadraticScreen, StepsRevealOneAfterAnother) {
         p.advance(0.02, 0.001);
         EXPECT_TRUE(shown(m.name)) << m.name << " after " << m.at;
     }
+}
+
+// A b too large for the exact values (10^39 leaves 128 bits) must not leave the last press's
+// exact b² behind: the discriminant is then the floating-point one, 10^78.
+TEST_F(QuadraticScreen, ABeyondTheExactValuesKeepsNothingOfTheLastPress) {
+    open();
+    enter("1", "5", "1");
+    solveAndFinish();
+    ASSERT_EQ(text("hNumber"), "21");
+    enter("1", "1e39", "1");
+    solveAndFinish();
+    EXPECT_EQ(text("eNumber"), "1" + std::string(78, '0'));
+    EXPECT_EQ(text("hNumber"), "1" + std::string(78, '0'));
+    EXPECT_EQ(verdict(), "Bien");
 }
 
 // Two presses: the second routine runs beside the first, which reads the new coefficients

@@ -98,7 +98,8 @@ TEST_F(Division, FirstDivisionTable) {
          {"1", "-6", "11", "-6"},
          "1",
          {"1", "1", "-5", "-5", "6", "6", "0", "", "", "", "", "", ""},
-         "{1 }",
+         // The roots 2 and 3 of the quotient x² − 5x + 6 remain: the set stays open.
+         "{1 ; …",
          0,
          {}},
         {"degree 3, everything empty",
@@ -114,7 +115,7 @@ TEST_F(Division, FirstDivisionTable) {
          {"2", "-5", "0", "0"},
          "2.5",
          {"2", "5", "0", "0", "0", "0", "0", "", "", "", "", "", ""},
-         "{2.5 }",
+         "{2.5 ; …",
          0,
          {}},
         {"degree 3, not a number never equals 0",
@@ -194,21 +195,31 @@ TEST_F(Division, RootsOfTenthsLeaveATinyResidueAtTheLast) {
         const char* remainderLabel;
         const char* root;
     };
-    // The root display keeps the last root that gave exactly 0.
-    const Case cases[] = {{"0.1", "0", "{0.1 }"}, {"0.2", "0", "{0.2 }"}, {"0.3", "0", "{0.2 }"}};
+    // 0.3 leaves a residue of rounding, but its exact remainder is 0: it is a root too, and the
+    // tableau holds the exact values.
+    const Case cases[] = {{"0.1", "0", "{0.1 ; …"}, {"0.2", "0", "{0.2 ; …"}, {"0.3", "0", "{0.3 ; …"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         enter({"1", "-0.6", "0.11", "-0.006"}, c.x);
         solveAndFinish();
         EXPECT_EQ(text("mNumber"), c.remainderLabel);
         EXPECT_EQ(text("Raiz1"), c.root);
-        if (std::string(c.x) == "0.3") {
-            EXPECT_NE(calc().m, 0.0);
-            EXPECT_LT(std::abs(calc().m), 1e-17);
-        } else {
-            EXPECT_EQ(calc().m, 0.0);
-        }
+        EXPECT_EQ(calc().m, 0.0);
     }
+}
+
+// 10x³ − 7x² − 90x + 63 = (10x − 7)(x² − 9): 0.7 leaves 7 × 10^-15 in floating point and 0
+// exactly; 0.6, which is no root, stays out.
+TEST_F(Division, ADecimalRootIsJudgedOnItsExactRemainder) {
+    chooseDegree(3);
+    enter({"10", "-7", "-90", "63"}, "0.6");
+    solveAndFinish();
+    EXPECT_FALSE(screen().label("Raiz1")->isShown());
+    enter({"10", "-7", "-90", "63"}, "0.7");
+    solveAndFinish();
+    EXPECT_EQ(calc().m, 0.0) << "the working holds the exact values";
+    EXPECT_EQ(text("mNumber"), "0");
+    EXPECT_EQ(text("Raiz1"), "{0.7 ; …");
 }
 
 TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
@@ -249,7 +260,8 @@ TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
          true,
          true,
          {}},
-        {"x3Text", "-1", &kFourthTable, {"1", "-1", "5", "-5", "6", "-6", "0"}, "Raiz4", "-1 }", 3, true, true, {}},
+        // The roots -2 and -3 of the quotient x² + 5x + 6 remain.
+        {"x3Text", "-1", &kFourthTable, {"1", "-1", "5", "-5", "6", "-6", "0"}, "Raiz4", "-1 ; …", 3, true, true, {}},
     };
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.field);
@@ -264,15 +276,15 @@ TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
         EXPECT_EQ(screen().entryField("x3Text")->isOn(), stage.x3On);
         EXPECT_EQ(p.log.lines, stage.log);
     }
-    EXPECT_EQ(texts({"Raiz1", "Raiz2", "Raiz3", "Raiz4"}), (std::vector<std::string>{"{ 1 ;", "2 ;", "3 ;", "-1 }"}));
+    EXPECT_EQ(texts({"Raiz1", "Raiz2", "Raiz3", "Raiz4"}), (std::vector<std::string>{"{ 1 ;", "2 ;", "3 ;", "-1 ; …"}));
     for (const char* table : {"QuintoGradoCanvas", "CuartoGradoCanvas", "TercerGradoCanvas"})
         EXPECT_TRUE(screen().panel(table)->isShown()) << table;
 
-    // The last division closes the display and stays; another press repeats it.
+    // The last division stays; another press repeats it.
     p.type("x3Text", "3");
     solveAndFinish();
     EXPECT_EQ(text("vx3Number"), "120");
-    EXPECT_EQ(text("Raiz4"), "-1 }");
+    EXPECT_EQ(text("Raiz4"), "-1 ; …");
     EXPECT_EQ(calc().Solucion, 3);
 }
 
@@ -409,7 +421,8 @@ TEST_F(Division, DegreeFourEndsAtTheSecondDivision) {
     solveAndFinish();
     EXPECT_EQ(texts({"ax1Number", "tNumber", "tx1Number", "uNumber", "ux1Number", "vNumber"}),
               (std::vector<std::string>{"2", "3", "6", "2", "4", "0"}));
-    EXPECT_EQ(text("Raiz2"), "2 }");
+    // x² + 3x + 2 still has the roots -1 and -2.
+    EXPECT_EQ(text("Raiz2"), "2 ; …");
     EXPECT_FALSE(screen().entryField("x2Text")->isOn());
     EXPECT_EQ(calc().Solucion, 1);
     EXPECT_TRUE(p.log.lines.empty());
@@ -417,7 +430,7 @@ TEST_F(Division, DegreeFourEndsAtTheSecondDivision) {
     p.type("x1Text", "-1");
     solveAndFinish();
     EXPECT_EQ(text("ax1Number"), "-1");
-    EXPECT_EQ(text("Raiz2"), "-1 }");
+    EXPECT_EQ(text("Raiz2"), "-1 ; …");
 }
 
 TEST_F(Division, LowerDegreesClearCellsAHigherDegreeFilled) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell/exact.h"
+
 namespace {
 
 using app::shell::formatPlain;
@@ -473,6 +475,16 @@ struct FormatCase {
 const std::vector<FormatCase>& twoDecimalsCases() {
     static const std::vector<FormatCase> cases{
         {"0.125 half away from zero", 0.125, "0.13"},
+        {"0.035", 0.035, "0.04"},
+        {"-0.035", -0.035, "-0.04"},
+        {"0.045 is 0.04499... in binary", 0.045, "0.05"},
+        // Products of decimals one unit in the last place below a half: the 15 digits give the
+        // half back, where the shortest decimal of the double (0.034999999999999996) would not.
+        {"0.05 x 0.7", 0.05 * 0.7, "0.04"},
+        {"0.1 x 0.35", 0.1 * 0.35, "0.04"},
+        {"0.03 x 5.5", 0.03 * 5.5, "0.17"},
+        {"0.01 / 0.4", 0.01 / 0.4, "0.03"},
+        {"1e-3", 1e-3, "0"},
         {"1.005 is 1.005 to 15 digits", 1.005, "1.01"},
         {"-1.005", -1.005, "-1.01"},
         {"2.675 is 2.675 to 15 digits", 2.675, "2.68"},
@@ -559,6 +571,62 @@ TEST_P(UnderCurrentFormat, FormatTwoDecimalsTable) {
     for (const auto& c : twoDecimalsCases()) {
         EXPECT_TRUE(sameText(formatTwoDecimals(c.value, current()), localized(c.text, current()))) << c.tag;
     }
+}
+
+// A shown value written from the exact value of the decimals typed, where that is held.
+struct ExactCase {
+    const char* tag;
+    double value;                               // as the working computes it
+    std::optional<app::shell::Rational> exact;  // as the decimals typed give it
+    std::string text;                           // in "." decimals and "-" sign
+};
+
+const app::shell::Whole kTwoTo53 = app::shell::Whole{1} << 53;
+
+const std::vector<ExactCase>& exactCases() {
+    using app::shell::Rational;
+    static const std::vector<ExactCase> cases{
+        {"0.035", 0.035, Rational{7, 200}, "0.04"},
+        {"-0.035", -0.035, Rational{-7, 200}, "-0.04"},
+        {"0.045", 0.045, Rational{9, 200}, "0.05"},
+        {"1.005", 1.005, Rational{201, 200}, "1.01"},
+        {"2.675", 2.675, Rational{107, 40}, "2.68"},
+        {"0.125", 0.125, Rational{1, 8}, "0.13"},
+        {"1e-3", 1e-3, Rational{1, 1000}, "0"},
+        {"-1e-3 keeps its sign", -1e-3, Rational{-1, 1000}, "-0"},
+        {"1/3", 1.0 / 3, Rational{1, 3}, "0.33"},
+        {"-2/3", -2.0 / 3, Rational{-2, 3}, "-0.67"},
+        {"0.995 carries into the units", 0.995, Rational{199, 200}, "1"},
+        {"-9.995 carries into a new digit", -9.995, Rational{-1999, 200}, "-10"},
+        // Sums of products, where the double's error reaches the 15th digit.
+        {"-2.3 x 1.51 - (-5.83 x 0.6) is 0.025", -2.3 * 1.51 - -5.83 * 0.6, Rational{1, 40}, "0.03"},
+        {"4.96 x 8.88 + (-9.78 x 5.41) is -8.865", 4.96 * 8.88 + -9.78 * 5.41, Rational{-1773, 200}, "-8.87"},
+        {"0.3 x (-1.5) x 0.9 - (-0.1 x (-1.5) x (-2.4)) is -0.045", (0.3 * -1.5) * 0.9 - (-0.1 * -1.5) * -2.4,
+         Rational{-9, 200}, "-0.05"},
+        {"a difference exactly 0 is not -0", 0.3 - 0.1 * 3, Rational{0, 1}, "0"},
+        {"just below 10^15, in full", 999999999999999.99, Rational{99999999999999999, 100}, "999999999999999.99"},
+        {"2^49, whole", 562949953421312.0, Rational{562949953421312, 1}, "562949953421312"},
+        // From 10^15 on, as the working writes the double: 15 significant digits.
+        {"2^53", 9007199254740992.0, Rational{kTwoTo53, 1}, "9007199254740990"},
+        {"2^53 + 1 held exactly", 9007199254740992.0, Rational{kTwoTo53 + 1, 1}, "9007199254740990"},
+        {"-(2^53 - 1)", -9007199254740991.0, Rational{-(kTwoTo53 - 1), 1}, "-9007199254740990"},
+        {"10^15", 1e15, Rational{1000000000000000, 1}, "1000000000000000"},
+        // Nothing exact: the double as formatTwoDecimals writes it.
+        {"no exact value", 0.05 * 0.7, std::nullopt, "0.04"},
+        {"no exact value, the double's error kept", -2.3 * 1.51 - -5.83 * 0.6, std::nullopt, "0.02"},
+    };
+    return cases;
+}
+
+TEST_P(UnderCurrentFormat, ShownValueRoundsItsExactValue) {
+    for (const auto& c : exactCases()) {
+        EXPECT_TRUE(sameText(app::shell::twoDecimalsText(c.value, c.exact, current()), localized(c.text, current())))
+            << c.tag;
+    }
+    const NumberFormat& f = current();
+    EXPECT_TRUE(sameText(app::shell::twoDecimalsText(kNaN, std::nullopt, f), f.notANumber));
+    EXPECT_TRUE(sameText(app::shell::twoDecimalsText(kInf, std::nullopt, f), f.positiveInfinity));
+    EXPECT_TRUE(sameText(app::shell::twoDecimalsText(-kInf, std::nullopt, f), f.negativeInfinity));
 }
 
 TEST_P(UnderCurrentFormat, FormatPlainTable) {

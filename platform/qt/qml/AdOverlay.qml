@@ -59,7 +59,7 @@ Rectangle {
             radius: width / 2
             color: closeButton.down ? Theme.adButtonDown : Theme.adButton
             border.color: Theme.adText
-            border.width: 2
+            border.width: closeButton.activeFocus ? 4 : 2
         }
         contentItem: Text {
             text: "\u2715"
@@ -74,5 +74,6 @@ Rectangle {
         Keys.onEnterPressed: overlay.closeRequested()
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close ad")
+        Accessible.onPressAction: clicked()
     }
 }

@@ -15,6 +15,8 @@ Basic.Button {
     property string screen: ""
     property string description: ""
     property int pixelSize: Theme.fontBody
+    // Focus by keys or by the code shows; focus that a click gave does not.
+    readonly property bool focusShown: activeFocus && focusReason !== Qt.MouseFocusReason
 
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(Theme.touchTarget * 2, implicitContentWidth + leftPadding + rightPadding)
@@ -28,9 +30,19 @@ Basic.Button {
         radius: Theme.radius
         color: button.secondary ? (button.down ? Theme.greyedFill : Theme.surface)
                                 : (button.down ? Qt.darker(button.accent, 1.25) : button.accent)
-        border.width: button.secondary ? 2 : (button.visualFocus ? 2 : 0)
-        border.color: button.secondary ? button.accent : Theme.text
+        border.width: button.secondary ? 2 : 0
+        border.color: button.accent
         opacity: button.enabled ? 1 : 0.45
+        // Outside the button, so that it shows against the page whatever the button's colour.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: Theme.radius + 4
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focusRing
+            visible: button.focusShown
+        }
     }
     contentItem: Text {
         text: button.text
@@ -52,4 +64,7 @@ Basic.Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: description.length > 0 ? description : text
+    // Qt 6.4 gives a button's Press action no effect of its own: it clicks here, once, unless
+    // an overlay covers the screen (a tap would not reach the button either).
+    Accessible.onPressAction: if (!Engine.screenCovered()) clicked()
 }

@@ -32,8 +32,9 @@ Basic.ComboBox {
     background: Rectangle {
         radius: Theme.radius
         color: box.backgroundTint
-        border.width: box.darkTint ? 0 : 1
-        border.color: Theme.line
+        readonly property bool focusShown: box.activeFocus && box.focusReason !== Qt.MouseFocusReason
+        border.width: focusShown ? 2 : (box.darkTint ? 0 : 1)
+        border.color: focusShown ? Theme.focusRing : Theme.controlLine
     }
     contentItem: Text {
         leftPadding: 12
@@ -59,8 +60,14 @@ Basic.ComboBox {
         width: box.width
         height: Theme.touchTarget
         highlighted: box.highlightedIndex === index
+        // Hidden with the list, not only through it: when the screen goes, Qt 6.4 unparents
+        // the entries of a list once opened, one merely hidden by its parent turns visible
+        // there, and with accessibility on the app crashes on that change.
+        visible: box.popup.visible
+        text: entry.modelData
+        Accessible.onPressAction: entry.clicked()
         contentItem: Text {
-            text: entry.modelData
+            text: entry.text
             font: box.font
             color: Theme.text
             verticalAlignment: Text.AlignVCenter
@@ -79,4 +86,11 @@ Basic.ComboBox {
     onActivated: if (changeOperation.length > 0) Engine.call(changeOperation)
 
     Accessible.name: (description.length > 0 ? description + " " : "") + displayText
+    // As a tap does: the list opens, and a Press on an entry picks it.
+    Accessible.onPressAction: {
+        if (popup.visible)
+            popup.close()
+        else if (!Engine.screenCovered())
+            popup.open()
+    }
 }

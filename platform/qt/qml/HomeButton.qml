@@ -13,12 +13,16 @@ Basic.AbstractButton {
     property string screen: ""
     property color color: Theme.text
 
+    // Not drawn: the house says it.
+    text: qsTr("Home")
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
 
     background: Rectangle {
         radius: width / 2
         color: home.down ? Theme.greyedFill : "transparent"
+        border.width: home.activeFocus && home.focusReason !== Qt.MouseFocusReason ? 2 : 0
+        border.color: Theme.focusRing
     }
     contentItem: Item {
         Shape {
@@ -54,5 +58,6 @@ Basic.AbstractButton {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Home")
+    Accessible.name: text
+    Accessible.onPressAction: if (!Engine.screenCovered()) clicked()
 }

@@ -9,6 +9,8 @@ Text {
     readonly property string elementKind: "Label"
     // What a screen reader says before the value, e.g. "First root".
     property string description: ""
+    // A line of maths a reader should hear in words ("x sub 1 equals …") rather than as signs.
+    property bool spokenAsMaths: false
 
     color: Theme.text
     font.family: Theme.fontFamily
@@ -20,5 +22,8 @@ Text {
     verticalAlignment: Text.AlignVCenter
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: description.length > 0 ? description + " " + text : text
+    Accessible.name: {
+        const said = spokenAsMaths ? SpokenMaths.spoken(text) : text
+        return description.length > 0 ? description + " " + said : said
+    }
 }

@@ -57,7 +57,7 @@ Basic.TextField {
                                         field.backgroundTint.a)
         border.width: field.activeFocus || field.flagged ? 2 : 1
         border.color: field.flagged ? Theme.error : field.activeFocus ? Qt.rgba(field.accent.r, field.accent.g, field.accent.b, field.backgroundTint.a)
-                                        : Qt.rgba(Theme.line.r, Theme.line.g, Theme.line.b, field.backgroundTint.a)
+                                        : Qt.rgba(Theme.controlLine.r, Theme.controlLine.g, Theme.controlLine.b, field.backgroundTint.a)
     }
 
     Item {
@@ -100,6 +100,16 @@ Basic.TextField {
         settingWhole = true
         textEdited()
         settingWhole = false
+        return true
+    }
+
+    // Text that assistive technology sets, typed as the keys type it: either mark is the
+    // decimal mark, and a field that takes no typing (or lies under an overlay) takes none.
+    function userEdit(newText) {
+        if (!enabled || readOnly || Engine.screenCovered())
+            return false
+        text = String(newText).replace(/[.,]/g, shownDecimal)
+        textEdited()
         return true
     }
 

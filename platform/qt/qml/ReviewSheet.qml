@@ -73,6 +73,12 @@ Rectangle {
                         objectName: "reviewStar" + (index + 1)
                         width: Theme.touchTarget
                         height: Theme.touchTarget
+                        background: Rectangle {
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: star.activeFocus && star.focusReason !== Qt.MouseFocusReason ? 2 : 0
+                            border.color: Theme.focusRing
+                        }
                         contentItem: Text {
                             text: star.index < sheet.stars ? "\u2605" : "\u2606"
                             color: Theme.star
@@ -86,6 +92,7 @@ Rectangle {
                         }
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("%1 stars").arg(index + 1)
+                        Accessible.onPressAction: clicked()
                     }
                 }
             }
@@ -102,6 +109,7 @@ Rectangle {
                 Keys.onReturnPressed: sheet.closeRequested()
                 Keys.onEnterPressed: sheet.closeRequested()
                 Accessible.name: qsTr("Not now")
+                Accessible.onPressAction: clicked()
             }
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 import QtQuick
+import PasoAPaso
 
 // The root of every screen file: which components the screen carries and which pictures
 // the code may assign. The platform sizes it to the window.
@@ -14,6 +15,16 @@ Rectangle {
     readonly property bool landscape: width > height
     // Space to keep clear at the bottom on screens that carry a banner.
     readonly property real bannerHeight: Theme.bannerHeight(landscape)
+
+    // What a screen reader says when a solution has finished appearing, in words
+    // (SpokenMaths.spoken); nothing when empty.
+    property string spokenAnswer: ""
+
+    LiveStatus { id: liveStatus }
+    Connections {
+        target: Engine
+        function onSolutionShown() { liveStatus.announce(design.spokenAnswer) }
+    }
 
     width: 390
     height: 780

@@ -9,7 +9,13 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color text: "#1B1C1F"
     readonly property color mutedText: "#585C63"
+    // Dividers and the edges of cards, which only group what their texts already say.
     readonly property color line: "#C4C8CE"
+    // The edges a pupil must see to find a control: fields, lists, switch tracks (at least
+    // 3 : 1 against the page, white and the greyed fill).
+    readonly property color controlLine: "#7C828B"
+    // The ring round the control that has the keyboard focus.
+    readonly property color focusRing: "#1B1C1F"
     readonly property color rule: "#1B1C1F"
     readonly property color greyedFill: "#E9EAEC"
     readonly property color onAccent: "#FFFFFF"
@@ -42,7 +48,7 @@ QtObject {
     readonly property color adButtonDown: "#80FFFFFF"
     readonly property color bannerFill: "#E8ECEF"
     readonly property color sheetScrim: "#66000000"
-    readonly property color star: "#C7851A"
+    readonly property color star: "#9A6510"
 
     // DejaVu Sans: tabular digits, and "-", "x", "%" that read well when large.
     readonly property string fontFamily: "DejaVu Sans"

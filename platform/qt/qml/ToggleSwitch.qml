@@ -25,7 +25,16 @@ Basic.Switch {
         implicitHeight: 30
         radius: 15
         color: toggle.checked ? toggle.accent : Theme.greyedFill
-        border.color: toggle.checked ? toggle.accent : Theme.line
+        border.color: toggle.checked ? toggle.accent : Theme.controlLine
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focusRing
+            visible: toggle.activeFocus && toggle.focusReason !== Qt.MouseFocusReason
+        }
         Rectangle {
             x: toggle.checked ? parent.width - width - 3 : 3
             y: 3
@@ -33,7 +42,7 @@ Basic.Switch {
             height: 24
             radius: 12
             color: Theme.surface
-            border.color: Theme.line
+            border.color: Theme.controlLine
         }
     }
     contentItem: Text {
@@ -55,4 +64,8 @@ Basic.Switch {
     onToggled: if (toggleOperation.length > 0) Engine.call(toggleOperation)
 
     Accessible.name: description.length > 0 ? description : text
+    // Qt 6.4 gives a switch's Toggle and Press actions no effect of their own: each flips it
+    // once, as a tap does, and as a tap nothing while an overlay covers the screen.
+    Accessible.onToggleAction: if (!Engine.screenCovered()) userSet(!checked)
+    Accessible.onPressAction: if (!Engine.screenCovered()) userSet(!checked)
 }

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+"""Checks Ruffini divisions of the real screen against sympy on random school cases (whole,
+fractional and decimal roots, under the decimal point and a decimal comma): every product and
+sum of each tableau, the verdict on the remainder, the root written, whether the root set stays
+open, the quotient and the factorisation of the answer line, and the a, b, c handed to the
+quadratic screen."""
+import random
+import re
+import subprocess
+import sys
+from decimal import ROUND_HALF_UP, Decimal
+from fractions import Fraction
+
+import sympy
+from sympy.parsing.sympy_parser import (implicit_multiplication_application, parse_expr, rationalize,
+                                        standard_transformations)
+
+TOOL = sys.argv[1]
+random.seed(20261224)
+X = sympy.Symbol("x")
+SUPERSCRIPTS = {"²": "**2", "³": "**3", "⁴": "**4", "⁵": "**5", "⁶": "**6"}
+TRANSFORMS = standard_transformations + (implicit_multiplication_application, rationalize)
+
+
+def decimal_text(value):
+    """The shortest decimal of a finite decimal Fraction, as it is typed."""
+    sign = "-" if value < 0 else ""
+    value = abs(value)
+    places = 0
+    while (value * 10**places).denominator != 1:
+        places += 1
+    digits = str(value.numerator * 10**places // value.denominator)
+    if places:
+        digits = digits.rjust(places + 1, "0")
+        digits = digits[:-places] + "." + digits[-places:]
+    return sign + digits
+
+
+def two_decimals(value):
+    hundredths = (abs(value) * 100 * 2 + 1) // 2
+    text = str(hundredths // 100)
+    cents = hundredths % 100
+    if cents:
+        text += "." + f"{cents:02d}".rstrip("0")
+    return ("-" if value < 0 else "") + text
+
+
+def fraction_text(value):
+    return str(value.numerator) if value.denominator == 1 else f"{value.numerator}/{value.denominator}"
+
+
+def whole_text(value):
+    """As the working writes a whole number: from 10^15 on, the double rounded to 15 significant
+    digits, halves up."""
+    if abs(value) < 10**15:
+        return str(value)
+    d = Decimal(float(value))
+    exponent = d.adjusted() - 14
+    return str(int(d.scaleb(-exponent).quantize(Decimal(1), rounding=ROUND_HALF_UP).scaleb(exponent)))
+
+
+def tableau_text(value, as_fraction):
+    if value.denominator == 1:
+        return whole_text(value.numerator)
+    return fraction_text(value) if as_fraction else two_decimals(value)
+
+
+def read_trial(text):
+    if "/" in text:
+        p, q = text.split("/")
+        return Fraction(int(p), int(q)), True
+    return Fraction(text), False
+
+
+def random_root():
+    kind = random.random()
+    if kind < 0.45:
+        return Fraction(random.randint(-6, 6))
+    if kind < 0.75:
+        q = random.choice([2, 3, 4, 5, 6, 7, 9])
+        return Fraction(random.choice([p for p in range(-9, 10) if p]), q)
+    return Fraction(random.choice([p for p in range(-30, 31) if p % 10]), random.choice([10, 100]))
+
+
+def trial_text(root):
+    if root.denominator == 1:
+        return str(root.numerator)
+    if 10**6 % root.denominator == 0 and random.random() < 0.5:
+        return decimal_text(root)
+    # Sometimes unreduced: 2/6 for 1/3.
+    k = random.choice([1, 1, 1, 2])
+    return f"{root.numerator * k}/{root.denominator * k}"
+
+
+def cases():
+    for _ in range(350):
+        degree = random.choice([3, 4, 5, 6])
+        roots = [random_root() for _ in range(degree - 2)]
+        # A whole factor for each fraction that is no finite decimal, so the coefficients stay typeable.
+        poly = sympy.Integer(random.choice([1, 1, 2, -1, 3]))
+        for r in roots:
+            poly *= (r.denominator * X - r.numerator) if 10**6 % r.denominator else (X - sympy.Rational(r.numerator, r.denominator))
+        poly *= random.choice([1, 2]) * X**2 + random.randint(-6, 6) * X + random.randint(-9, 9)
+        coefficients = [Fraction(int(sympy.fraction(c)[0]), int(sympy.fraction(c)[1]))
+                        for c in sympy.Poly(sympy.expand(poly), X).all_coeffs()]
+        if len(coefficients) != degree + 1 or any(10**12 % c.denominator for c in coefficients):
+            continue
+        trials = []
+        for r in roots:
+            if random.random() < 0.4:
+                trials.append(trial_text(random_root()))
+            trials.append(trial_text(r))
+        yield degree, coefficients, trials
+
+
+def near_two_to_53():
+    """Whole cases whose working passes 2^53, where a double is no longer exact: the roots n of
+    (x − n)(x² + x + 1) for n near 2^26.5, after the trial roots n ± 1, whose tableaus reach n³."""
+    for n in range(94906260, 94906270):
+        poly = sympy.expand((X - n) * (X**2 + X + 1))
+        coefficients = [Fraction(int(c)) for c in sympy.Poly(poly, X).all_coeffs()]
+        yield 3, coefficients, [str(n + 1), str(n - 1), str(n)]
+
+
+def parse(text, comma):
+    text = text.replace("\u00a0", " ")
+    if comma:
+        text = text.replace(",", ".")
+    for sup, power in SUPERSCRIPTS.items():
+        text = text.replace(sup, power)
+    return parse_expr(text.replace("−", "-"), transformations=TRANSFORMS, local_dict={"x": X})
+
+
+def check_case(mode, degree, coefficients, trials, lines, failures):
+    comma = mode == "comma"
+    tag = f"{mode} {[decimal_text(c) for c in coefficients]} {trials}"
+    typed = sum(sympy.Rational(c.numerator, c.denominator) * X**(degree - i) for i, c in enumerate(coefficients))
+    dividend = list(coefficients)
+    found = []
+    level = 0
+    # The last division may be repeated: a failing trial root leaves the root written before.
+    last_label = None
+    handed_quotient = None
+    for line in lines:
+        if not line.startswith("D "):
+            break
+        head, products, sums, root_label, answer = [part.strip() for part in line.split("|")]
+        _, shown_level, trial = head.split()
+        if comma:
+            products, sums, root_label = (s.replace(",", ".") for s in (products, sums, root_label))
+        if int(shown_level) != level:
+            failures.append(f"{tag}: division {shown_level}, expected {level}")
+            return
+        root, as_fraction = read_trial(trial)
+        want_sums = [dividend[0]]
+        want_products = []
+        for c in dividend[1:]:
+            want_products.append(want_sums[-1] * root)
+            want_sums.append(c + want_products[-1])
+        got_sums = sums.split()
+        # The third table brings its leading coefficient down in the general form.
+        first = decimal_text(want_sums[0]) if level == 2 else tableau_text(want_sums[0], as_fraction)
+        expected_sums = [first] + [tableau_text(v, as_fraction) for v in want_sums[1:]]
+        expected_products = [tableau_text(v, as_fraction) for v in want_products]
+        if got_sums != expected_sums or products.split() != expected_products:
+            failures.append(f"{tag}: {trial}: tableau {products} | {sums}, expected {expected_products} | {expected_sums}")
+            return
+        is_root = want_sums[-1] == 0
+        if not is_root:
+            if root_label != (last_label or "-"):
+                failures.append(f"{tag}: {trial}: root label {root_label!r}, remainder {want_sums[-1]}")
+                return
+            continue
+        quotient = want_sums[:-1]
+        found = found[:level] + [root]
+        last = len(quotient) == 3
+        root_text = fraction_text(root) if as_fraction else two_decimals(root)
+        if last:
+            a, b, c = quotient
+            closing = " ; …" if a != 0 and b * b - 4 * a * c >= 0 else " }"
+        else:
+            closing = " ;"
+        opening = ("{" if degree == 3 else "{ ") if level == 0 else ""
+        if root_label != opening + root_text + closing:
+            failures.append(f"{tag}: {trial}: root label {root_label!r}, expected {opening + root_text + closing!r}")
+            return
+        match = re.fullmatch(r"Quotient left: (.*);  (.*) = (.*)", answer)
+        if not match:
+            failures.append(f"{tag}: {trial}: answer line {answer!r}")
+            return
+        want_quotient = sum(sympy.Rational(v.numerator, v.denominator) * X**(len(quotient) - 1 - i)
+                            for i, v in enumerate(quotient))
+        left, whole, factorised = (parse(part, comma) for part in match.groups())
+        factors = sympy.Mul(*[X - sympy.Rational(r.numerator, r.denominator) for r in found])
+        if (sympy.expand(left - want_quotient) != 0 or sympy.expand(whole - typed) != 0
+                or sympy.expand(factorised - typed) != 0 or sympy.expand(factorised - factors * want_quotient) != 0):
+            failures.append(f"{tag}: {trial}: answer line {answer!r}")
+            return
+        if last:
+            last_label = root_label
+            handed_quotient = quotient
+            continue
+        dividend = quotient
+        level += 1
+    handed = [line for line in lines if line.startswith("Q ")]
+    if handed_quotient:
+        if not handed:
+            failures.append(f"{tag}: no hand-over")
+            return
+        a, b, c = (parse(v, comma) for v in handed[0].split()[1:])
+        q2, q1, q0 = (sympy.Rational(v.numerator, v.denominator) for v in handed_quotient)
+        # The same roots: proportional to the quotient.
+        if sympy.simplify(a * q1 - b * q2) != 0 or sympy.simplify(a * q0 - c * q2) != 0 or a == 0:
+            failures.append(f"{tag}: handed over {handed[0]} for {handed_quotient}")
+    elif handed:
+        failures.append(f"{tag}: handed over {handed[0]} before the quotient of degree 2")
+
+
+def main():
+    runs = []
+    for degree, coefficients, trials in list(cases()) + list(near_two_to_53()):
+        for mode in ("point", "comma"):
+            runs.append((mode, degree, coefficients, trials))
+    text = "".join(f"{mode} {degree} {' '.join(decimal_text(c) for c in coefficients)} | {' '.join(trials)}\n"
+                   for mode, degree, coefficients, trials in runs)
+    out = subprocess.run([TOOL], input=text, capture_output=True, text=True, check=True).stdout
+    blocks = out.split("END\n")
+    failures = []
+    divisions = 0
+    roots = 0
+    for run, block in zip(runs, blocks):
+        lines = block.strip("\n").split("\n") if block.strip() else []
+        divisions += sum(1 for line in lines if line.startswith("D "))
+        roots += sum(1 for line in lines if line.startswith("D ") and line.split("|")[3].strip() != "-")
+        check_case(*run, lines, failures)
+    print(f"{len(runs)} exercises, {divisions} divisions ({roots} with remainder 0) checked against sympy")
+    for f in failures[:20]:
+        print("FAIL", f)
+    if failures:
+        print(f"{len(failures)} failed")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
