@@ -550,6 +550,8 @@ ScreenDesign {
         // It covers the screen while it is up: the focus goes into it, and when it closes to
         // the first field of the shape shown (the code shows the shape first).
         onVisibleChanged: {
+            if (design.settling)
+                return
             if (visible)
                 firstShape.forceActiveFocus(Qt.TabFocusReason)
             else

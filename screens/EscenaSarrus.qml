@@ -167,7 +167,7 @@ ScreenDesign {
         id: canvasInicio
         objectName: "CanvasInicio"
         // The panel that comes into view takes the focus from the one that goes.
-        onVisibleChanged: if (visible) aText.forceActiveFocus(Qt.TabFocusReason)
+        onVisibleChanged: if (visible && !design.settling) aText.forceActiveFocus(Qt.TabFocusReason)
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -280,7 +280,7 @@ ScreenDesign {
         id: stepCanvas
         objectName: "StepCanvas"
         visible: false
-        onVisibleChanged: if (visible) matrixButton.forceActiveFocus(Qt.TabFocusReason)
+        onVisibleChanged: if (visible && !design.settling) matrixButton.forceActiveFocus(Qt.TabFocusReason)
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -15,6 +15,7 @@ namespace platform::qt {
 
 namespace {
 constexpr const char* kOwnShown = "pasoapasoShown";
+constexpr const char* kRecordedAt = "pasoapasoShownRecordedAt";
 constexpr const char* kPosition = "pasoapasoPosition";
 constexpr const char* kRotation = "pasoapasoRotation";
 constexpr const char* kScale = "pasoapasoScale";
@@ -100,15 +101,31 @@ void setOwnShown(QQuickItem* item, bool shown) {
     item->setVisible(shown);
 }
 
-void recordOwnVisibility(QQuickItem* item) {
+namespace {
+void recordOwnFlags(QQuickItem* item) {
     // Qt keeps the own flag private; make each hidden item visible for a moment so that
     // its children's own flags can be read, then hide it again. Nothing renders meanwhile.
     const bool own = item->isVisible();
     item->setProperty(kOwnShown, own);
-    if (!own) item->setVisible(true);
     const auto children = item->childItems();
-    for (QQuickItem* child : children) recordOwnVisibility(child);
+    if (children.isEmpty()) return;
+    if (!own) item->setVisible(true);
+    for (QQuickItem* child : children) recordOwnFlags(child);
     if (!own) item->setVisible(false);
+}
+}  // namespace
+
+void recordOwnVisibility(QQuickItem* root) {
+    const bool says = hasProperty(root, "settling");
+    if (says) root->setProperty("settling", true);
+    recordOwnFlags(root);
+    if (says) root->setProperty("settling", false);
+    root->setProperty(kRecordedAt, root->size());
+}
+
+bool ownVisibilityRecorded(const QQuickItem* root) {
+    const QVariant at = root->property(kRecordedAt);
+    return at.isValid() && at.toSizeF() == root->size();
 }
 
 void walkItems(QQuickItem* root, bool activeOnly, const std::function<bool(QQuickItem*)>& visit) {

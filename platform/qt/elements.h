@@ -31,7 +31,10 @@ bool fitsKind(const QQuickItem* item, ElementKind kind);
 bool ownShown(const QQuickItem* item);
 void setOwnShown(QQuickItem* item, bool shown);
 // Records the own flag of every item under root; the root must have no hidden ancestor.
+// Cheapest before the root is in a window, where no change of visibility reaches the window.
 void recordOwnVisibility(QQuickItem* root);
+// Whether the flags were recorded at the root's present size (size bindings may show or hide).
+bool ownVisibilityRecorded(const QQuickItem* root);
 
 // Depth first, in child order. With activeOnly, items not shown are skipped with their subtree.
 void walkItems(QQuickItem* root, bool activeOnly, const std::function<bool(QQuickItem*)>& visit);

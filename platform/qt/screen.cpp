@@ -42,6 +42,15 @@ private:
     QSizeF size_;
 };
 
+// Built, with its own shown flags recorded: that walk is a slice of its own, taken out of the
+// window, where it costs a fraction of what it costs on the shown screen. Nothing to build is done.
+bool aheadDone(const std::unique_ptr<QQmlIncubator>& incubator) {
+    if (!incubator) return true;
+    if (!incubator->isReady()) return false;
+    auto* root = qobject_cast<QQuickItem*>(incubator->object());
+    return !root || ownVisibilityRecorded(root);
+}
+
 // Slices short enough that a tap waits for no more than one of them.
 constexpr int kAheadSliceMs = 4;
 
@@ -358,7 +367,7 @@ void QtScreenLoader::buildAheadNow() {
 bool QtScreenLoader::aheadReady() const {
     for (const QString& name : aheadWanted()) {
         auto it = ahead_.find(name);
-        if (it == ahead_.end() || (it->second && !it->second->isReady())) return false;
+        if (it == ahead_.end() || !aheadDone(it->second)) return false;
     }
     return true;
 }
@@ -383,7 +392,7 @@ bool QtScreenLoader::buildAheadSlice(int sliceMs) {
     };
     for (const QString& name : aheadWanted()) {
         auto it = ahead_.find(name);
-        if (it != ahead_.end() && (!it->second || it->second->isReady())) continue;
+        if (it != ahead_.end() && aheadDone(it->second)) continue;
         if (it == ahead_.end()) {
             // Compiling is a slice of its own.
             const bool fresh = !components_.contains(name);
@@ -397,6 +406,13 @@ bool QtScreenLoader::buildAheadSlice(int sliceMs) {
             if (fresh && sliceMs >= 0) return true;
         }
         auto* incubator = static_cast<AheadIncubator*>(it->second.get());
+        if (incubator->isReady()) {
+            if (!slice([&] { recordOwnVisibility(qobject_cast<QQuickItem*>(incubator->object())); })) {
+                delete incubator->object();
+                it->second = nullptr;
+            }
+            return true;
+        }
         const bool quiet = slice([&] {
             if (sliceMs < 0)
                 incubator->forceCompletion();
@@ -491,7 +507,7 @@ std::unique_ptr<LoadedScreen> QtScreenLoader::load(const std::string& name) {
         QObject::connect(host, &QQuickItem::widthChanged, root, [root, host] { root->setWidth(host->width()); });
         QObject::connect(host, &QQuickItem::heightChanged, root, [root, host] { root->setHeight(host->height()); });
     }
-    recordOwnVisibility(root);
+    if (!ownVisibilityRecorded(root)) recordOwnVisibility(root);
     ++loads_;
     shown_ = qname;
     return std::make_unique<QtScreen>(name, root, engine_, warnings_, retired_.get(), retireMs_);

@@ -20,6 +20,10 @@ Rectangle {
     // (SpokenMaths.spoken); nothing when empty.
     property string spokenAnswer: ""
 
+    // True while the loader shows each hidden panel for a moment to read what it holds:
+    // a handler that moves the focus when a panel shows leaves that alone.
+    property bool settling: false
+
     LiveStatus { id: liveStatus }
     Connections {
         target: Engine
