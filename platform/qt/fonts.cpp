@@ -51,13 +51,18 @@ QString escaped(QString text) {
 // The system's rules for how glyphs are drawn (hinting, antialiasing, the filter) and those
 // about the app's own family, so that its text looks as it does with the full set-up.
 QStringList renderingRules() {
+    // Matched by hand: name filters would compile a regular expression each, at start.
+    const auto matches = [](const QString& name) {
+        const auto starts = [&](QLatin1String part) { return name.startsWith(part, Qt::CaseInsensitive); };
+        const auto ends = [&](QLatin1String part) { return name.endsWith(part, Qt::CaseInsensitive); };
+        return ((starts(QLatin1String("10-")) || starts(QLatin1String("11-"))) && ends(QLatin1String(".conf"))) ||
+               ends(QLatin1String("-dejavu-sans.conf")) ||
+               name.compare(QLatin1String("90-synthetic.conf"), Qt::CaseInsensitive) == 0;
+    };
     QStringList files;
     const QDir confD(QStringLiteral("/etc/fonts/conf.d"));
-    for (const QString& name :
-         confD.entryList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf"),
-                          QStringLiteral("*-dejavu-sans.conf"), QStringLiteral("90-synthetic.conf")},
-                         QDir::Files | QDir::Readable, QDir::Name))
-        files << confD.filePath(name);
+    for (const QString& name : confD.entryList(QDir::Files | QDir::Readable, QDir::Name))
+        if (matches(name)) files << confD.filePath(name);
     return files;
 }
 

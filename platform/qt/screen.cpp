@@ -331,9 +331,14 @@ QtScreenLoader::~QtScreenLoader() {
 QString QtScreenLoader::urlOf(const QString& name) { return QStringLiteral("qrc%1/%2.qml").arg(kScreensDir, name); }
 
 QStringList QtScreenLoader::screenNames() {
-    QStringList names;
-    for (const QString& file : QDir(kScreensDir).entryList({QStringLiteral("*.qml")}, QDir::Files))
-        names << file.chopped(4);
+    // Built into the executable, so read once; and matched by hand, because a name filter
+    // compiles a regular expression on every listing.
+    static const QStringList names = [] {
+        QStringList found;
+        for (const QString& file : QDir(kScreensDir).entryList(QDir::Files))
+            if (file.endsWith(QLatin1String(".qml"))) found << file.chopped(4);
+        return found;
+    }();
     return names;
 }
 
