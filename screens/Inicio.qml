@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import PasoAPaso
 
 // Home: the five calculators. Holding the back key here quits (Scenes).
@@ -11,9 +10,12 @@ ScreenDesign {
     components: ["Scenes"]
     accent: Theme.accentHome
 
-    // The template alone: the home screen needs no style, and loading one costs start-up time.
-    component Tile: T.AbstractButton {
+    // A button drawn from Qt Quick alone: the home screen is the first thing a pupil waits for,
+    // and loading the controls' templates for five tiles costs more of its start than anything
+    // else it draws. It acts as those buttons do: a tap, Space while focused, or Press.
+    component Tile: Item {
         id: tile
+        property string text: ""
         property color accent: Theme.accentHome
         property string badge: ""
         property string subtitle: ""
@@ -21,16 +23,24 @@ ScreenDesign {
         property string screen: ""
         readonly property int badgeSize: home.landscape ? 44 : 56
         readonly property int badgeX: 10
+        readonly property bool down: press.pressed || spaceDown
+        property bool spaceDown: false
+        // A tap moves the focus here but shows no ring, as on the other buttons.
+        property bool focusByTap: false
+        readonly property bool focusShown: activeFocus && !focusByTap
+        signal clicked()
 
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                implicitContentWidth + leftPadding + rightPadding)
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (!activeFocus) { focusByTap = false; spaceDown = false }
         // Grows when a narrow window wraps the title or the subtitle.
-        implicitHeight: Math.max(home.landscape ? 60 : 92, implicitContentHeight + 20)
-        background: Rectangle {
+        implicitHeight: Math.max(home.landscape ? 60 : 92, words.implicitHeight + 20)
+
+        Rectangle {
+            anchors.fill: parent
             radius: 12
             color: tile.down ? Qt.lighter(tile.accent, 1.9) : Theme.surface
-            border.color: tile.activeFocus && tile.focusReason !== Qt.MouseFocusReason ? tile.accent : Theme.line
-            border.width: tile.activeFocus && tile.focusReason !== Qt.MouseFocusReason ? 2 : 1
+            border.color: tile.focusShown ? tile.accent : Theme.line
+            border.width: tile.focusShown ? 2 : 1
             Rectangle {
                 width: 6
                 height: parent.height - 24
@@ -40,48 +50,67 @@ ScreenDesign {
                 color: tile.accent
             }
         }
-        contentItem: Item {
-            // The words' height: its second child is their column.
-            implicitHeight: Math.max(tile.badgeSize, children[1].implicitHeight)
-            Rectangle {
-                width: tile.badgeSize
-                height: width
-                radius: width / 2
-                x: tile.badgeX
-                anchors.verticalCenter: parent.verticalCenter
-                color: tile.accent
-                Text {
-                    anchors.centerIn: parent
-                    text: tile.badge
-                    color: Theme.onAccent
-                    font.family: Theme.fontFamily
-                    font.pixelSize: home.landscape ? 15 : 18
-                    font.bold: true
-                }
+        Rectangle {
+            width: tile.badgeSize
+            height: width
+            radius: width / 2
+            x: tile.badgeX
+            anchors.verticalCenter: parent.verticalCenter
+            color: tile.accent
+            Text {
+                anchors.centerIn: parent
+                text: tile.badge
+                color: Theme.onAccent
+                font.family: Theme.fontFamily
+                font.pixelSize: home.landscape ? 15 : 18
+                font.bold: true
             }
-            Column {
-                x: tile.badgeX + tile.badgeSize + 14
-                width: parent.width - x
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                Text {
-                    width: parent.width
-                    text: tile.text
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: home.landscape ? 18 : 21
-                    font.bold: true
-                    wrapMode: Text.WordWrap
-                }
-                Text {
-                    width: parent.width
-                    visible: tile.subtitle.length > 0
-                    text: tile.subtitle
-                    color: Theme.mutedText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: home.landscape ? 13 : 15
-                    wrapMode: Text.WordWrap
-                }
+        }
+        Column {
+            id: words
+            x: tile.badgeX + tile.badgeSize + 14
+            width: parent.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                width: parent.width
+                text: tile.text
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: home.landscape ? 18 : 21
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                width: parent.width
+                visible: tile.subtitle.length > 0
+                text: tile.subtitle
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: home.landscape ? 13 : 15
+                wrapMode: Text.WordWrap
+            }
+        }
+        MouseArea {
+            id: press
+            anchors.fill: parent
+            onPressed: {
+                tile.focusByTap = true
+                tile.forceActiveFocus(Qt.MouseFocusReason)
+            }
+            onClicked: tile.clicked()
+        }
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
+                tile.spaceDown = true
+                event.accepted = true
+            }
+        }
+        Keys.onReleased: event => {
+            if (event.key === Qt.Key_Space && !event.isAutoRepeat && tile.spaceDown) {
+                tile.spaceDown = false
+                event.accepted = true
+                tile.clicked()
             }
         }
         onClicked: {
@@ -93,6 +122,7 @@ ScreenDesign {
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.description: subtitle
+        Accessible.focusable: true
         Accessible.onPressAction: if (!Engine.screenCovered()) clicked()
     }
 

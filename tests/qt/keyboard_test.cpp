@@ -181,4 +181,41 @@ TEST(Keyboard, TabGoesRoundTheShapeChooserWhileItIsUp) {
     EXPECT_FALSE(find(*session, "FiguraCan")->isVisible());
     EXPECT_EQ(controlName(focused(*session)), "Base b");
 }
+// The home tiles are buttons without the controls' templates: Tab reaches them in order with a
+// ring, Space opens the focused one on its release, and a tap focuses without a ring.
+TEST(Keyboard, HomeTilesAreReachedByTabAndOpenedWithSpace) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("Inicio"));
+    advance(*session, 0.1);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&session->window(), Qt::Key_Tab);
+        settle();
+        QQuickItem* tile = focused(*session);
+        seen.push_back(controlName(tile));
+        EXPECT_TRUE(tile && tile->property("focusShown").toBool()) << controlName(tile) << ": no focus ring";
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Fractions", "Ruffini's rule", "Quadratic equation", "Determinant 3×3",
+                                              "Area and perimeter"}));
+
+    QTest::keyPress(&session->window(), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(focused(*session)->property("down").toBool()) << "held Space shows the tile pressed";
+    EXPECT_EQ(session->engine().currentScreenName(), "Inicio") << "the press alone opens nothing";
+    QTest::keyRelease(&session->window(), Qt::Key_Space);
+    advance(*session, 0.1);
+    EXPECT_EQ(session->engine().currentScreenName(), "EscenaArea");
+
+    ASSERT_TRUE(session->loadScreen("Inicio"));
+    advance(*session, 0.1);
+    QQuickItem* fractions = find(*session, "buttonFractions");
+    ASSERT_NE(fractions, nullptr);
+    QTest::mousePress(&session->window(), Qt::LeftButton, {}, fractions->mapToScene({10, 10}).toPoint());
+    settle();
+    EXPECT_TRUE(fractions->hasActiveFocus());
+    EXPECT_FALSE(fractions->property("focusShown").toBool()) << "a tap shows no focus ring";
+    QTest::mouseRelease(&session->window(), Qt::LeftButton, {}, fractions->mapToScene({10, 10}).toPoint());
+    advance(*session, 0.1);
+    EXPECT_EQ(session->engine().currentScreenName(), "ResolverFracciones");
+}
 }  // namespace

@@ -229,8 +229,10 @@ std::vector<std::string> checkControls(QQuickItem* root, QQuickWindow& window) {
     std::vector<std::string> problems;
     platform::qt::walkItems(root, true, [&](QQuickItem* item) {
         const QString kind = platform::qt::elementKindOf(item);
+        // The home tiles are buttons drawn from Qt Quick alone: what Tab reaches counts too.
         const bool control = kind == QLatin1String("EntryField") || kind == QLatin1String("ChoiceList") ||
-                             kind == QLatin1String("Switch") || inherits(item, "QQuickAbstractButton");
+                             kind == QLatin1String("Switch") || inherits(item, "QQuickAbstractButton") ||
+                             item->activeFocusOnTab();
         if (!control || !drawn(item)) return false;
         if (auto why = reachProblem(item, QRectF(0, 0, item->width(), item->height()), window); !why.empty())
             problems.push_back(describe(item).toStdString() + " " + why);
