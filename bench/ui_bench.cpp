@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
         std::vector<double> percent;
         for (int r = 0; r < runs; ++r) {
             session.loadScreen(name);
-            runFor(1.5);  // the ad placements' first loads finish
+            // The ad placements' first loads finish, and the caret of the field the screen
+            // opens in stops blinking (five seconds after the screen opened).
+            runFor(6.0);
             const double before = cpuSeconds();
             runFor(idleSeconds);
             percent.push_back((cpuSeconds() - before) / idleSeconds * 100);

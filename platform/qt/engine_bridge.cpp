@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "platform/qt/engine_bridge.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QQmlEngine>
+#include <QStyleHints>
 
 #include "platform/qt/bridge.h"
 
@@ -58,6 +60,8 @@ bool EngineBridge::screenCovered() const {
     auto* t = target();
     return t && t->screenCovered();
 }
+
+int EngineBridge::cursorFlashTime() const { return QGuiApplication::styleHints()->cursorFlashTime(); }
 
 QString EngineBridge::decimalSeparator() const {
     if (auto* t = target()) return QString::fromStdString(t->decimalSeparator());

@@ -33,6 +33,8 @@ public:
     // While an overlay is up nothing on the screen behind takes a tap, nor an accessibility
     // action, which reaches an element directly.
     Q_INVOKABLE bool screenCovered() const;
+    // The platform's caret blink period in ms (0: the caret does not blink).
+    Q_INVOKABLE int cursorFlashTime() const;
 
 signals:
     // The steps under way have all run: what they worked out is on the screen.

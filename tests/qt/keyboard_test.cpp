@@ -218,4 +218,31 @@ TEST(Keyboard, HomeTilesAreReachedByTabAndOpenedWithSpace) {
     advance(*session, 0.1);
     EXPECT_EQ(session->engine().currentScreenName(), "ResolverFracciones");
 }
+// The caret blinks a while after the last key, then stays lit, so an idle screen redraws
+// nothing; a key wakes it. Real time: the caret's timer is the window's, not the virtual clock.
+TEST(Keyboard, TheCaretStopsBlinkingAWhileAfterTheLastKeyAndAKeyWakesIt) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("EscenaSegundoGrado"));
+    advance(*session, 0.1);
+    QQuickItem* field = focused(*session);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->objectName().toStdString(), "aText");
+    QQuickItem* caret = nullptr;
+    for (QQuickItem* child : field->childItems())
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("Caret"))) caret = child;
+    ASSERT_NE(caret, nullptr) << "the field has no caret of its own";
+    EXPECT_TRUE(caret->isVisible());
+    EXPECT_TRUE(caret->property("blinking").toBool()) << "blinks when the field is entered";
+
+    const int blinkMs = caret->property("blinkMs").toInt();
+    ASSERT_GT(blinkMs, 0);
+    QTest::qWait(blinkMs + 800);
+    EXPECT_FALSE(caret->property("blinking").toBool()) << "still blinking " << blinkMs << " ms after the last key";
+    EXPECT_EQ(caret->opacity(), 1.0) << "it stays lit, not dark";
+
+    QTest::keyClick(&session->window(), '3');
+    settle();
+    EXPECT_TRUE(caret->property("blinking").toBool()) << "a key wakes it";
+    EXPECT_EQ(textOf(*session, "aText"), "3");
+}
 }  // namespace

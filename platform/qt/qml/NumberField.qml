@@ -50,6 +50,8 @@ Basic.TextField {
     rightPadding: 6
     placeholderText: ""
 
+    cursorDelegate: Caret {}
+
     background: Rectangle {
         radius: 6
         color: field.editable ? field.backgroundTint

@@ -57,6 +57,9 @@ QtObject {
     readonly property int fontLarge: 26
     readonly property int fontResult: 30
     readonly property int fontTitle: 24
+    // How long a field's caret blinks after the last key or move (then it stays lit): the
+    // five seconds after which moving content should be able to stop.
+    readonly property int caretBlinkMs: 5000
 
     readonly property int touchTarget: 48
     // Wide enough for "-1234.56" at fontBody.
