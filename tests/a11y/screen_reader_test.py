@@ -178,6 +178,13 @@ class Reader:
                     if role == "notification" and detail == 1]
             raise Failure("expected the announcement '%s'; notifications shown: %s" % (words, said))
 
+    def solve(self, button, words):
+        """Press the button, hear the answer, and close the ad that may follow it."""
+        since, before = self.mark(), self.focused
+        self.press("push button", button)
+        self.announcement(since, words)
+        self.close_ad_if_up(before)
+
     def close_ad_if_up(self, back_to):
         """An ad may cover the screen after a solve (once one has loaded): it holds the focus,
         and closing it gives the focus back to where it was."""
@@ -191,12 +198,9 @@ def quadratic(reader):
     reader.type_into("a, the coefficient of x squared", "3")
     reader.type_into("b, the coefficient of x", "2")
     reader.type_into("c, the constant term", "-2")
-    since, before = reader.mark(), reader.focused
-    reader.press("push button", "Solve the equation")
     spoken = ("x sub 1 equals minus 1 plus the square root of 7, over 3, approximately 0.55; "
               "x sub 2 equals minus 1 minus the square root of 7, over 3, approximately minus 1.22")
-    reader.announcement(since, spoken)
-    reader.close_ad_if_up(before)
+    reader.solve("Solve the equation", spoken)
     # Read again later, the answer line says the same words.
     reader.element("label", "answer " + spoken)
     # One Press is one click: a second click would turn the decimals off again.
@@ -213,11 +217,8 @@ def fractions(reader):
     reader.press("combo box", "Operation Multiplication")
     reader.press("list item", "Addition")
     reader.element("combo box", "Operation Addition")
-    since, before = reader.mark(), reader.focused
-    reader.press("push button", "Solve")
-    reader.announcement(since, "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12 equals 0.42. "
-                               "In lowest terms: 5 over 12")
-    reader.close_ad_if_up(before)
+    reader.solve("Solve", "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12 equals 0.42. "
+                 "In lowest terms: 5 over 12")
 
 
 def ruffini(reader):
@@ -262,10 +263,7 @@ def area(reader):
     reader.reads_in_order(["Area and perimeter", "Shape Triangle Area", "Base b", "Height h", "Calculate"])
     reader.type_into("Base b", "3")
     reader.type_into("Height h", "4")
-    since, before = reader.mark(), reader.focused
-    reader.press("push button", "Calculate")
-    reader.announcement(since, "Triangle Area: A equals 6")
-    reader.close_ad_if_up(before)
+    reader.solve("Calculate", "Triangle Area: A equals 6")
     # The perimeter by the switch, then a rectangle from the shape chooser, which holds the
     # focus while it is up.
     reader.act(reader.element("check box", "Perimeter"), "Toggle")
@@ -283,11 +281,8 @@ def quadratic_in_spanish(reader):
     reader.type_into("a, el coeficiente de x al cuadrado", "3")
     reader.type_into("b, el coeficiente de x", "2")
     reader.type_into("c, el término independiente", "-2")
-    since, before = reader.mark(), reader.focused
-    reader.press("push button", "Resolver la ecuación")
-    reader.announcement(since, "x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, aproximadamente 0,55; "
-                               "x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, aproximadamente menos 1,22")
-    reader.close_ad_if_up(before)
+    reader.solve("Resolver la ecuación", "x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, aproximadamente 0,55; "
+                 "x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, aproximadamente menos 1,22")
 
 
 # Every screen, opened from the home screen by its tile and left by the home button.
