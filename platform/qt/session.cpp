@@ -280,8 +280,40 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
         const auto* input = static_cast<QInputMethodEvent*>(event);
         coverText(input->commitString() + input->preeditString());
     }
+    // A key may move the focus (Tab, Enter to the next field): once the window has handled
+    // it, the control with the focus is scrolled into view, however small the window.
+    if (event->type() == QEvent::KeyPress)
+        QMetaObject::invokeMethod(
+            this, [this] { bringIntoView(window_.activeFocusItem()); }, Qt::QueuedConnection);
     if (isInput(event->type())) scheduleFrame(true);
     return QObject::eventFilter(watched, event);
+}
+
+void Session::bringIntoView(QQuickItem* item) {
+    if (!item) return;
+    constexpr qreal kMargin = 8;
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable")) continue;
+        auto* content = qvariant_cast<QQuickItem*>(area->property("contentItem"));
+        if (!content) continue;
+        const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        // Along one axis: the least scroll that shows the box, kept within the content.
+        const auto follow = [&](const char* at, const char* origin, const char* extent, qreal start, qreal length,
+                                qreal view) {
+            const qreal now = area->property(at).toReal();
+            qreal to = now;
+            if (start - kMargin < now)
+                to = start - kMargin;
+            else if (start + length + kMargin > now + view)
+                to = std::min(start - kMargin, start + length + kMargin - view);
+            const qreal first = area->property(origin).toReal();
+            const qreal last = first + std::max<qreal>(0, area->property(extent).toReal() - view);
+            to = std::clamp(to, first, last);
+            if (to != now) area->setProperty(at, to);
+        };
+        follow("contentY", "originY", "contentHeight", box.y(), box.height(), area->height());
+        follow("contentX", "originX", "contentWidth", box.x(), box.width(), area->width());
+    }
 }
 
 }  // namespace platform::qt

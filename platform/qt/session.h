@@ -106,6 +106,8 @@ private:
     void finish(int code);
     void scheduleFrame(bool soon);
     bool overlayTakes(const QKeyEvent& key);
+    // Scrolls every scrolling area around the item until the item shows.
+    void bringIntoView(QQuickItem* item);
 
     SessionOptions options_;
     TextCatalogue texts_;

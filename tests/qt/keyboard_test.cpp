@@ -218,6 +218,30 @@ TEST(Keyboard, HomeTilesAreReachedByTabAndOpenedWithSpace) {
     advance(*session, 0.1);
     EXPECT_EQ(session->engine().currentScreenName(), "ResolverFracciones");
 }
+// In a window too small for the screen, the control Tab reaches is scrolled into view.
+TEST(Keyboard, TabScrollsTheFocusedControlIntoViewInASmallWindow) {
+    auto session = makeSession(true);
+    session->window().resize(320, 480);
+    for (const char* screen : {"Inicio", "EscenaSegundoGrado", "EscenaArea", "EscenaRufinni", "ResolverFracciones"}) {
+        ASSERT_TRUE(session->loadScreen(screen));
+        advance(*session, 0.1);
+        std::vector<std::string> hidden;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(&session->window(), Qt::Key_Tab);
+            settle();
+            QQuickItem* item = focused(*session);
+            ASSERT_NE(item, nullptr);
+            for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+                if (!area->inherits("QQuickFlickable")) continue;
+                const QRectF box = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
+                if (!QRectF(0, 0, area->width(), area->height()).contains(box))
+                    hidden.push_back(controlName(item) + " at " + std::to_string(box.y()));
+            }
+        }
+        EXPECT_TRUE(hidden.empty()) << screen << ": focused out of view: " << ::testing::PrintToString(hidden);
+    }
+}
+
 // The caret blinks a while after the last key, then stays lit, so an idle screen redraws
 // nothing; a key wakes it. Real time: the caret's timer is the window's, not the virtual clock.
 TEST(Keyboard, TheCaretStopsBlinkingAWhileAfterTheLastKeyAndAKeyWakesIt) {
