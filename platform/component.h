@@ -139,19 +139,14 @@ protected:
     // Destroys this component only: its node and the node's other components stay.
     void removeSelf();
 
-    // The single-instance rule: the first live component of a class wins; a later one
-    // removes itself. A destroyed one counts as absent.
+    // The single-instance rule: the first live component of its class on this component's
+    // engine wins; a later one removes itself. A destroyed one counts as absent.
+    bool registerSingleInstance();
+    // The single instance of T on this component's engine; empty when there is none, so
+    // a call through it ends the handler with the null-reference error.
     template <class T>
-    bool registerSingleInstance(Ref<T>& instance) {
-        // Liveness, not just existence: a component of a replaced screen may still be held
-        // for a moment by the call that replaced it.
-        auto current = instance.lock();
-        if (current && current->isLive()) {
-            removeSelf();
-            return false;
-        }
-        instance = Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
-        return true;
+    Ref<T> instance() const {
+        return Ref<T>(std::dynamic_pointer_cast<T>(singleInstance(T::kClassName)));
     }
 
     // The scene node of this component (the screen's root).
@@ -161,6 +156,7 @@ protected:
 
 private:
     friend class Engine;
+    std::shared_ptr<Component> singleInstance(std::string_view className) const;
     Engine* engine_ = nullptr;
     bool removed_ = false;
     Declaration declaration_;

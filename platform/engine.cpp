@@ -70,6 +70,23 @@ void Component::endRoutines(int group) { engine().endRoutines(*this, group); }
 
 void Component::removeSelf() { removed_ = true; }
 
+bool Component::registerSingleInstance() {
+    auto& slot = engine().singleInstances_[std::string(className())];
+    // Liveness, not just existence: a component of a replaced screen may still be held
+    // for a moment by the call that replaced it.
+    auto current = slot.lock();
+    if (current && current->isLive()) {
+        removeSelf();
+        return false;
+    }
+    slot = shared_from_this();
+    return true;
+}
+
+std::shared_ptr<Component> Component::singleInstance(std::string_view className) const {
+    return engine().singleInstance(className);
+}
+
 bool Component::hasRunningRoutines() const {
     return std::any_of(routines_.begin(), routines_.end(), [](const StepRoutine& r) { return !r.finished(); });
 }
@@ -194,6 +211,11 @@ std::shared_ptr<Component> Engine::component(std::string_view className) const {
     for (const auto& c : components_)
         if (c->isLive() && c->className() == className) return c;
     return nullptr;
+}
+
+std::shared_ptr<Component> Engine::singleInstance(std::string_view className) const {
+    auto it = singleInstances_.find(className);
+    return it == singleInstances_.end() ? nullptr : it->second.lock();
 }
 
 bool Engine::call(std::string_view qualified) {

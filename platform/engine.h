@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,14 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     std::shared_ptr<Component> component(std::string_view className) const;
 
+    // The single instance of T on this engine: the component that registered last for its
+    // class, or empty. Another engine in the same process keeps its own.
+    template <class T>
+    Ref<T> instance() const {
+        return Ref<T>(std::dynamic_pointer_cast<T>(singleInstance(T::kClassName)));
+    }
+    std::shared_ptr<Component> singleInstance(std::string_view className) const;
+
     Ref<SceneNode> findActive(const std::string& name) const;
     Ref<SceneNode> root() const;
 
@@ -129,6 +138,8 @@ private:
     std::unique_ptr<LoadedScreen> screen_;
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<std::string> unbound_;
+    // Never cleared: a destroyed component's entry expires, and counts as absent.
+    std::map<std::string, std::weak_ptr<Component>, std::less<>> singleInstances_;
     std::optional<std::string> pendingLoad_;
     std::vector<double> pendingHandOver_;
     std::vector<double> handedOver_;

@@ -75,14 +75,14 @@ void AdPlacement::HandleOnAdClosed() {
 
 AdManagerArea::AdManagerArea()
     : AdPlacement(AdUnitSettings::defaults().areaFullScreen, AdUnitSettings::defaults().areaBanner, true) {}
-void AdManagerArea::created() { registerSingleInstance(instance); }
+void AdManagerArea::created() { registerSingleInstance(); }
 
 AdManagerFractions::AdManagerFractions()
     : AdPlacement(AdUnitSettings::defaults().fractionsFullScreen, AdUnitSettings::defaults().fractionsBanner, true) {}
-void AdManagerFractions::created() { registerSingleInstance(instance); }
+void AdManagerFractions::created() { registerSingleInstance(); }
 
 AdManagerQuindel::AdManagerQuindel() : AdPlacement(AdUnitSettings::defaults().quadraticFullScreen, {}, false) {}
-void AdManagerQuindel::created() { registerSingleInstance(instance); }
+void AdManagerQuindel::created() { registerSingleInstance(); }
 
 AdManagerSarrus::AdManagerSarrus()
     : AdPlacement(AdUnitSettings::defaults().sarrusFullScreen, AdUnitSettings::defaults().sarrusBanner, true) {}
@@ -90,6 +90,6 @@ void AdManagerSarrus::declare(platform::Declaration& d) {
     AdPlacement::declare(d);
     d.operation(PASO_OPERATION(HideBanner));
 }
-void AdManagerSarrus::created() { registerSingleInstance(instance); }
+void AdManagerSarrus::created() { registerSingleInstance(); }
 
 }  // namespace app::ads

@@ -52,7 +52,6 @@ private:
 class AdManagerArea : public AdPlacement {
 public:
     PASO_COMPONENT(AdManagerArea)
-    static inline platform::Ref<AdManagerArea> instance;
     AdManagerArea();
     void created() override;
     using AdPlacement::RequestBanner;
@@ -61,7 +60,6 @@ public:
 class AdManagerFractions : public AdPlacement {
 public:
     PASO_COMPONENT(AdManagerFractions)
-    static inline platform::Ref<AdManagerFractions> instance;
     AdManagerFractions();
     void created() override;
     using AdPlacement::RequestBanner;
@@ -70,7 +68,6 @@ public:
 class AdManagerQuindel : public AdPlacement {
 public:
     PASO_COMPONENT(AdManagerQuindel)
-    static inline platform::Ref<AdManagerQuindel> instance;
     AdManagerQuindel();
     void created() override;
 };
@@ -78,7 +75,6 @@ public:
 class AdManagerSarrus : public AdPlacement {
 public:
     PASO_COMPONENT(AdManagerSarrus)
-    static inline platform::Ref<AdManagerSarrus> instance;
     AdManagerSarrus();
     void declare(platform::Declaration& d) override;
     void created() override;

@@ -16,7 +16,7 @@ constexpr double kPi32 = static_cast<double>(std::numbers::pi_v<float>);
 }  // namespace
 
 platform::StepRoutine CalculadoraArea::CalcularArea() {
-    ControladorArea& shapes = *ControladorArea::instance;
+    ControladorArea& shapes = *instance<ControladorArea>();
     auto writeIntermediate = [&](double product) {
         BHText = findLabel("BHNumber");
         BHText->setText(twoDecimals(product));
@@ -79,7 +79,7 @@ platform::StepRoutine CalculadoraArea::CalcularArea() {
 }
 
 platform::StepRoutine CalculadoraArea::CalcularPerimetro() {
-    ControladorArea& shapes = *ControladorArea::instance;
+    ControladorArea& shapes = *instance<ControladorArea>();
     auto writePerimeter = [&](const char* labelName, auto compute) {
         PerimeterText = findLabel(labelName);
         Perimetro = compute();
@@ -101,7 +101,7 @@ platform::StepRoutine CalculadoraArea::CalcularPerimetro() {
             shapes.Part2PSq->setShown(true);
             readInputs({{"NumberLS", Slot::B, &CalculadoraArea::B}});
             // The side count is read after the side is converted, as "NumberTEXT" shows it.
-            const double sides = equalSides(ControladorArea::instance->Figura);
+            const double sides = equalSides(instance<ControladorArea>()->Figura);
             writePerimeter("TotalPSquare", [&] { return B * sides; });
             break;
         }

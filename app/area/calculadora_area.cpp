@@ -14,7 +14,7 @@ void CalculadoraArea::declare(platform::Declaration& d) { d.operation(PASO_OPERA
 
 void CalculadoraArea::Calcular() {
     endRoutines(shell::kSolutionRoutines);
-    if (ControladorArea::instance->AoP)
+    if (instance<ControladorArea>()->AoP)
         startRoutine(CalcularArea(), shell::kSolutionRoutines);
     else
         startRoutine(CalcularPerimetro(), shell::kSolutionRoutines);
@@ -61,11 +61,11 @@ void CalculadoraArea::countCalculation() {
     // The instance is reached before counting, so a calculation that cannot ask for the
     // review or the ad is not counted either.
     if (Review + 1 == 4) {
-        shell::appreview& review = *shell::appreview::instance;
+        shell::appreview& review = *instance<shell::appreview>();
         ++Review;
         review.MostrarResena();
     } else {
-        ads::AdManagerArea& ads = *ads::AdManagerArea::instance;
+        ads::AdManagerArea& ads = *instance<ads::AdManagerArea>();
         ++Review;
         ads.ShowPantallaCompleta();
     }

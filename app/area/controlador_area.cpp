@@ -149,7 +149,7 @@ void ControladorArea::declare(platform::Declaration& d) {
         .operation(PASO_OPERATION(CanvasShape));
 }
 
-void ControladorArea::created() { registerSingleInstance(instance); }
+void ControladorArea::created() { registerSingleInstance(); }
 
 void ControladorArea::start() {
     NameSelect();

@@ -13,7 +13,6 @@ namespace app::area {
 class ControladorArea : public platform::Component {
 public:
     PASO_COMPONENT(ControladorArea)
-    static inline platform::Ref<ControladorArea> instance;
 
     void declare(platform::Declaration& d) override;
     void created() override;

@@ -25,7 +25,7 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
     d2Number->setShown(true);
     e2Number->setShown(true);
     f2Number->setShown(true);
-    SymbolDet::instance->SimbolosON();
+    instance<SymbolDet>()->SimbolosON();
     co_await platform::wait(0.1f);
 
     TotalABText->setShown(true);
@@ -83,7 +83,7 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
     TotalAB->setText(TOTALText->text());
     co_await platform::wait(0.2f);
 
-    ads::AdManagerSarrus::instance->ShowPantallaCompleta();
+    instance<ads::AdManagerSarrus>()->ShowPantallaCompleta();
 }
 
 }  // namespace app::determinant

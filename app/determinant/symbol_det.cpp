@@ -22,7 +22,7 @@ void SymbolDet::declare(platform::Declaration& d) {
         .operation(PASO_OPERATION(CanvasActivador));
 }
 
-void SymbolDet::created() { registerSingleInstance(instance); }
+void SymbolDet::created() { registerSingleInstance(); }
 
 void SymbolDet::start() {
     HideBars();
@@ -62,12 +62,12 @@ void SymbolDet::showBars(bool shown) {
 void SymbolDet::CanvasActivador() {
     // The placement comes first: without it the panels stay as they are.
     if (CanvasInicio->isShown()) {
-        ads::AdManagerSarrus::instance->HideBanner();
+        instance<ads::AdManagerSarrus>()->HideBanner();
         StepCanvas->setShown(true);
         CanvasInicio->setShown(false);
         display().setOrientation(platform::ScreenOrientation::LandscapeLeft);
     } else {
-        ads::AdManagerSarrus::instance->RequestBanner();
+        instance<ads::AdManagerSarrus>()->RequestBanner();
         CanvasInicio->setShown(true);
         StepCanvas->setShown(false);
         display().setOrientation(platform::ScreenOrientation::Portrait);

@@ -11,7 +11,6 @@ namespace app::determinant {
 class SymbolDet : public platform::Component {
 public:
     PASO_COMPONENT(SymbolDet)
-    static inline platform::Ref<SymbolDet> instance;
 
     void declare(platform::Declaration& d) override;
     void created() override;

@@ -67,7 +67,7 @@ void CalculadoraFracciones::start() {
 }
 
 void CalculadoraFracciones::DisableSymbol() {
-    SymbolController::instance->DesactivarSimbolos();
+    instance<SymbolController>()->DesactivarSimbolos();
     clearValues();
 }
 
@@ -126,7 +126,7 @@ void CalculadoraFracciones::Simplificar() { reduce(i, j, exactI, exactJ); }
 void CalculadoraFracciones::Simplificar2() { reduce(k, l, exactK, exactL); }
 
 void CalculadoraFracciones::Resolver() {
-    ads::AdManagerFractions::instance->ShowPantallaCompleta();
+    instance<ads::AdManagerFractions>()->ShowPantallaCompleta();
     if (TipoOperacion >= 0 && TipoOperacion < static_cast<int>(kOperations.size())) {
         // The new solution appears on a clean page, never beside values of the last one.
         endRoutines(shell::kSolutionRoutines);
@@ -148,7 +148,7 @@ void CalculadoraFracciones::Resolver() {
         default:
             break;
     }
-    if (Resenador == 3) shell::appreview::instance->MostrarResena();
+    if (Resenador == 3) instance<shell::appreview>()->MostrarResena();
     ++Resenador;
 }
 

@@ -24,7 +24,7 @@ std::optional<shell::Rational> typed(double value) { return shell::fromTyped(val
 }  // namespace
 
 void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
-    auto& sign = SymbolController::instance->SimboloMultiplicar;
+    auto& sign = instance<SymbolController>()->SimboloMultiplicar;
     if (sameDenominator) {
         j = h;
         exactJ = exactH;
@@ -47,10 +47,10 @@ platform::StepRoutine CalculadoraFracciones::Multiply() { return Product(false);
 platform::StepRoutine CalculadoraFracciones::Divide() { return Product(true); }
 
 platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
-    SymbolController::instance->DesactivarSimbolos();
+    instance<SymbolController>()->DesactivarSimbolos();
     answerLine->setText("");
     co_await platform::wait(kStep);
-    SymbolController::instance->SimbolosMultiplicar();
+    instance<SymbolController>()->SimbolosMultiplicar();
     ConvertirAint();
     co_await platform::wait(kStep);
     e = a;
@@ -88,10 +88,10 @@ platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
 }
 
 platform::StepRoutine CalculadoraFracciones::Addition() {
-    SymbolController::instance->DesactivarSimbolos();
+    instance<SymbolController>()->DesactivarSimbolos();
     answerLine->setText("");
     co_await platform::wait(kStep);
-    SymbolController::instance->SimbolosSumar();
+    instance<SymbolController>()->SimbolosSumar();
     ConvertirAint();
     co_await platform::wait(kStep);
     // Exact comparison, once: the path stays even if another press converts new values.
@@ -128,10 +128,10 @@ platform::StepRoutine CalculadoraFracciones::Addition() {
 }
 
 platform::StepRoutine CalculadoraFracciones::Substraction() {
-    SymbolController::instance->DesactivarSimbolos();
+    instance<SymbolController>()->DesactivarSimbolos();
     answerLine->setText("");
     co_await platform::wait(kStep);
-    SymbolController::instance->SimbolosRestar();
+    instance<SymbolController>()->SimbolosRestar();
     ConvertirAint();
     // Unlike the addition, the comparison comes right after the conversion, and with
     // different denominators the first term is written in this same step.

@@ -21,7 +21,7 @@ void SymbolController::declare(platform::Declaration& d) {
         .operation(PASO_OPERATION(SimbolosRestar));
 }
 
-void SymbolController::created() { registerSingleInstance(instance); }
+void SymbolController::created() { registerSingleInstance(); }
 
 void SymbolController::start() { DesactivarSimbolos(); }
 

@@ -11,7 +11,6 @@ namespace app::fractions {
 class SymbolController : public platform::Component {
 public:
     PASO_COMPONENT(SymbolController)
-    static inline platform::Ref<SymbolController> instance;
 
     void declare(platform::Declaration& d) override;
     void created() override;

@@ -91,24 +91,24 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
     endRoutines(shell::kSolutionRoutines);
     if (Reseñador == 4) {
         // Nothing of the earlier equation stays beside the new coefficients.
-        auto& symbols = *SymbolControllerSegundoGrado::instance;
+        auto& symbols = *instance<SymbolControllerSegundoGrado>();
         symbols.DeshabilitarTODO();
         symbols.AEqualNull->setShown(false);
         answerLine->setText("");
-        shell::appreview::instance->MostrarResena();
+        instance<shell::appreview>()->MostrarResena();
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
-        ads::AdManagerQuindel::instance->ShowPantallaCompleta();
+        instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
         startRoutine(EcuacionSegundoGrado(), shell::kSolutionRoutines);
     } else {
         answerLine->setText("");
-        SymbolControllerSegundoGrado::instance->DeshabilitarTODO();
+        instance<SymbolControllerSegundoGrado>()->DeshabilitarTODO();
     }
     Reseñador += 1;
 }
 
 void CalculadoraSegundoGrado::ShowResults() {
-    auto& symbols = *SymbolControllerSegundoGrado::instance;
+    auto& symbols = *instance<SymbolControllerSegundoGrado>();
     if (Results) {
         kNumber->setShown(true);
         kNumber2->setShown(true);

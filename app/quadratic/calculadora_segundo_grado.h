@@ -10,6 +10,8 @@
 
 namespace app::quadratic {
 
+class SymbolControllerSegundoGrado;
+
 // The quadratic screen's controller: captures a, b and c, solves a x² + b x + c = 0 step by
 // step on the button, and toggles between the worked roots and their decimal values.
 class CalculadoraSegundoGrado : public shell::Calculator {
@@ -59,6 +61,8 @@ public:
 
 private:
     platform::StepRoutine EcuacionSegundoGrado();
+    // The companion, reached through its single instance at each use.
+    SymbolControllerSegundoGrado& symbols() const;
 
     // Pieces of the routine's steps that do not wait.
     void writeRadicalRoot(bool first);

@@ -14,8 +14,6 @@ namespace app::quadratic {
 
 namespace {
 
-SymbolControllerSegundoGrado& symbols() { return *SymbolControllerSegundoGrado::instance; }
-
 bool isWhole(double value) { return std::fmod(value, 1.0) == 0.0; }
 
 // The largest n from 1000 down to 2 for which value / n² is whole.
@@ -33,6 +31,10 @@ std::optional<int> largestSquareFactor(shell::Whole value) {
 }
 
 }  // namespace
+
+SymbolControllerSegundoGrado& CalculadoraSegundoGrado::symbols() const {
+    return *instance<SymbolControllerSegundoGrado>();
+}
 
 platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     using platform::wait;

@@ -26,7 +26,7 @@ void SymbolControllerSegundoGrado::declare(platform::Declaration& d) {
     d.operation(PASO_OPERATION(DeshabilitarTODO));
 }
 
-void SymbolControllerSegundoGrado::created() { registerSingleInstance(instance); }
+void SymbolControllerSegundoGrado::created() { registerSingleInstance(); }
 
 void SymbolControllerSegundoGrado::start() {
     DeshabilitarRaices();

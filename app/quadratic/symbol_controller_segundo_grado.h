@@ -11,7 +11,6 @@ namespace app::quadratic {
 class SymbolControllerSegundoGrado : public platform::Component {
 public:
     PASO_COMPONENT(SymbolControllerSegundoGrado)
-    static inline platform::Ref<SymbolControllerSegundoGrado> instance;
 
     void declare(platform::Declaration& d) override;
     void created() override;

@@ -145,7 +145,7 @@ void CalculadoraRuffini::GradosActualizar() {
         (*fields[index])->placeholder()->setText(row.placeholders[index]);
     DivisoresPText->setText(tr(row.caption));
     HideCanvas();
-    SymbolControllerRuffini::instance->QuitarSimbolos();
+    instance<SymbolControllerRuffini>()->QuitarSimbolos();
     Solucion = 0;
     clearAnswer();
 }
@@ -193,7 +193,7 @@ void CalculadoraRuffini::startDivision(platform::StepRoutine division) {
 }
 
 void CalculadoraRuffini::AplicarEcuacion() {
-    auto& symbols = SymbolControllerRuffini::instance;
+    auto symbols = instance<SymbolControllerRuffini>();
     auto filled = [](const platform::Ref<platform::EntryField>& field) { return !field->text().empty(); };
     switch (Solucion) {
         case 0:

@@ -21,7 +21,7 @@ void SymbolControllerRuffini::declare(platform::Declaration& d) {
     d.operation(PASO_OPERATION(ReStart));
 }
 
-void SymbolControllerRuffini::created() { registerSingleInstance(instance); }
+void SymbolControllerRuffini::created() { registerSingleInstance(); }
 
 void SymbolControllerRuffini::start() {
     display().setOrientation(platform::ScreenOrientation::LandscapeLeft);

@@ -23,8 +23,6 @@ public:
     void SimbolosGrado3();
     void ReStart();
 
-    static inline platform::Ref<SymbolControllerRuffini> instance;
-
     platform::Ref<platform::Label> Textoh, Textoj, Textol, Texton, Textop, Textor, Textoa, Textoi, Textok, Textom,
         Textoo, Textoq, Textos;
 

@@ -6,7 +6,7 @@ namespace app::shell {
 
 void appreview::declare(platform::Declaration& d) { d.operation(PASO_OPERATION(MostrarResena)); }
 
-void appreview::created() { registerSingleInstance(instance); }
+void appreview::created() { registerSingleInstance(); }
 
 void appreview::MostrarResena() {
     _reviewManager = reviewService().createClient();

@@ -13,7 +13,6 @@ namespace app::shell {
 class appreview : public platform::Component {
 public:
     PASO_COMPONENT(appreview)
-    static inline platform::Ref<appreview> instance;
 
     void declare(platform::Declaration& d) override;
     void created() override;

@@ -59,7 +59,7 @@ TEST_F(AdPlacementTest, OnlyTheQuadraticPlacementHasNoBanner) {
 
 TEST_F(AdPlacementTest, ShowBeforeLoadLogsAndShowsNothing) {
     p.load("Quindel");
-    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
+    p.engine.instance<app::ads::AdManagerQuindel>()->ShowPantallaCompleta();
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"full screen ad not loaded"});
     EXPECT_EQ(p.ads.shownAd(), nullptr);
 }
@@ -67,7 +67,7 @@ TEST_F(AdPlacementTest, ShowBeforeLoadLogsAndShowsNothing) {
 TEST_F(AdPlacementTest, ClosingLogsAndReloadsAndAShowBeforeThatReloadLogsAgain) {
     p.load("Quindel");
     p.advance(1.1);
-    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
+    p.engine.instance<app::ads::AdManagerQuindel>()->ShowPantallaCompleta();
     auto* shown = p.ads.shownAd();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(p.log.lines.empty());
@@ -77,10 +77,10 @@ TEST_F(AdPlacementTest, ClosingLogsAndReloadsAndAShowBeforeThatReloadLogsAgain) 
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"HandleAdClosed event received"});
     EXPECT_EQ(shown->loadCount(), 2);
 
-    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
+    p.engine.instance<app::ads::AdManagerQuindel>()->ShowPantallaCompleta();
     EXPECT_EQ(p.log.lines.back(), "full screen ad not loaded");
     p.advance(1.1);
-    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
+    p.engine.instance<app::ads::AdManagerQuindel>()->ShowPantallaCompleta();
     EXPECT_EQ(shown->showCount(), 2);
 }
 
@@ -88,7 +88,7 @@ TEST_F(AdPlacementTest, AFailedLoadIsNotRetried) {
     p.ads.failLoads = true;
     p.load("Fractions");
     p.advance(5);
-    app::ads::AdManagerFractions::instance->ShowPantallaCompleta();
+    p.engine.instance<app::ads::AdManagerFractions>()->ShowPantallaCompleta();
     EXPECT_EQ(p.log.lines, std::vector<std::string>{"full screen ad not loaded"});
     EXPECT_EQ(p.ads.fullScreenAds[0]->loadCount(), 1);
 }
@@ -97,22 +97,22 @@ TEST_F(AdPlacementTest, HideBannerHidesAndDestroysAndRequestBannerMakesANewOne) 
     p.load("Sarrus");
     p.advance(1.1);
     auto first = p.ads.banners.at(0);
-    app::ads::AdManagerSarrus::instance->HideBanner();
+    p.engine.instance<app::ads::AdManagerSarrus>()->HideBanner();
     EXPECT_TRUE(first->isHidden());
     EXPECT_TRUE(first->isDestroyed());
     EXPECT_FALSE(first->isVisible());
-    app::ads::AdManagerSarrus::instance->RequestBanner();
+    p.engine.instance<app::ads::AdManagerSarrus>()->RequestBanner();
     ASSERT_EQ(p.ads.banners.size(), 2u);
     EXPECT_NE(p.ads.banners[1], first);
     p.advance(1.1);
     EXPECT_TRUE(p.ads.banners[1]->isVisible());
-    EXPECT_EQ(app::ads::AdManagerSarrus::instance->banner(), p.ads.banners[1]);
+    EXPECT_EQ(p.engine.instance<app::ads::AdManagerSarrus>()->banner(), p.ads.banners[1]);
 }
 
 TEST_F(AdPlacementTest, AClosedEventAfterTheScreenIsGoneIsDropped) {
     p.load("Quindel");
     p.advance(1.1);
-    app::ads::AdManagerQuindel::instance->ShowPantallaCompleta();
+    p.engine.instance<app::ads::AdManagerQuindel>()->ShowPantallaCompleta();
     auto ad = p.ads.fullScreenAds.at(0);
     p.load("Area");
     p.log.lines.clear();

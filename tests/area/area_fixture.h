@@ -49,7 +49,7 @@ protected:
     }
     MemoryScreen& screen() { return p.screen(); }
 
-    app::area::ControladorArea& controller() { return *app::area::ControladorArea::instance; }
+    app::area::ControladorArea& controller() { return *p.engine.instance<app::area::ControladorArea>(); }
     app::area::CalculadoraArea& calculator() {
         auto c = std::dynamic_pointer_cast<app::area::CalculadoraArea>(p.engine.component("CalculadoraArea"));
         if (!c) throw std::logic_error("no CalculadoraArea on the screen");

@@ -269,7 +269,7 @@ TEST_F(FractionsScreen, ASecondSymbolControllerRemovesItself) {
     for (const auto& component : p.engine.components())
         if (component->className() == app::fractions::SymbolController::kClassName && component->isLive()) ++live;
     EXPECT_EQ(live, 1u);
-    ASSERT_TRUE(app::fractions::SymbolController::instance.alive());
+    ASSERT_TRUE(p.engine.instance<app::fractions::SymbolController>().alive());
     const auto steps = work(kAdd, "1", "2", "1", "3");
     EXPECT_EQ(steps.back().label("mNumber"), "0.83");
     EXPECT_TRUE(p.errors.lines.empty());

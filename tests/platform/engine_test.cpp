@@ -15,7 +15,6 @@ using platform::memory::MemoryScreen;
 class Probe : public platform::Component {
 public:
     PASO_COMPONENT(Probe)
-    static inline platform::Ref<Probe> instance;
     static inline int createdCount = 0;
 
     platform::Ref<platform::Label> Out;
@@ -70,7 +69,7 @@ public:
     void Count() { ++counter; }
     void created() override {
         ++createdCount;
-        registerSingleInstance(instance);
+        registerSingleInstance();
     }
     void frame() override {
         if (quitOnPress && backKey().pressedThisFrame()) quitApp();
@@ -137,23 +136,23 @@ TEST_F(EngineTest, SecondCopyOfASingleInstanceRemovesItselfAndCallsReachTheFirst
     p.load("Twice");
     EXPECT_EQ(Probe::createdCount, 2);
     ASSERT_EQ(p.engine.components().size(), 1u);
-    EXPECT_EQ(Probe::instance.get(), p.engine.components()[0].get());
+    EXPECT_EQ(p.engine.instance<Probe>().get(), p.engine.components()[0].get());
     p.call("Probe.Count");
-    EXPECT_EQ(Probe::instance->counter, 1);
+    EXPECT_EQ(p.engine.instance<Probe>()->counter, 1);
 }
 
 TEST_F(EngineTest, ReloadCreatesFreshComponentsAndADestroyedInstanceThrows) {
     p.load("Main");
     p.call("Probe.Count");
-    auto first = Probe::instance.lock();
+    auto first = p.engine.instance<Probe>().lock();
     ASSERT_TRUE(first);
     first.reset();
     p.load("Other");
-    EXPECT_FALSE(Probe::instance.alive());
-    EXPECT_THROW(Probe::instance->Count(), platform::NullReferenceError);
+    EXPECT_FALSE(p.engine.instance<Probe>().alive());
+    EXPECT_THROW(p.engine.instance<Probe>()->Count(), platform::NullReferenceError);
     p.load("Main");
-    ASSERT_TRUE(Probe::instance.alive());
-    EXPECT_EQ(Probe::instance->counter, 0);
+    ASSERT_TRUE(p.engine.instance<Probe>().alive());
+    EXPECT_EQ(p.engine.instance<Probe>()->counter, 0);
 }
 
 TEST_F(EngineTest, AComponentThatReloadsItsOwnScreenIsReplacedByAFreshInstance) {
@@ -161,8 +160,8 @@ TEST_F(EngineTest, AComponentThatReloadsItsOwnScreenIsReplacedByAFreshInstance) 
     p.call("Probe.Count");
     p.call("Probe.Reload");
     ASSERT_EQ(p.engine.components().size(), 1u);
-    EXPECT_EQ(Probe::instance.get(), p.engine.components()[0].get());
-    EXPECT_EQ(Probe::instance->counter, 0);
+    EXPECT_EQ(p.engine.instance<Probe>().get(), p.engine.components()[0].get());
+    EXPECT_EQ(p.engine.instance<Probe>()->counter, 0);
 }
 
 TEST_F(EngineTest, NullReferenceEndsOnlyItsOwnHandlerAndEarlierEffectsStay) {
@@ -171,7 +170,7 @@ TEST_F(EngineTest, NullReferenceEndsOnlyItsOwnHandlerAndEarlierEffectsStay) {
     EXPECT_EQ(out(), "before");
     ASSERT_EQ(p.errors.lines.size(), 1u);
     p.call("Probe.Count");
-    EXPECT_EQ(Probe::instance->counter, 1);
+    EXPECT_EQ(p.engine.instance<Probe>()->counter, 1);
     EXPECT_EQ(p.engine.unboundFields(), std::vector<std::string>{"Probe.Unset (Label)"});
 }
 
@@ -327,7 +326,7 @@ TEST_F(EngineTest, HeldCheckQuitsInTheFirstFrameWhenTheKeyIsAlreadyDown) {
 
 TEST_F(EngineTest, PressedCheckQuitsOnANewPress) {
     p.load("Main");
-    Probe::instance->quitOnPress = true;
+    p.engine.instance<Probe>()->quitOnPress = true;
     p.backKey.hold();
     p.step();
     EXPECT_TRUE(p.engine.hasQuit()) << "a new press quits";
@@ -339,7 +338,7 @@ TEST_F(EngineTest, PressedCheckIgnoresAKeyHeldSinceBeforeTheScreen) {
     p.backKey.hold();
     p.step();
     p.load("Main");
-    Probe::instance->quitOnPress = true;
+    p.engine.instance<Probe>()->quitOnPress = true;
     p.advance(0.5);
     EXPECT_FALSE(p.engine.hasQuit());
     p.backKey.release();

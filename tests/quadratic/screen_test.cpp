@@ -91,6 +91,35 @@ TEST_F(QuadraticScreen, NewVisitCountsItsPressesAfresh) {
     EXPECT_EQ(reviewsAsked(), 1);
 }
 
+// Two engines in one process, each on its own quadratic screen: neither removes the other's
+// components, and a solve on one shows its working on its own screen only.
+TEST_F(QuadraticScreen, TwoEnginesInOneProcessKeepTheirSingleInstancesApart) {
+    open();
+    platform::memory::MemoryPlatform other{app::components()};
+    other.screens.add(kScreen, kComponents, buildPanels);
+    other.load(kScreen);
+    EXPECT_EQ(p.engine.components().size(), kComponents.size());
+    EXPECT_EQ(other.engine.components().size(), kComponents.size());
+
+    for (const auto& [field, value] : {std::pair{"aText", "1"}, {"bText", "-5"}, {"cText", "6"}}) {
+        other.type(field, value);
+        other.call("CalculadoraSegundoGrado.Actualizar");
+    }
+    other.call("CalculadoraSegundoGrado.AplicarEcuacion");
+    other.advance(3);
+    EXPECT_TRUE(other.screen().panel("SegundaParte")->isShown());
+    EXPECT_TRUE(other.screen().panel("QuintaParte")->isShown());
+    EXPECT_TRUE(other.errors.lines.empty());
+    for (const char* name : kHiddenAtStart) EXPECT_FALSE(shown(name)) << name;
+
+    enter("1", "1", "1");
+    solve();
+    p.advance(3);
+    EXPECT_TRUE(shown("NoSolution"));
+    EXPECT_FALSE(other.screen().label("NoSolution")->isShown());
+    EXPECT_TRUE(p.errors.lines.empty());
+}
+
 // The results toggle after one or more solves: what it hides, and what it brings back.
 struct ToggleCase {
     const char* tag;

@@ -280,8 +280,8 @@ TEST_F(QuadraticScreen, SecondPressEndsTheSolutionStillAppearing) {
         {"none then double", {"1", "1", "1"}, {"1", "-2", "1"}},
         {"double then radical", {"1", "-2", "1"}, {"3", "2", "-2"}},
     };
-    // Single instances are class-wide: each case's two solutions, one after the other, are
-    // worked out first on a platform of their own, while the fixture's has no screen.
+    // Each case's two solutions, one after the other, are worked out first on a platform of
+    // their own, whose engine keeps its own single instances.
     std::vector<std::string> expected;
     for (const auto& c : cases) {
         platform::memory::MemoryPlatform alone{app::components()};

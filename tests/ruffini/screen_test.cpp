@@ -100,7 +100,7 @@ TEST_F(RuffiniScreen, DegreeChangeAfterRootsResetsTheExerciseButKeepsRoots) {
     p.type("x1Text", "2");
     solveAndFinish();
     ASSERT_EQ(calc().Solucion, 2);
-    SymbolControllerRuffini::instance->SimbolosGrado6();
+    p.engine.instance<SymbolControllerRuffini>()->SimbolosGrado6();
 
     chooseDegree(2);
     EXPECT_EQ(calc().Solucion, 0);
@@ -228,8 +228,8 @@ TEST_F(RuffiniScreen, RestartReturnsToTheStartState) {
     EXPECT_EQ(text("aNumber"), "");
     EXPECT_TRUE(entries("ContentP").empty());
     expectLaterTablesClosed();
-    EXPECT_TRUE(SymbolControllerRuffini::instance.alive());
-    EXPECT_EQ(SymbolControllerRuffini::instance.get(), p.engine.component("SymbolControllerRuffini").get());
+    EXPECT_TRUE(p.engine.instance<SymbolControllerRuffini>().alive());
+    EXPECT_EQ(p.engine.instance<SymbolControllerRuffini>().get(), p.engine.component("SymbolControllerRuffini").get());
 
     // Calls through the single instance reach the new screen's companion.
     enter({"1", "1", "1", "1", "1", "1", "1"}, "1");

@@ -40,9 +40,9 @@ TEST_F(ReviewTest, RequestsAfterOneSecondThenLaunchesAndClearsTheToken) {
     p.advance(0.51, 0.001);  // request done
     EXPECT_TRUE(launched());
     EXPECT_EQ(p.review.calls.back(), "launchReviewFlow 1 token1");
-    EXPECT_TRUE(app::shell::appreview::instance->playReviewInfo().has_value());
+    EXPECT_TRUE(p.engine.instance<app::shell::appreview>()->playReviewInfo().has_value());
     p.advance(0.6);
-    EXPECT_FALSE(app::shell::appreview::instance->playReviewInfo().has_value());
+    EXPECT_FALSE(p.engine.instance<app::shell::appreview>()->playReviewInfo().has_value());
     EXPECT_FALSE(p.engine.hasRunningRoutines());
 }
 
@@ -52,7 +52,7 @@ TEST_F(ReviewTest, AFailedRequestNeverLaunches) {
     p.advance(3);
     EXPECT_TRUE(requested());
     EXPECT_FALSE(launched());
-    EXPECT_FALSE(app::shell::appreview::instance->playReviewInfo().has_value());
+    EXPECT_FALSE(p.engine.instance<app::shell::appreview>()->playReviewInfo().has_value());
     EXPECT_FALSE(p.engine.hasRunningRoutines());
 }
 
@@ -61,7 +61,7 @@ TEST_F(ReviewTest, AFailedLaunchIsIgnored) {
     p.call("appreview.MostrarResena");
     p.advance(3);
     EXPECT_TRUE(launched());
-    EXPECT_FALSE(app::shell::appreview::instance->playReviewInfo().has_value());
+    EXPECT_FALSE(p.engine.instance<app::shell::appreview>()->playReviewInfo().has_value());
     EXPECT_TRUE(p.errors.lines.empty());
 }
 
@@ -75,10 +75,10 @@ TEST_F(ReviewTest, LeavingTheScreenUnderOneSecondEndsTheFlow) {
 
 TEST_F(ReviewTest, ASecondCallReplacesTheClientForBothFlows) {
     p.call("appreview.MostrarResena");
-    auto first = app::shell::appreview::instance->reviewManager();
+    auto first = p.engine.instance<app::shell::appreview>()->reviewManager();
     p.advance(0.3);
     p.call("appreview.MostrarResena");
-    EXPECT_NE(app::shell::appreview::instance->reviewManager(), first);
+    EXPECT_NE(p.engine.instance<app::shell::appreview>()->reviewManager(), first);
     p.advance(3);
     std::vector<std::string> requests;
     for (const auto& c : p.review.calls)
