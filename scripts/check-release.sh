@@ -14,7 +14,7 @@ build="$here/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$here" --preset release -G Ninja -DPASOAPASO_TESTS=OFF -DPASOAPASO_BENCH=OFF
 fi
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${PASOAPASO_JOBS:-$(nproc)}"
 rm -f "$build"/pasoapaso_*.deb
 (cd "$build" && cpack -G DEB)
 deb="$(ls "$build"/pasoapaso_*.deb)"

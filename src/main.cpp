@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     platform::qt::startNoSessionBus();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pasoapaso"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(PASOAPASO_DISPLAY_NAME));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASOAPASO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PASOAPASO_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pasoapaso.svg")));

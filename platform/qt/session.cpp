@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
@@ -74,7 +75,9 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
     qml_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     attachBridge(&qml_, this);
 
-    window_.setTitle(QStringLiteral("pasoapaso"));
+    // The app's name as people read it: the display name itself, as Qt appends the display
+    // name to any other title.
+    window_.setTitle(QGuiApplication::applicationDisplayName());
     window_.setColor(QColor(0xFA, 0xFA, 0xF7));
     window_.installEventFilter(&backKey_);
     window_.installEventFilter(this);

@@ -7,10 +7,11 @@
 # - with no session bus, no process it started (a D-Bus daemon autolaunched for the
 #   accessibility bridge, say) is left once it has gone;
 # - with a session bus, the accessibility bridge still joins it;
-# - no environment variable turns it into a benchmark that quits after its first frame.
+# - no environment variable turns it into a benchmark that quits after its first frame;
+# - its title is the app's name as people read it.
 set -uo pipefail
 app="$1"
-command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "needs Xvfb and xwininfo"; exit 77; }
+command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null || { echo "needs Xvfb, xwininfo and xprop"; exit 77; }
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -52,12 +53,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Waits until the app's window is on screen; false if it never is.
+# Waits until the app's window is on screen, its id in $window; false if it never is.
 shown() {
     for _ in $(seq 600); do
-        local id
-        id="$(xwininfo -root -tree 2>/dev/null | awk '/\("pasoapaso" "pasoapaso"\)/ {print $1; exit}')"
-        [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
+        window="$(xwininfo -root -tree 2>/dev/null | awk '/\("pasoapaso" "pasoapaso"\)/ {print $1; exit}')"
+        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable && return 0
         kill -0 "$1" 2>/dev/null || return 1
         sleep 0.1
     done
@@ -83,6 +83,9 @@ if shown "$app_pid"; then
     sleep 1
     kill -0 "$app_pid" 2>/dev/null || fail "the app quit by itself after its first frame"
     [ -s "$work/out" ] && fail "the app printed: $(head -c 200 "$work/out")"
+    # People read the app's name, not the executable's, and Qt appends nothing to it.
+    title="$(xprop -id "$window" _NET_WM_NAME 2>&1)"
+    [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Paso a paso"' ] || fail "the window's title: $title"
 else
     fail "the window never showed: $(head -c 500 "$work/err")"
 fi
