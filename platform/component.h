@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <memory>
 #include <string>
@@ -125,6 +126,9 @@ protected:
     // This component's own words in the person's language: `source` is the English text, the
     // context this class's name (lupdate reads PASO_COMPONENT as the context of tr()).
     std::string tr(std::string_view source) const;
+    // `text` (a tr() result) with its %1, %2, … filled by `values`. A placeholder the text
+    // lacks leaves it as it is and is said on the error channel; the handler goes on.
+    std::string fillTemplate(std::string_view text, std::initializer_list<std::string_view> values) const;
     // Deferred until the running handler or step returns. `handOver`: numbers for the next
     // screen, which its components read in created() and start() through handedOver().
     void loadScreen(const std::string& name, std::vector<double> handOver = {}) const;

@@ -50,6 +50,13 @@ DeveloperLog& Component::developerLog() const { return engine().services().log; 
 std::string Component::tr(std::string_view source) const {
     return engine().services().texts.translate(className(), source);
 }
+std::string Component::fillTemplate(std::string_view text, std::initializer_list<std::string_view> values) const {
+    auto filled = fillPlaceholders(text, values);
+    for (int number : filled.missing)
+        engine().services().errors.report(std::string(className()) + ": the text \"" + std::string(text) +
+                                          "\" has no %" + std::to_string(number) + "; its value is left out");
+    return std::move(filled.text);
+}
 Display& Component::display() const { return engine().services().display; }
 BackKey& Component::backKey() const { return engine().services().backKey; }
 AdService& Component::adService() const { return engine().services().ads; }

@@ -182,12 +182,9 @@ void CalculadoraFracciones::writeAnswer(Operation operation) {
         return;
     }
     switch (result->kind) {
-        case Result::Kind::Value: {
-            std::string line = tr("In lowest terms: %1");
-            line.replace(line.find("%1"), 2, result->text);
-            answerLine->setText(line);
+        case Result::Kind::Value:
+            answerLine->setText(fillTemplate(tr("In lowest terms: %1"), {result->text}));
             break;
-        }
         case Result::Kind::ZeroDenominator:
             answerLine->setText(tr("A fraction cannot have 0 as its denominator, so this result has no value."));
             break;

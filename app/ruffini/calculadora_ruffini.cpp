@@ -327,12 +327,9 @@ void CalculadoraRuffini::confirmRoot(std::size_t level, const TrialRoot& root,
         factors += factorText(found.value, found.typedAsFraction, format);
     }
     const std::string left = polynomialText(quotient, fractions, format);
-    std::string line = tr("Quotient left: %1;  %2");
     const std::string factorised =
         polynomialText(*dividends_[0], fractions, format) + " = " + factors + "(" + left + ")";
-    line.replace(line.find("%1"), 2, left);
-    line.replace(line.find("%2"), 2, factorised);
-    answerLine->setText(line);
+    answerLine->setText(fillTemplate(tr("Quotient left: %1;  %2"), {left, factorised}));
 
     handOver_.clear();
     solveQuotient->setShown(false);

@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, FractionAnswer, ::testing::ValuesIn(kCases), [](
     return name;
 });
 
+// A translation that dropped its %1: the working ends, the line shows the translation as
+// it is, and the error channel says which placeholder it lacks.
+TEST_F(FractionsScreen, ATranslationWithoutItsPlaceholderIsShownAsItIsAndReported) {
+    p.texts.add("CalculadoraFracciones", "In lowest terms: %1", "Fracción irreducible");
+    open();
+    EXPECT_NO_THROW(work(kMultiply, "1", "2", "7", "7"));
+    EXPECT_EQ(text("answerLine"), "Fracción irreducible");
+    ASSERT_EQ(p.errors.lines.size(), 1u);
+    EXPECT_NE(p.errors.lines[0].find("\"Fracción irreducible\" has no %1"), std::string::npos) << p.errors.lines[0];
+}
+
 TEST_F(FractionsScreen, ANewOperationClearsTheAnswerLine) {
     open();
     work(kMultiply, "1", "2", "7", "7");

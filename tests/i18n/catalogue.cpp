@@ -3,6 +3,8 @@
 #include "catalogue.h"
 
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace i18n_check {
@@ -19,6 +21,14 @@ using Entries = QMap<QString, Entry>;
 QString entryName(const QString& context, const QString& source, const QString& comment) {
     return context + QStringLiteral(": ") + source +
            (comment.isEmpty() ? QString() : QStringLiteral(" (") + comment + u')');
+}
+
+// The placeholders a text fills ("%1", "%2", …), whatever their order or repetition.
+QSet<QString> placeholdersOf(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QSet<QString> found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
+    return found;
 }
 
 // Reads every <message> of a catalogue; an error text when it is not one.
@@ -73,6 +83,8 @@ CatalogueReport compareCatalogues(const QString& committedXml, const QString& fr
             report.obsolete << it.key();
         else if (it->unfinished || it->translation.isEmpty())
             report.unfinished << it.key();
+        else if (placeholdersOf(it->translation) != placeholdersOf(source))
+            report.placeholders << it.key();
         else if (it->translation == source)
             report.identical << it.key();
     }

@@ -62,6 +62,31 @@ TEST(CatalogueCheck, EachFaultOfTheCommittedCatalogueFailsAndIsNamed) {
     }
 }
 
+// A translation must fill the same placeholders as its source, in any order and as often as
+// it likes; one that drops, adds or renumbers one fails.
+TEST(CatalogueCheck, ATranslationWhosePlaceholdersDifferFromItsSourceFails) {
+    struct Case {
+        const char* translation;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"Cociente: %1;  %2", true},     {"%2, tras dividir: %1", true},
+        {"%1 (%1);  %2", true},          {"Cociente: ;  %2", false},
+        {"Cociente: %1", false},         {"Cociente: %1;  %3", false},
+        {"Cociente: %1;  %2 %3", false}, {"Cociente", false},
+    };
+    const QString source = QStringLiteral("Quotient left: %1;  %2");
+    const QString fresh = catalogue(message(source, "<translation type=\"unfinished\"></translation>"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        const auto report = compareCatalogues(
+            catalogue(message(source, QStringLiteral("<translation>") + c.translation + "</translation>")), fresh);
+        EXPECT_EQ(report.passes(), c.passes);
+        EXPECT_EQ(report.placeholders, c.passes ? QStringList{} : QStringList{"Inicio: " + source});
+        EXPECT_TRUE(report.unfinished.isEmpty() && report.missing.isEmpty() && report.obsolete.isEmpty());
+    }
+}
+
 TEST(CatalogueCheck, SameSourceInAnotherContextIsAnotherEntry) {
     QString other = kFresh;
     other.replace("<name>Inicio</name>", "<name>EscenaArea</name>");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 // check_catalogue COMMITTED.ts FRESH.ts: fails when the committed catalogue has an unfinished or
-// obsolete entry or lacks one for a text of the code; lists translations equal to their source.
+// obsolete entry, lacks one for a text of the code, or has a translation whose placeholders
+// (%1, %2, …) differ from its source's; lists translations equal to their source.
 #include <QFile>
 #include <cstdio>
 
@@ -38,13 +39,14 @@ int main(int argc, char** argv) {
     list("unfinished", report.unfinished);
     list("obsolete", report.obsolete);
     list("missing", report.missing);
+    list("placeholders differ", report.placeholders);
     list("same as English (check)", report.identical);
     if (!report.passes()) {
         std::printf(
-            "%s: %lld unfinished, %lld obsolete, %lld missing; run the update_translations target and "
-            "translate the new entries\n",
+            "%s: %lld unfinished, %lld obsolete, %lld missing, %lld with other placeholders; run the "
+            "update_translations target, translate the new entries and keep each %%1, %%2, ... of the source\n",
             argv[1], static_cast<long long>(report.unfinished.size()), static_cast<long long>(report.obsolete.size()),
-            static_cast<long long>(report.missing.size()));
+            static_cast<long long>(report.missing.size()), static_cast<long long>(report.placeholders.size()));
         return 1;
     }
     return 0;

@@ -155,6 +155,37 @@ TEST_F(RuffiniAnswer, TextbookCasesUnderBothFormats) {
     }
 }
 
+// Translations that dropped a placeholder: the division still ends, the line keeps what the
+// translation has and fills the rest, and the error channel names what is missing.
+TEST_F(RuffiniAnswer, ATranslationWithoutAPlaceholderIsShownAsItIsAndReported) {
+    struct Case {
+        const char* translation;
+        const char* line;
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {"Cociente: %2", "Cociente: x³ − 6x² + 11x − 6 = (x − 1)(x² − 5x + 6)", {"%1"}},
+        {"Queda %1", "Queda x² − 5x + 6", {"%2"}},
+        {"Cociente", "Cociente", {"%1", "%2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        p.texts.add("CalculadoraRuffini", "Quotient left: %1;  %2", c.translation);
+        p.errors.lines.clear();
+        p.load("EscenaRufinni");
+        chooseDegree(3);
+        enter({"1", "-6", "11", "-6"}, "1");
+        EXPECT_NO_THROW(solveAndFinish());
+        EXPECT_EQ(plainSpaces(text("answerLine")), c.line);
+        EXPECT_EQ(shown("Raiz1"), true);
+        ASSERT_EQ(p.errors.lines.size(), c.missing.size());
+        for (std::size_t i = 0; i < c.missing.size(); ++i) {
+            EXPECT_NE(p.errors.lines[i].find(c.translation), std::string::npos) << p.errors.lines[i];
+            EXPECT_NE(p.errors.lines[i].find("has no " + c.missing[i]), std::string::npos) << p.errors.lines[i];
+        }
+    }
+}
+
 // The quadratic screen solves what it was handed as if the pupil had typed it; the hand-over
 // passes once: the next visit of the quadratic screen opens empty.
 TEST_F(RuffiniAnswer, TheQuadraticScreenSolvesTheQuotientHandedOver) {
