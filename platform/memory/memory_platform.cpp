@@ -239,12 +239,14 @@ MemoryEntryField::MemoryEntryField(MemoryNode& node) : node_(&node) {
     placeholder_ = std::make_shared<MemoryLabel>(node);
 }
 
-namespace {
-const MemoryEntryField* focused = nullptr;
+void MemoryEntryField::focus() {
+    // The node that carries this field owns it: the screen watches that owner.
+    auto self = std::dynamic_pointer_cast<MemoryEntryField>(node_->element());
+    if (self.get() == this) node_->screen().setFocusedField(self);
 }
+bool MemoryEntryField::hasFocus() const { return node_->screen().focusedField() == this; }
 
-void MemoryEntryField::focus() { focused = this; }
-bool MemoryEntryField::hasFocus() const { return focused == this; }
+const MemoryEntryField* MemoryScreen::focusedField() const { return focused_.lock().get(); }
 
 bool MemoryEntryField::type(const std::string& t) {
     if (!on_ || !editable_) return false;

@@ -242,6 +242,7 @@ public:
     const std::shared_ptr<Element>& element() const { return element_; }
     const std::vector<std::shared_ptr<MemoryNode>>& children() const { return children_; }
     MemoryNode* parent() const { return parent_; }
+    MemoryScreen& screen() const { return *screen_; }
     // Active itself and all its ancestors.
     bool activeInTree() const;
     void setPosition(Vec3 p) { position_ = p; }
@@ -396,7 +397,13 @@ public:
     MemoryPicture* picture(const std::string& name) const;
     MemoryPanel* panel(const std::string& name) const;
 
+    // The field that has the focus on this screen: none on a fresh one, and none once the
+    // field that had it is gone.
+    const MemoryEntryField* focusedField() const;
+    void setFocusedField(const std::shared_ptr<MemoryEntryField>& field) { focused_ = field; }
+
 private:
+    std::weak_ptr<MemoryEntryField> focused_;
     std::string name_;
     std::vector<std::string> components_;
     bool createMissing_;

@@ -217,6 +217,26 @@ TEST_F(QuadraticScreen, EnterMovesFromFieldToField) {
     EXPECT_TRUE(p.screen().entryField("cText")->hasFocus());
 }
 
+// The focus is the screen's own: a fresh visit starts with none, and another screen that
+// takes the focus (here on a second platform) leaves this one's where it is.
+TEST_F(QuadraticScreen, TheFocusBelongsToItsScreen) {
+    const char* const fields[] = {"aText", "bText", "cText"};
+    open();
+    p.call("CalculadoraSegundoGrado.Selecte");
+    ASSERT_TRUE(p.screen().entryField("bText")->hasFocus());
+    open();
+    for (const char* field : fields) EXPECT_FALSE(p.screen().entryField(field)->hasFocus()) << field;
+
+    p.call("CalculadoraSegundoGrado.Selecte");
+    platform::memory::MemoryPlatform other{app::components()};
+    other.screens.add(kScreen, kComponents, buildPanels);
+    other.load(kScreen);
+    other.call("CalculadoraSegundoGrado.Selecte2");
+    EXPECT_TRUE(p.screen().entryField("bText")->hasFocus());
+    EXPECT_TRUE(other.screen().entryField("cText")->hasFocus());
+    EXPECT_FALSE(other.screen().entryField("bText")->hasFocus());
+}
+
 // Without Scenes, so that only the controller's own check can quit.
 TEST_F(QuadraticScreen, BackKeyHeldAtStartQuitsInTheFirstFrame) {
     p.screens.add("QuadraticOnly",
