@@ -3,6 +3,7 @@
 #include "app/quadratic/answer_line.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/shell/exact.h"
 #include "app/shell/number_text.h"
@@ -17,12 +18,29 @@ using shell::Whole;
 constexpr const char* kMinus = "\xE2\x88\x92";  // U+2212, between two terms
 constexpr const char* kRoot = "\xE2\x88\x9A";   // U+221A
 
+// Every root of finite coefficients is finite here, however far the coefficients are apart: a
+// root can reach 2^2100 or 2^-2200 (10^308 over 10^-308), beyond double precision.
+static_assert(std::numeric_limits<long double>::max_exponent >= 4096,
+              "the approximate roots need a long double with a wider exponent than a double's");
+
 std::string approximately(const std::string& text) { return " \xE2\x89\x88 " + text; }  // U+2248
+
+constexpr long double kTwoDecimalsFrom = 0.005L;  // below this two decimals would write 0
+constexpr long double kScientificBelow = 1e-4L;   // the general form's plain range, 10^-4 …
+constexpr long double kScientificFrom = 1e15L;    // … to 10^15
+
+long double toLongDouble(const Rational& value) {
+    return static_cast<long double>(value.num) / static_cast<long double>(value.den);
+}
 
 std::string rationalRoot(const Rational& root, const platform::NumberFormat& format) {
     std::string text = shell::fractionText(root, format);
-    if (!root.isWhole()) text += approximately(shell::twoDecimalsText(root, format));
-    return text;
+    if (root.isWhole()) return text;
+    const long double value = std::fabs(toLongDouble(root));
+    // Two decimals rounded exactly where they hold the value.
+    if (value >= kTwoDecimalsFrom && value < kScientificFrom)
+        return text + approximately(shell::twoDecimalsText(root, format));
+    return text + approximately(approximateText(toLongDouble(root), format));
 }
 
 // (p ± q√t) / den with the common factor of p, q and den taken out, den > 0; `value` is the
@@ -47,10 +65,99 @@ std::string radicalRoot(Whole p, Whole q, Whole t, Whole den, bool plus, long do
         numerator = shell::wholeText(p, format) + (plus ? " + " : std::string(" ") + kMinus + " ") + radical;
     const std::string text =
         den == 1 ? numerator : (p == 0 ? numerator : "(" + numerator + ")") + " / " + shell::wholeText(den, format);
-    return text + approximately(shell::formatTwoDecimals(static_cast<double>(value), format));
+    return text + approximately(approximateText(value, format));
+}
+
+// A finite double as m · 2^e with m whole, 2^52 ≤ |m| < 2^53 (subnormals too).
+struct Binary {
+    Whole m;
+    int e;
+};
+Binary binary(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    return {static_cast<Whole>(std::ldexp(fraction, 53)), exponent - 53};
+}
+
+// b² − 4ac of three finite doubles, its sign exact and its value rounded once or nearly so.
+long double discriminant(double a, double b, double c) {
+    if (b == 0 || a == 0 || c == 0) {
+        const long double B = b;
+        return B * B - 4.0L * static_cast<long double>(a) * static_cast<long double>(c);
+    }
+    const Binary A = binary(a), B = binary(b), C = binary(c);
+    const Whole square = B.m * B.m;  // below 2^106
+    const int squareExponent = 2 * B.e;
+    const Whole product = 4 * A.m * C.m;  // below 2^108 in size
+    const int productExponent = A.e + C.e;
+    const int shift = squareExponent - productExponent;
+    // Close exponents: the difference of the two terms exactly in 128 bits.
+    constexpr int kRoom = 18;
+    if (shift >= 0 && shift <= kRoom)
+        return std::ldexp(static_cast<long double>((square << shift) - product), productExponent);
+    if (shift < 0 && -shift <= kRoom)
+        return std::ldexp(static_cast<long double>(square - (product << -shift)), squareExponent);
+    // Otherwise one term is over 2^14 times the other: no cancellation to fear.
+    return std::ldexp(static_cast<long double>(square), squareExponent) -
+           std::ldexp(static_cast<long double>(product), productExponent);
 }
 
 }  // namespace
+
+std::string approximateText(long double value, const platform::NumberFormat& format) {
+    if (value == 0 || !std::isfinite(value)) return shell::formatTwoDecimals(static_cast<double>(value), format);
+    const long double size = std::fabs(value);
+    const std::string sign = value < 0 ? format.negativeSign : std::string();
+    if (size >= kTwoDecimalsFrom && size < kScientificFrom)
+        return shell::formatTwoDecimals(static_cast<double>(value), format);
+    int exponent = static_cast<int>(std::floor(std::log10(size)));
+    if (size >= kScientificBelow && size < kTwoDecimalsFrom) {
+        // 0.0004: the first significant digit, rounded half up; 0.00096 becomes 0.001.
+        long double digit = std::round(size * std::pow(10.0L, -exponent));
+        if (digit >= 10) {
+            digit = 1;
+            ++exponent;
+        }
+        return sign + "0" + format.decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
+               std::to_string(static_cast<int>(digit));
+    }
+    long double mantissa = size / std::pow(10.0L, exponent);
+    if (mantissa >= 10) {
+        mantissa /= 10;
+        ++exponent;
+    } else if (mantissa < 1) {
+        mantissa *= 10;
+        --exponent;
+    }
+    long double hundredths = std::round(mantissa * 100);
+    if (hundredths >= 1000) {
+        hundredths = 100;
+        ++exponent;
+    }
+    const std::string digits = shell::formatTwoDecimals(static_cast<double>(hundredths / 100), format);
+    const int shown = exponent < 0 ? -exponent : exponent;
+    return sign + digits + "E" + (exponent < 0 ? "-" : "+") + (shown < 10 ? "0" : "") + std::to_string(shown);
+}
+
+std::optional<std::string> approximateRootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
+                                                  const std::string& noRealRoot) {
+    if (a == 0 || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return std::nullopt;
+    const long double D = discriminant(a, b, c);
+    if (D < 0) return noRealRoot;
+    const long double A = a, B = b, C = c;
+    if (D == 0) return "x \xE2\x89\x88 " + approximateText(-B / (2 * A), format);
+    // The root away from zero from the formula, the other from the product of the roots, c / a:
+    // neither is a difference of two nearly equal numbers.
+    const long double root = std::sqrt(D);
+    const long double q = -(B + std::copysign(root, B)) / 2;
+    const long double away = q / A, near = C / q;
+    // x₁ is (−b + √D) / 2a: the near root when b ≥ 0.
+    const bool bNotNegative = !std::signbit(B);
+    const long double first = bNotNegative ? near : away;
+    const long double second = bNotNegative ? away : near;
+    return "x\xE2\x82\x81 \xE2\x89\x88 " + approximateText(first, format) + ";  x\xE2\x82\x82 \xE2\x89\x88 " +
+           approximateText(second, format);
+}
 
 std::optional<std::string> rootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
                                        const std::string& noRealRoot) {

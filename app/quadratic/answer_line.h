@@ -15,4 +15,17 @@ namespace app::quadratic {
 std::optional<std::string> rootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
                                        const std::string& noRealRoot);
 
+// The same line where the exact values do not fit, from the coefficients as read: the
+// discriminant's sign decided exactly, each root by the stable form of the formula in extended
+// precision, both kept however far apart ("x₁ ≈ 4E-155;  x₂ ≈ -1E+155"). Nothing for a = 0 or a
+// coefficient that is not finite.
+std::optional<std::string> approximateRootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
+                                                  const std::string& noRealRoot);
+
+// An approximate value as the answer line writes it: to two decimals (0.55, -1.22) from 0.005
+// to 10^15; below that to its first significant digit down to 10^-4 (0.004, -0.0007); beyond
+// those in the scientific form of the general number text, the first digits to two decimals
+// (4E-155, -2.15E+38). Only 0 is written 0.
+std::string approximateText(long double value, const platform::NumberFormat& format);
+
 }  // namespace app::quadratic

@@ -254,21 +254,16 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
 }
 
 void CalculadoraSegundoGrado::writeAnswer() {
-    const auto line =
-        rootsAnswer(a, b, c, currentFormat(), tr("No real solution: no real number squared gives a negative number."));
-    if (line) {
+    const std::string noRealRoot = tr("No real solution: no real number squared gives a negative number.");
+    if (const auto line = rootsAnswer(a, b, c, currentFormat(), noRealRoot)) {
         answerLine->setText(*line);
         return;
     }
     developerLog().write(
-        "quadratic: the exact values do not fit in 128 bits; the answer line is written from the working");
-    if (h < 0)
-        answerLine->setText(tr("No real solution: no real number squared gives a negative number."));
-    else if (h == 0)
-        answerLine->setText("x \xE2\x89\x88 " + twoDecimals(R1));
-    else
-        answerLine->setText("x\xE2\x82\x81 \xE2\x89\x88 " + twoDecimals(R1) + ";  x\xE2\x82\x82 \xE2\x89\x88 " +
-                            twoDecimals(R2));
+        "quadratic: the exact values do not fit in 128 bits; the answer line is written from the coefficients in "
+        "extended precision");
+    // The working's own floating point may have run out of range; the answer line has not.
+    answerLine->setText(approximateRootsAnswer(a, b, c, currentFormat(), noRealRoot).value_or(""));
 }
 
 // One root in radical form, the square factor taken out of the root where one up to 1000²

@@ -3,14 +3,20 @@
 # SPDX-FileCopyrightText: pasoapaso developers
 """Checks the quadratic answer lines against sympy on random school cases and on discriminants
 n^2 - 1, n^2 and n^2 + 1 near 2^53: the roots are the equation's, in lowest terms, the square
-factor all out, the decimals rounded right, the verdict right."""
+factor all out, the decimals rounded right, the verdict right. Coefficients at the edges of the
+number range (near 1e37, 1e-38, 2^53, 2^63, 2^127, the largest doubles and the subnormals),
+where the exact values do not fit, give approximate lines: those are checked against the roots
+of the coefficients as read, the verdict exactly and each root as its rounded text."""
 import random
 import re
 import subprocess
 import sys
 from fractions import Fraction
 
+import mpmath
 import sympy
+
+mpmath.mp.dps = 60
 
 TOOL = sys.argv[1]
 random.seed(20261224)
@@ -35,6 +41,38 @@ def cases():
             yield Fraction(1), Fraction(1), Fraction(-(n * n - 1), 4)  # D = n^2
         else:
             yield Fraction(1), Fraction(1), Fraction(-(n * n), 4)  # D = n^2 + 1
+
+
+def edge_texts():
+    """Coefficient texts at the edges of the number range, as a pupil may type them."""
+    yield "1", "1e155", "-4"  # roots 4e-155 and -1e155
+    yield "1", "1e20", "-4"  # 4e-20 and -1e20
+    yield "1e-38", "2", "4294967297"  # -2147483648.5 and -2e38
+    yield "1", "-1e20", "-4"
+    yield "-3", "1e200", "7e-200"
+    yield "1e-300", "1", "1e300"  # no real root
+    yield "1e-300", "1e300", "1"  # roots -1e-300 and -1e600, beyond double
+    yield "1.7976931348623157e308", "1.7976931348623157e308", "-1.7976931348623157e308"
+    yield "5e-324", "1", "-5e-324"  # subnormals
+    yield "4.9406564584124654e-324", "-1e-310", "-2.2250738585072014e-308"
+    yield "2.2250738585072014e-308", "0", "-1e308"
+    yield "1e37", "1e-38", "-1e37"
+    yield "3.4e37", "1e38", "-1e-38"
+    # Doubles themselves, so that the equation typed is the equation read.
+    yield "1", "9007199254740992", "-9007199254740994"  # 2^53, 2^53 + 2
+    yield "1", "-9223372036854775808", "9223372036854777856"  # 2^63, 2^63 + 2^11
+    yield "1", "170141183460469231731687303715884105728", "1"  # 2^127
+    yield "-170141183460469231731687303715884105728", "1", "1.5"
+    # A double root of the coefficients as read: (2^300 x + 2^-400)^2 written out.
+    yield repr(2.0 ** 600), repr(2.0 ** -99), repr(2.0 ** -800)
+    # b^2 = 4ac up to the rounding of c: the verdict rests on the last bit.
+    for k in range(6):
+        yield "1", repr(2 * (2.0 ** 60 + 1) * 2.0 ** 400), repr(float((2 ** 60 + 1 + k) ** 2) * 2.0 ** 800)
+    rng = random.Random(25)
+    for _ in range(300):
+        def edge():
+            return "%s%de%d" % (rng.choice(["", "-"]), rng.randint(1, 999), rng.randint(-320, 305))
+        yield edge(), edge(), edge()
 
 
 def typed(x):
@@ -75,6 +113,77 @@ def two_decimals(value):
     return ("-" if value < 0 else "") + text
 
 
+def fifteen_digits(value):
+    """The value reduced to 15 significant digits, halves up, as the number text does first."""
+    if value == 0:
+        return value
+    exponent = int(mpmath.floor(mpmath.log10(abs(value))))
+    step = mpmath.mpf(10) ** (exponent - 14)
+    return mpmath.sign(value) * mpmath.floor(abs(value) / step + mpmath.mpf(1) / 2) * step
+
+
+def approximate_text(value):
+    """A root as the approximate line writes it: two decimals from 0.005 to 10^15, the first
+    significant digit down to 10^-4, the scientific form with two decimals beyond."""
+    value = mpmath.mpf(value)
+    if value == 0:
+        return "0"
+    size, sign = abs(value), ("-" if value < 0 else "")
+    if mpmath.mpf(5) / 1000 <= size < mpmath.mpf(10) ** 15:
+        hundredths = int(mpmath.floor(abs(fifteen_digits(value)) * 100 + mpmath.mpf(1) / 2))
+        text = str(hundredths // 100) + ("." + f"{hundredths % 100:02d}".rstrip("0") if hundredths % 100 else "")
+        return sign + text
+    exponent = int(mpmath.floor(mpmath.log10(size)))
+    if mpmath.mpf(1) / 10**4 <= size < mpmath.mpf(5) / 1000:
+        digit = int(mpmath.floor(size / mpmath.mpf(10) ** exponent + mpmath.mpf(1) / 2))
+        if digit == 10:
+            digit, exponent = 1, exponent + 1
+        return sign + "0." + "0" * (-exponent - 1) + str(digit)
+    hundredths = int(mpmath.floor(size / mpmath.mpf(10) ** exponent * 100 + mpmath.mpf(1) / 2))
+    if hundredths == 1000:
+        hundredths, exponent = 100, exponent + 1
+    mantissa = str(hundredths // 100) + ("." + f"{hundredths % 100:02d}".rstrip("0") if hundredths % 100 else "")
+    return "%s%sE%s%02d" % (sign, mantissa, "-" if exponent < 0 else "+", abs(exponent))
+
+
+def roots_of(a, b, c):
+    """The real roots (-b + √D) / 2a and (-b - √D) / 2a, the one nearer 0 as 2c / (-b ∓ √D):
+    the same numbers, without the cancellation that would eat the digits."""
+    A, B, C = (mpmath.mpf(v.p) / v.q for v in (a, b, c))
+    disc = b * b - 4 * a * c
+    if disc == 0:
+        return [-B / (2 * A)]
+    root = mpmath.sqrt(mpmath.mpf(disc.p) / disc.q)
+    if B >= 0:
+        return [2 * C / (-B - root), (-B - root) / (2 * A)]
+    return [(-B + root) / (2 * A), 2 * C / (-B + root)]
+
+
+def allowed_texts(value):
+    """A rounding boundary within the working precision's reach may go either way."""
+    tiny = mpmath.mpf(10) ** -17
+    return {approximate_text(value * (1 + d)) for d in (0, tiny, -tiny)}
+
+
+def check_approximate(text, line):
+    """The line for the coefficients as read (the doubles nearest the texts), exactly decided."""
+    a, b, c = (sympy.Rational(*Fraction(float(t)).as_integer_ratio()) for t in text.split())
+    disc = b * b - 4 * a * c
+    if disc < 0:
+        return [] if line == "no real root" else [f"{text}: {line}, want no real root (discriminant < 0)"]
+    want = list(zip(["x"] if disc == 0 else ["x₁", "x₂"], roots_of(a, b, c)))
+    parts = line.split(";  ")
+    if len(parts) != len(want):
+        return [f"{text}: {line}, want {len(want)} root(s)"]
+    failures = []
+    for part, (name, root) in zip(parts, want):
+        allowed = allowed_texts(root)
+        got = part.split(" ≈ ", 1)
+        if len(got) != 2 or got[0] != name or got[1] not in allowed:
+            failures.append(f"{text}: {part}, want {name} ≈ {' or '.join(sorted(allowed))}")
+    return failures
+
+
 def main():
     inputs, equations = [], []
     for a, b, c in cases():
@@ -84,13 +193,19 @@ def main():
         inputs.append(" ".join(texts))
         equations.append((sympy.Rational(a.numerator, a.denominator), sympy.Rational(b.numerator, b.denominator),
                           sympy.Rational(c.numerator, c.denominator)))
+    for texts in edge_texts():
+        if float(texts[0]) == 0:
+            continue
+        inputs.append(" ".join(texts))
+        equations.append(tuple(sympy.Rational(Fraction(t).numerator, Fraction(t).denominator) for t in texts))
     out = subprocess.run([TOOL], input="\n".join(inputs) + "\n", capture_output=True, text=True, check=True)
     lines = out.stdout.splitlines()
     assert len(lines) == len(inputs), (len(lines), len(inputs))
     failures, checked, fallbacks = [], 0, 0
     for line, (a, b, c), text in zip(lines, equations, inputs):
-        if line == "none":
+        if line.startswith("approx "):
             fallbacks += 1
+            failures += check_approximate(text, line[len("approx "):])
             continue
         checked += 1
         disc = b * b - 4 * a * c
@@ -109,19 +224,25 @@ def main():
                 p, q, t, den = radical
                 if sympy.gcd(sympy.gcd(p, q), den) != 1 or any(e > 1 for e in sympy.factorint(t).values()):
                     failures.append(f"{text}: {part} is not in lowest terms")
-                if approx != two_decimals(sympy.N(value, 60)):
-                    failures.append(f"{text}: {part}, want ≈ {two_decimals(sympy.N(value, 60))}")
-            elif not value.is_integer and approx != two_decimals(value):
-                failures.append(f"{text}: {part}, want ≈ {two_decimals(value)}")
+                allowed = allowed_texts(mpmath.mpf(sympy.N(value, 60, maxn=4000)))
+                if approx not in allowed:
+                    failures.append(f"{text}: {part}, want ≈ {' or '.join(sorted(allowed))}")
+            elif not value.is_integer:
+                # Two decimals exactly where they hold the value, else as an approximate root.
+                size = abs(value)
+                want = ({two_decimals(value)} if sympy.Rational(5, 1000) <= size < 10**15
+                        else allowed_texts(mpmath.mpf(value.p) / value.q))
+                if approx not in want:
+                    failures.append(f"{text}: {part}, want ≈ {' or '.join(sorted(want))}")
         if disc == 0 and len(got) != 1:
             failures.append(f"{text}: a double root written as two")
         got = sorted(got, key=lambda r: sympy.N(r, 50))
         if len(got) != len(real) or any(sympy.simplify(g - w) != 0 for g, w in zip(got, real)):
             failures.append(f"{text}: {line}, want {real}")
-    print(f"{checked} answer lines checked against sympy, {fallbacks} beyond the exact representation")
+    print(f"{checked} answer lines checked against sympy, {fallbacks} approximate ones beyond the exact representation")
     for f in failures[:20]:
         print("FAIL", f)
-    if failures or checked < 700:
+    if failures or checked < 700 or fallbacks < 250:
         print(f"{len(failures)} failed")
         return 1
     return 0

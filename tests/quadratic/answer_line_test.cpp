@@ -47,7 +47,7 @@ std::string localized(const std::string& text, const NumberFormat& f) {
     for (char c : text) {
         if (c == '.')
             out += f.decimalSeparator;
-        else if (c == '-')
+        else if (c == '-' && !out.ends_with('E'))  // the exponent's sign is the general form's own
             out += f.negativeSign;
         else
             out += c;
@@ -83,6 +83,85 @@ TEST(AnswerLine, ValuesBeyondTheExactRepresentationGiveNothing) {
     // 123456789012² - 140 = 2² · 23 · 8602439 · 19258414302433: past the factors sought, a
     // square could hide, so no radical form is claimed.
     EXPECT_FALSE(app::quadratic::rootsAnswer(1, -123456789012.0, 35, NumberFormat::invariant(), kNoRoot).has_value());
+}
+
+// Where the exact values do not fit: the roots of the coefficients as read, both kept however
+// far apart, and the verdict decided on the discriminant's exact sign.
+struct FarCase {
+    const char* tag;
+    double a, b, c;
+    const char* answer;
+};
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.tag; }
+
+const FarCase kFar[] = {
+    {"b squared overflows", 1, 1e155, -4, "x₁ ≈ 4E-155;  x₂ ≈ -1E+155"},
+    {"the near root cancels", 1, 1e20, -4, "x₁ ≈ 4E-20;  x₂ ≈ -1E+20"},
+    {"a negative b takes the other root directly", 1, -1e20, -4, "x₁ ≈ 1E+20;  x₂ ≈ -4E-20"},
+    {"a tiny a", 1e-38, 2, 4294967297, "x₁ ≈ -2147483648.5;  x₂ ≈ -2E+38"},
+    {"a root beyond the double range", 1e-300, 1e300, 1, "x₁ ≈ -1E-300;  x₂ ≈ -1E+600"},
+    {"subnormal a and c", 5e-324, 1, -5e-324, "x₁ ≈ 4.94E-324;  x₂ ≈ -2.02E+323"},
+    {"the largest doubles", 1.7976931348623157e308, 1.7976931348623157e308, -1.7976931348623157e308,
+     "x₁ ≈ 0.62;  x₂ ≈ -1.62"},
+    {"b is 0", 2.2250738585072014e-308, 0, -1e308, "x₁ ≈ 6.7E+307;  x₂ ≈ -6.7E+307"},
+    {"c is 0: one root is 0 indeed", 1e-300, 1e300, 0, "x₁ ≈ 0;  x₂ ≈ -1E+600"},
+    {"no real root however large the terms", 1e-300, 1, 1e300, "no real root"},
+    // (2^300 x + 2^-400)²: b² = 4ac exactly, though each term is beyond double precision.
+    {"a double root", 0x1p600, 0x1p-99, 0x1p-800, "x ≈ -1.9E-211"},
+    // b² − 4ac is +2^818 or −2^870 beside terms of 2^922: only an exact sign gets the verdict right.
+    {"b squared above 4ac in the last bit", 1, 0x1.0000000000001p461, 0x1.0000000000002p920,
+     "x₁ ≈ -2.98E+138;  x₂ ≈ -2.98E+138"},
+    {"b squared below 4ac in the last bit", 1, 0x1.0000000000001p461, 0x1.0000000000003p920, "no real root"},
+};
+
+class FarRoots : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarRoots, BothRootsOfTheCoefficientsAsRead) {
+    const auto& c = GetParam();
+    EXPECT_FALSE(app::quadratic::rootsAnswer(c.a, c.b, c.c, NumberFormat::invariant(), kNoRoot).has_value());
+    for (const NumberFormat& f : {NumberFormat::invariant(), decimalComma()}) {
+        const auto got = app::quadratic::approximateRootsAnswer(c.a, c.b, c.c, f, kNoRoot);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, localized(c.answer, f)) << "decimal separator " << f.decimalSeparator;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FarRoots, ::testing::ValuesIn(kFar),
+                         [](const auto& info) { return caseName(info.param.tag); });
+
+TEST(AnswerLine, ApproximateTextsNeverWriteANonZeroValueAsZero) {
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {0.55L, "0.55"},
+        {-1.225L, "-1.23"},
+        {0.005L, "0.01"},
+        {0.0049L, "0.005"},
+        {-0.00042L, "-0.0004"},
+        {0.00096L, "0.001"},
+        {0.0001L, "0.0001"},
+        {0.000096L, "9.6E-05"},
+        {4e-155L, "4E-155"},
+        {-2.149e38L, "-2.15E+38"},
+        {9.996e20L, "1E+21"},
+        {999999999999999.0L, "999999999999999"},
+        {1e15L, "1E+15"},
+        {1e600L, "1E+600"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::quadratic::approximateText(c.value, NumberFormat::invariant()), c.text)
+            << static_cast<double>(c.value);
+        EXPECT_EQ(app::quadratic::approximateText(c.value, decimalComma()), localized(c.text, decimalComma()));
+    }
+}
+
+TEST(AnswerLine, ATinyRationalRootIsNotWrittenAsZero) {
+    // 10^5 x² − x = 0 has the root 1/100000, which two decimals would write 0.
+    const auto got = app::quadratic::rootsAnswer(100000, -1, 0, NumberFormat::invariant(), kNoRoot);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, "x₁ = 1/100000 ≈ 1E-05;  x₂ = 0");
 }
 
 // Through the screen: the answer is the working's last line, cleared by the next press.
