@@ -12,6 +12,8 @@
 #include "platform/qt/session.h"
 #include "platform/qt/startup.h"
 #include "script_driver.h"
+#include "script_reader.h"
+#include "standard_streams.h"
 
 namespace {
 // Fonts built into the executable (a phone build); a desktop takes them from its packages.
@@ -22,25 +24,30 @@ void registerBundledFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const app_main::ClosedStreams closed = app_main::holdClosedStandardStreams();
     const auto parsed = app_main::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.error) {
         std::fprintf(stderr, "pasoapaso: %s\n%s", parsed.error->c_str(), app_main::usage().c_str());
         return 2;
     }
     const auto& options = parsed.options;
-    if (options.help) {
-        std::fputs(app_main::usage().c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("pasoapaso %s\n", PASOAPASO_VERSION);
-        return 0;
-    }
+    // Output that cannot be written is an error, not a quiet success.
+    if (options.help) return app_main::writeOut(stdout, app_main::usage(), "pasoapaso: ") ? 0 : 2;
+    if (options.version)
+        return app_main::writeOut(stdout, std::string("pasoapaso ") + PASOAPASO_VERSION + "\n", "pasoapaso: ") ? 0 : 2;
     if (!options.locale.empty() && !platform::qt::Device::NumberFormats::knowsLocale(options.locale)) {
-        std::fprintf(stderr, "pasoapaso: unknown locale %s (for example es_ES, en_US)\n", options.locale.c_str());
+        std::fprintf(stderr, "pasoapaso: unknown locale %s (for example es_ES, en_US)\n",
+                     app_main::visible(options.locale).c_str());
         return 2;
     }
-    if (options.script) return app_main::runScript(argc, argv, *options.script, options.locale, options.language);
+    const app_main::RuntimeFolder runtime;
+    if (options.script) {
+        if (*options.script == "-" && closed.input) {
+            std::fputs("error: cannot read script -: standard input is closed\n", stderr);
+            return 2;
+        }
+        return app_main::runScript(argc, argv, *options.script, options.locale, options.language);
+    }
 
     if (app_main::needsDisplayServer() && !app_main::hasDisplay()) {
         std::fputs(

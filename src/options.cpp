@@ -2,14 +2,17 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "options.h"
 
-#include <algorithm>
 #include <cstdlib>
+
+#include "script_reader.h"
 
 namespace app_main {
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     auto& o = result.options;
+    // Whether the option was given at all, empty or not: an empty value is refused.
+    bool localeGiven = false, languageGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* option) -> std::optional<std::string> {
@@ -22,27 +25,32 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--version") {
             o.version = true;
         } else if (a == "--locale") {
+            localeGiven = true;
             if (auto v = value("--locale")) o.locale = *v;
         } else if (a.rfind("--locale=", 0) == 0) {
+            localeGiven = true;
             o.locale = a.substr(9);
         } else if (a == "--language") {
+            languageGiven = true;
             if (auto v = value("--language")) o.language = *v;
         } else if (a.rfind("--language=", 0) == 0) {
+            languageGiven = true;
             o.language = a.substr(11);
         } else if (a == "--script") {
             if (auto v = value("--script")) o.script = *v;
         } else if (a.rfind("--script=", 0) == 0) {
             o.script = a.substr(9);
         } else {
-            result.error = "unknown option " + a;
+            // Echoed escaped: a terminal never receives the option's control bytes.
+            result.error = "unknown option " + visible(a);
         }
         if (result.error) return result;
     }
-    if (o.locale.empty() && std::find(args.begin(), args.end(), "--locale") != args.end())
+    if (o.locale.empty() && localeGiven)
         result.error = "--locale needs a locale name, for example es_ES";
     else if (!o.language.empty() && o.language != "es" && o.language != "en")
-        result.error = "--language is es or en, not " + o.language;
-    else if (o.language.empty() && std::find(args.begin(), args.end(), "--language") != args.end())
+        result.error = "--language is es or en, not " + visible(o.language);
+    else if (o.language.empty() && languageGiven)
         result.error = "--language needs es or en";
     return result;
 }

@@ -3,10 +3,12 @@
 #include "script_driver.h"
 
 #include "script_parser.h"
+#include "standard_streams.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,6 +43,27 @@ QQuickItem* lookup(QQuickItem* root, const QString& name) {
     return platform::qt::findNamed(root, name, false);
 }
 
+// Empty when the bytes are in the file, else why not ("No space left on device").
+std::string writeFile(const std::string& path, const QByteArray& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    const char* at = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    std::string why;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "nothing was written";
+            break;
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    return why;
+}
+
 std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
 std::string pictureText(Session& session, QQuickItem* item) {
@@ -64,9 +87,8 @@ ScriptDriver::ScriptDriver(Session& session, std::FILE* out, std::FILE* err)
     : session_(session), out_(out), err_(err) {}
 
 void ScriptDriver::say(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
-    std::fflush(out_);
+    // One error line for the first failed write; the script then stops.
+    if (!outputFailed_) outputFailed_ = !writeOut(out_, line + "\n", "error: ");
 }
 
 void ScriptDriver::complain(int line, const std::string& why) {
@@ -103,6 +125,7 @@ int ScriptDriver::run(ScriptLineReader& script) {
             return 2;
         }
         const std::string why = execute(line.text);
+        if (outputFailed_) return 2;
         if (!why.empty()) {
             complain(line.number, why);
             return 2;
@@ -110,7 +133,7 @@ int ScriptDriver::run(ScriptLineReader& script) {
         if (session_.hasFinished()) {
             if (session_.exitCode() != 0) return session_.exitCode();
             say("quit");
-            return 0;
+            return outputFailed_ ? 2 : 0;
         }
     }
 }
@@ -271,7 +294,15 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
         case Kind::Shot: {
             settle();
             const QImage image = session_.window().grabWindow();
-            if (image.isNull() || !image.save(QString::fromStdString(name), "PNG")) return "cannot write " + shownName;
+            if (image.isNull()) return "cannot write " + shownName + ": the window could not be drawn";
+            // Encoded in memory first: the file's own errors are then ours to name, and the
+            // encoder never writes a line of its own about them.
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "PNG")) return "cannot write " + shownName + ": the picture could not be encoded";
+            if (const std::string why = writeFile(name, png); !why.empty())
+                return "cannot write " + shownName + ": " + why;
             return {};
         }
     }

@@ -19,8 +19,9 @@ namespace app_main {
 class ScriptDriver {
 public:
     ScriptDriver(platform::qt::Session& session, std::FILE* out, std::FILE* err);
-    // Returns the exit status: 0 when the script ran (or the app quit), 2 for a bad line,
-    // 1 when the app failed (a screen did not load). Each line runs as soon as it is read.
+    // Returns the exit status: 0 when the script ran (or the app quit), 2 for a bad line or
+    // output that could not be written, 1 when the app failed (a screen did not load). Each line runs as soon as it is
+    // read.
     int run(ScriptLineReader& script);
     int run(std::string_view script);
 
@@ -35,6 +36,7 @@ private:
     platform::qt::Session& session_;
     std::FILE* out_;
     std::FILE* err_;
+    bool outputFailed_ = false;
 };
 
 // `pasoapaso --script FILE`: offscreen, virtual time, then the script. FILE "-" is stdin.

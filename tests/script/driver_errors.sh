@@ -89,6 +89,41 @@ expect no-list 2 "" "error: line 1: no active choice list Grados on screen Inici
 expect no-switch 2 "" "error: line 1: no active switch ToggleA on screen Inicio" \
     -- "${run[@]}" "$(printf 'switch ToggleA on\n' | script no-switch)"
 
+# Output that cannot be written is one error line and status 2, never a quiet success.
+expect help-to-full 2 "" "pasoapaso: cannot write to standard output: No space left on device" \
+    -- bash -c '"$1" --help >/dev/full' _ "$app"
+expect version-to-closed 2 "" "pasoapaso: cannot write to standard output: it is closed" \
+    -- bash -c '"$1" --version >&-' _ "$app"
+expect script-to-full 2 "" "error: cannot write to standard output: No space left on device" \
+    -- bash -c 'printf "print buttonArea\nprint buttonArea\n" | "$1" --script - >/dev/full' _ "$app"
+expect script-to-closed 2 "" "error: cannot write to standard output: it is closed" \
+    -- bash -c 'printf "print buttonArea\n" | "$1" --script - >&-' _ "$app"
+expect quit-to-full 2 "" "error: cannot write to standard output: No space left on device" \
+    -- bash -c 'printf "back\n" | "$1" --script - >/dev/full' _ "$app"
+# A closed standard input is no script, and says so.
+expect closed-input 2 "" "error: cannot read script -: standard input is closed" -- bash -c '"$1" --script - <&-' _ "$app"
+# A picture that cannot be written says why, in one line of its own.
+expect shot-to-full 2 "" "error: line 1: cannot write /dev/full: No space left on device" \
+    -- "${run[@]}" "$(printf 'shot /dev/full\n' | script shot-full)"
+expect shot-nowhere 2 "" "error: line 1: cannot write $work/none/a.png: No such file or directory" \
+    -- "${run[@]}" "$(printf 'shot %s\n' "$work/none/a.png" | script shot-nowhere)"
+
+# Options: an empty value is refused, and what is echoed is escaped.
+usage="$("$app" --help)"
+expect empty-locale 2 "" "pasoapaso: --locale needs a locale name, for example es_ES"$'\n'"$usage" -- "$app" --locale=
+expect empty-language 2 "" "pasoapaso: --language needs es or en"$'\n'"$usage" -- "$app" --language=
+expect escaped-option 2 "" 'pasoapaso: unknown option --x\u{001B}[2J'$'\n'"$usage" -- "$app" $'--x\e[2J'
+expect escaped-language 2 "" 'pasoapaso: --language is es or en, not e\u{0007}s'$'\n'"$usage" -- "$app" $'--language=e\as'
+expect escaped-locale 2 "" 'pasoapaso: unknown locale \u{001B}]0;x\u{0007} (for example es_ES, en_US)' \
+    -- "$app" --script - --locale $'\e]0;x\a'
+
+# Without XDG_RUNTIME_DIR: no warning of Qt's, and nothing left in the temporary directory.
+mkdir "$work/tmp"
+expect no-runtime-folder 0 "buttonArea: <shown>" "" \
+    -- env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "${run[@]}" "$(printf 'print buttonArea\n' | script no-runtime)"
+left="$(ls -A "$work/tmp")"
+[ -z "$left" ] || fail "no-runtime-folder: left in the temporary directory: $left"
+
 # A script from a pipe runs while the pipe is still open.
 mkfifo "$work/fifo"
 "$app" --script - <"$work/fifo" >"$work/fifo.out" 2>"$work/fifo.err" &
