@@ -12,6 +12,7 @@
 
 #include "platform/elements.h"
 #include "platform/number_format.h"
+#include "platform/rational.h"
 #include "platform/ref.h"
 #include "platform/services.h"
 #include "platform/step_routine.h"
@@ -129,10 +130,10 @@ protected:
     // `text` (a tr() result) with its %1, %2, … filled by `values`. A placeholder the text
     // lacks leaves it as it is and is said on the error channel; the handler goes on.
     std::string fillTemplate(std::string_view text, std::initializer_list<std::string_view> values) const;
-    // Deferred until the running handler or step returns. `handOver`: numbers for the next
-    // screen, which its components read in created() and start() through handedOver().
-    void loadScreen(const std::string& name, std::vector<double> handOver = {}) const;
-    const std::vector<double>& handedOver() const;
+    // Deferred until the running handler or step returns. `handOver`: exact numbers for the
+    // next screen, which its components read in created() and start() through handedOver().
+    void loadScreen(const std::string& name, std::vector<Rational> handOver = {}) const;
+    const std::vector<Rational>& handedOver() const;
     void quitApp() const;
 
     // Runs the routine's first step now; the scheduler resumes the rest.

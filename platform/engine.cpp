@@ -61,10 +61,10 @@ Display& Component::display() const { return engine().services().display; }
 BackKey& Component::backKey() const { return engine().services().backKey; }
 AdService& Component::adService() const { return engine().services().ads; }
 ReviewService& Component::reviewService() const { return engine().services().review; }
-void Component::loadScreen(const std::string& name, std::vector<double> handOver) const {
+void Component::loadScreen(const std::string& name, std::vector<Rational> handOver) const {
     engine().loadScreen(name, std::move(handOver));
 }
-const std::vector<double>& Component::handedOver() const { return engine().handedOver(); }
+const std::vector<Rational>& Component::handedOver() const { return engine().handedOver(); }
 void Component::quitApp() const { engine().quit(); }
 
 void Component::startRoutine(StepRoutine routine, int group) {
@@ -120,7 +120,7 @@ Engine::Engine(PlatformServices services, const ComponentRegistry& registry)
 
 Engine::~Engine() { destroyScreen(); }
 
-void Engine::loadScreen(const std::string& name, std::vector<double> handOver) {
+void Engine::loadScreen(const std::string& name, std::vector<Rational> handOver) {
     if (quit_) return;
     if (dispatchDepth_ > 0) {
         pendingLoad_ = name;
@@ -170,7 +170,7 @@ void Engine::destroyScreen() {
     unbound_.clear();
 }
 
-void Engine::performLoad(const std::string& name, std::vector<double> handOver) {
+void Engine::performLoad(const std::string& name, std::vector<Rational> handOver) {
     destroyScreen();
     handedOver_ = std::move(handOver);
     ++screenGeneration_;

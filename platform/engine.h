@@ -16,6 +16,7 @@
 #include "platform/elements.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/rational.h"
 #include "platform/services.h"
 #include "platform/text_catalogue.h"
 
@@ -70,8 +71,8 @@ public:
     // it returns, so a component is never destroyed under its own feet. `handOver` is the one
     // state that passes between screens: the new screen's components read it while they are
     // created and started (handedOver()), and then it is gone.
-    void loadScreen(const std::string& name, std::vector<double> handOver = {});
-    const std::vector<double>& handedOver() const { return handedOver_; }
+    void loadScreen(const std::string& name, std::vector<Rational> handOver = {});
+    const std::vector<Rational>& handedOver() const { return handedOver_; }
     void quit();
     bool hasQuit() const { return quit_; }
 
@@ -129,7 +130,7 @@ private:
     void endRoutines(Component& owner, int group);
     void runStep(StepRoutine& routine);
     void applyPendingLoad();
-    void performLoad(const std::string& name, std::vector<double> handOver);
+    void performLoad(const std::string& name, std::vector<Rational> handOver);
     void destroyScreen();
     void report(const std::string& where, const NullReferenceError& error);
 
@@ -141,8 +142,8 @@ private:
     // Never cleared: a destroyed component's entry expires, and counts as absent.
     std::map<std::string, std::weak_ptr<Component>, std::less<>> singleInstances_;
     std::optional<std::string> pendingLoad_;
-    std::vector<double> pendingHandOver_;
-    std::vector<double> handedOver_;
+    std::vector<Rational> pendingHandOver_;
+    std::vector<Rational> handedOver_;
     int dispatchDepth_ = 0;
     // Routines whose step is running: a step may start another routine's first step.
     std::vector<StepRoutine*> running_;

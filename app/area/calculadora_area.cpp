@@ -52,7 +52,7 @@ void CalculadoraArea::readInputs(std::initializer_list<Input> inputs) {
     for (const Input& input : inputs) slotField(input.slot) = find(input.fieldName)->entryField();
     for (const Input& input : inputs) slotText(input.slot) = slotField(input.slot)->text();
     for (const Input& input : inputs)
-        this->*(input.value) = shell::parseInvariant(std::string_view(slotText(input.slot)));
+        this->*(input.value) = shell::readInvariant(std::string_view(slotText(input.slot))).value;
 }
 
 platform::Ref<platform::Label> CalculadoraArea::findLabel(const std::string& name) const { return find(name)->label(); }

@@ -68,15 +68,13 @@ void CalculadoraSarrus::ActualizarNumeros() {
 }
 
 void CalculadoraSarrus::ConvertirDouble() {
-    a = shell::parseInvariant(aNumber);
-    b = shell::parseInvariant(bNumber);
-    c = shell::parseInvariant(cNumber);
-    d = shell::parseInvariant(dNumber);
-    e = shell::parseInvariant(eNumber);
-    f = shell::parseInvariant(fNumber);
-    g = shell::parseInvariant(gNumber);
-    h = shell::parseInvariant(hNumber);
-    i = shell::parseInvariant(iNumber);
+    const std::string* texts[] = {&aNumber, &bNumber, &cNumber, &dNumber, &eNumber,
+                                  &fNumber, &gNumber, &hNumber, &iNumber};
+    double* values[] = {&a, &b, &c, &d, &e, &f, &g, &h, &i};
+    for (std::size_t index = 0; index < typed_.size(); ++index) {
+        typed_[index] = shell::readInvariant(*texts[index]);
+        *values[index] = typed_[index].value;
+    }
 }
 
 void CalculadoraSarrus::Actualizar() {

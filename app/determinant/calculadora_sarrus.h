@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/shell/calculator.h"
+#include "app/shell/number_text.h"
 
 namespace app::determinant {
 
@@ -52,6 +54,9 @@ private:
     platform::Ref<platform::EntryField> iText;
     double i = 0;
     std::string iNumber;
+
+    // a to i as read: their doubles beside the digits' exact values.
+    std::array<shell::TypedNumber, 9> typed_;
 
     platform::Ref<platform::Label> a2Number;
     platform::Ref<platform::Label> b2Number;

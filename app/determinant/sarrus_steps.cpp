@@ -40,10 +40,10 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
     const double ceg = (c * e) * g;
     const double fha2 = (f * h) * a;
     const double ib2d2 = (i * b) * d;
-    // The same values exactly, from the decimals typed: what the shown values are rounded from.
-    const Exact xa = shell::fromTyped(a), xb = shell::fromTyped(b), xc = shell::fromTyped(c);
-    const Exact xd = shell::fromTyped(d), xe = shell::fromTyped(e), xf = shell::fromTyped(f);
-    const Exact xg = shell::fromTyped(g), xh = shell::fromTyped(h), xi = shell::fromTyped(i);
+    // The same values exactly, from the digits typed: what the shown values are rounded from.
+    const Exact xa = typed_[0].exact, xb = typed_[1].exact, xc = typed_[2].exact;
+    const Exact xd = typed_[3].exact, xe = typed_[4].exact, xf = typed_[5].exact;
+    const Exact xg = typed_[6].exact, xh = typed_[7].exact, xi = typed_[8].exact;
     const Exact exactAei = product(xa, xe, xi), exactDhc2 = product(xd, xh, xc), exactGb2f2 = product(xg, xb, xf);
     const Exact exactCeg = product(xc, xe, xg), exactFha2 = product(xf, xh, xa), exactIb2d2 = product(xi, xb, xd);
     const Exact exactTotalA = shell::sumOf(shell::sumOf(exactAei, exactDhc2), exactGb2f2);

@@ -6,11 +6,12 @@
 
 namespace app::fractions {
 
-std::optional<Result> exactResult(double a, double b, double c, double d, Operation operation,
+std::optional<Result> exactResult(const shell::TypedNumber& a, const shell::TypedNumber& b, const shell::TypedNumber& c,
+                                  const shell::TypedNumber& d, Operation operation,
                                   const platform::NumberFormat& format) {
-    if (b == 0 || d == 0) return Result{Result::Kind::ZeroDenominator, {}};
-    if (operation == Operation::Divide && c == 0) return Result{Result::Kind::DivisionByZero, {}};
-    auto ea = shell::fromTyped(a), eb = shell::fromTyped(b), ec = shell::fromTyped(c), ed = shell::fromTyped(d);
+    if (b.value == 0 || d.value == 0) return Result{Result::Kind::ZeroDenominator, {}};
+    if (operation == Operation::Divide && c.value == 0) return Result{Result::Kind::DivisionByZero, {}};
+    const auto &ea = a.exact, &eb = b.exact, &ec = c.exact, &ed = d.exact;
     if (!ea || !eb || !ec || !ed) return std::nullopt;
     auto first = shell::divide(*ea, *eb);
     auto second = shell::divide(*ec, *ed);

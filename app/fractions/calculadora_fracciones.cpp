@@ -97,10 +97,14 @@ void CalculadoraFracciones::ActualizarNumeros() {
 }
 
 void CalculadoraFracciones::ConvertirAint() {
-    a = shell::parseInvariant(aNumber);
-    b = shell::parseInvariant(bNumber);
-    c = shell::parseInvariant(cNumber);
-    d = shell::parseInvariant(dNumber);
+    aTyped = shell::readInvariant(aNumber);
+    bTyped = shell::readInvariant(bNumber);
+    cTyped = shell::readInvariant(cNumber);
+    dTyped = shell::readInvariant(dNumber);
+    a = aTyped.value;
+    b = bTyped.value;
+    c = cTyped.value;
+    d = dTyped.value;
 }
 
 void CalculadoraFracciones::reduce(double numerator, double denominator,

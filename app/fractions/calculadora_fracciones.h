@@ -63,8 +63,10 @@ private:
     std::int32_t TipoOperacion = 0;
     std::string aNumber, bNumber, cNumber, dNumber;
     double a = 0, b = 0, c = 0, d = 0;
+    // a to d as read: their doubles beside the digits' exact values.
+    shell::TypedNumber aTyped, bTyped, cTyped, dTyped;
     double e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0;
-    // The same values exactly, from the decimals typed: what the shown values are rounded from.
+    // The same values exactly, from the digits typed: what the shown values are rounded from.
     std::optional<shell::Rational> exactE, exactF, exactG, exactH, exactI, exactJ, exactK, exactL;
 };
 

@@ -19,8 +19,6 @@ constexpr float kLastStep = 0.3f;
 // The "x" of the combined denominator leans when the two denominators are multiplied out.
 constexpr float kCrossedDenominatorAngle = -9.584f;
 
-std::optional<shell::Rational> typed(double value) { return shell::fromTyped(value); }
-
 }  // namespace
 
 void CalculadoraFracciones::combineDenominators(bool sameDenominator) {
@@ -54,20 +52,20 @@ platform::StepRoutine CalculadoraFracciones::Product(bool invertSecond) {
     ConvertirAint();
     co_await platform::wait(kStep);
     e = a;
-    exactE = typed(a);
+    exactE = aTyped.exact;
     show(eNumber, e, exactE);
     co_await platform::wait(kStep);
     f = b;
-    exactF = typed(b);
+    exactF = bTyped.exact;
     show(fNumber, f, exactF);
     co_await platform::wait(kStep);
     // A division multiplies by the second fraction turned upside down.
     g = invertSecond ? d : c;
-    exactG = typed(g);
+    exactG = (invertSecond ? dTyped : cTyped).exact;
     show(gNumber, g, exactG);
     co_await platform::wait(kStep);
     h = invertSecond ? c : d;
-    exactH = typed(h);
+    exactH = (invertSecond ? cTyped : dTyped).exact;
     show(hNumber, h, exactH);
     co_await platform::wait(kStep);
     i = e * g;
@@ -97,19 +95,19 @@ platform::StepRoutine CalculadoraFracciones::Addition() {
     // Exact comparison, once: the path stays even if another press converts new values.
     const bool sameDenominator = b == d;
     e = sameDenominator ? a : a * d;
-    exactE = sameDenominator ? typed(a) : shell::productOf(typed(a), typed(d));
+    exactE = sameDenominator ? aTyped.exact : shell::productOf(aTyped.exact, dTyped.exact);
     show(eNumber, e, exactE);
     co_await platform::wait(kStep);
     g = sameDenominator ? c : b * c;
-    exactG = sameDenominator ? typed(c) : shell::productOf(typed(b), typed(c));
+    exactG = sameDenominator ? cTyped.exact : shell::productOf(bTyped.exact, cTyped.exact);
     show(gNumber, g, exactG);
     co_await platform::wait(kStep);
     f = b;
-    exactF = typed(b);
+    exactF = bTyped.exact;
     show(fNumber, f, exactF);
     co_await platform::wait(kStep);
     h = d;
-    exactH = typed(d);
+    exactH = dTyped.exact;
     show(hNumber, h, exactH);
     co_await platform::wait(kStep);
     i = e + g;
@@ -138,26 +136,26 @@ platform::StepRoutine CalculadoraFracciones::Substraction() {
     const bool sameDenominator = b == d;
     if (!sameDenominator) {
         e = a * d;
-        exactE = shell::productOf(typed(a), typed(d));
+        exactE = shell::productOf(aTyped.exact, dTyped.exact);
         show(eNumber, e, exactE);
     }
     co_await platform::wait(kStep);
     if (sameDenominator) {
         e = a;
-        exactE = typed(a);
+        exactE = aTyped.exact;
         show(eNumber, e, exactE);
         co_await platform::wait(kStep);
     }
     g = sameDenominator ? c : b * c;
-    exactG = sameDenominator ? typed(c) : shell::productOf(typed(b), typed(c));
+    exactG = sameDenominator ? cTyped.exact : shell::productOf(bTyped.exact, cTyped.exact);
     show(gNumber, g, exactG);
     co_await platform::wait(kStep);
     f = b;
-    exactF = typed(b);
+    exactF = bTyped.exact;
     show(fNumber, f, exactF);
     co_await platform::wait(kStep);
     h = d;
-    exactH = typed(d);
+    exactH = dTyped.exact;
     show(hNumber, h, exactH);
     co_await platform::wait(kStep);
     i = e - g;
@@ -176,7 +174,7 @@ platform::StepRoutine CalculadoraFracciones::Substraction() {
 }
 
 void CalculadoraFracciones::writeAnswer(Operation operation) {
-    const auto result = exactResult(a, b, c, d, operation, currentFormat());
+    const auto result = exactResult(aTyped, bTyped, cTyped, dTyped, operation, currentFormat());
     if (!result) {
         developerLog().write("fractions: the exact values do not fit in 128 bits; no answer line");
         return;

@@ -159,9 +159,10 @@ std::optional<std::string> approximateRootsAnswer(double a, double b, double c, 
            approximateText(second, format);
 }
 
-std::optional<std::string> rootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
+std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell::TypedNumber& b,
+                                       const shell::TypedNumber& c, const platform::NumberFormat& format,
                                        const std::string& noRealRoot) {
-    auto ea = shell::fromTyped(a), eb = shell::fromTyped(b), ec = shell::fromTyped(c);
+    const auto &ea = a.exact, &eb = b.exact, &ec = c.exact;
     if (!ea || !eb || !ec || ea->num == 0) return std::nullopt;
     // Whole coefficients with the same roots: multiplied by the common denominator.
     const Whole g1 = shell::greatestCommonDivisor(ea->den, eb->den);
@@ -190,8 +191,11 @@ std::optional<std::string> rootsAnswer(double a, double b, double c, const platf
     }
     const Whole r = shell::integerSquareRoot(D);
     if (r * r == D) {
-        auto first = shell::makeRational(minusB + r, twoA->num);
-        auto second = shell::makeRational(minusB - r, twoA->num);
+        Whole sum = 0, difference = 0;
+        if (__builtin_add_overflow(minusB, r, &sum) || __builtin_sub_overflow(minusB, r, &difference))
+            return std::nullopt;
+        auto first = shell::makeRational(sum, twoA->num);
+        auto second = shell::makeRational(difference, twoA->num);
         if (!first || !second) return std::nullopt;
         return "x\xE2\x82\x81 = " + rationalRoot(*first, format) +
                ";  x\xE2\x82\x82 = " + rationalRoot(*second, format);

@@ -62,10 +62,9 @@ void CalculadoraSegundoGrado::start() {
     const auto& given = handedOver();
     if (given.size() != 3) return;
     // The fields are read in the invariant format; each field shows the device's decimal mark.
-    const auto& invariant = platform::NumberFormat::invariant();
-    aText->setText(shell::formatPlain(given[0], invariant));
-    bText->setText(shell::formatPlain(given[1], invariant));
-    cText->setText(shell::formatPlain(given[2], invariant));
+    aText->setText(shell::typedText(given[0]));
+    bText->setText(shell::typedText(given[1]));
+    cText->setText(shell::typedText(given[2]));
     Actualizar();
 }
 
@@ -80,9 +79,12 @@ void CalculadoraSegundoGrado::Actualizar() {
 }
 
 void CalculadoraSegundoGrado::ConvertirAdouble() {
-    a = shell::parseInvariant(aNumber);
-    b = shell::parseInvariant(bNumber);
-    c = shell::parseInvariant(cNumber);
+    aTyped = shell::readInvariant(aNumber);
+    bTyped = shell::readInvariant(bNumber);
+    cTyped = shell::readInvariant(cNumber);
+    a = aTyped.value;
+    b = bTyped.value;
+    c = cTyped.value;
 }
 
 void CalculadoraSegundoGrado::AplicarEcuacion() {

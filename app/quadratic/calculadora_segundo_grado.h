@@ -7,6 +7,7 @@
 
 #include "app/shell/calculator.h"
 #include "app/shell/exact.h"
+#include "app/shell/number_text.h"
 
 namespace app::quadratic {
 
@@ -74,6 +75,8 @@ private:
     int Reseñador = 0;
 
     std::optional<std::string> aNumber, bNumber, cNumber;
+    // The coefficients as read: a, b and c are their doubles.
+    shell::TypedNumber aTyped, bTyped, cTyped;
     double a = 0, b = 0, c = 0;
     double d = 0;  // -b
     double e = 0;  // b²

@@ -67,19 +67,12 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
     co_await wait(0.1f);
 
     e = b * b;
-    {
-        const auto eb = shell::fromTyped(b);
-        eExact = shell::productOf(eb, eb);
-    }
+    eExact = shell::productOf(bTyped.exact, bTyped.exact);
     eNumber->setText(twoDecimals(e, eExact));
     co_await wait(0.1f);
 
     f = (a * -4) * c;
-    {
-        const auto ea = shell::fromTyped(a), ec = shell::fromTyped(c);
-        const auto ac = ea && ec ? shell::multiply(*ea, *ec) : std::nullopt;
-        fExact = ac ? shell::multiply(*ac, {-4, 1}) : std::nullopt;
-    }
+    fExact = shell::productOf(shell::productOf(aTyped.exact, cTyped.exact), shell::Rational{-4, 1});
     // A negative f writes its own sign.
     SimboloPosNe->setText(f >= 0 ? "+" : "");
     fNumber->setText(twoDecimals(f, fExact));
@@ -255,7 +248,7 @@ platform::StepRoutine CalculadoraSegundoGrado::EcuacionSegundoGrado() {
 
 void CalculadoraSegundoGrado::writeAnswer() {
     const std::string noRealRoot = tr("No real solution: no real number squared gives a negative number.");
-    if (const auto line = rootsAnswer(a, b, c, currentFormat(), noRealRoot)) {
+    if (const auto line = rootsAnswer(aTyped, bTyped, cTyped, currentFormat(), noRealRoot)) {
         answerLine->setText(*line);
         return;
     }

@@ -167,13 +167,13 @@ void CalculadoraRuffini::ConvertirAdouble() {
     // A trial root may also be typed as a fraction p/q.
     xRoot_ = readTrialRoot(xNumberString, format);
     x = xRoot_.value;
-    a = shell::parseLocal(aNumberString, format);
-    b = shell::parseLocal(bNumberString, format);
-    c = shell::parseLocal(cNumberString, format);
-    d = shell::parseLocal(dNumberString, format);
-    e = shell::parseLocal(eNumberString, format);
-    f = shell::parseLocal(fNumberString, format);
-    g = shell::parseLocal(gNumberString, format);
+    const std::string* texts[] = {&aNumberString, &bNumberString, &cNumberString, &dNumberString,
+                                  &eNumberString, &fNumberString, &gNumberString};
+    double* values[] = {&a, &b, &c, &d, &e, &f, &g};
+    for (std::size_t index = 0; index < typed_.size(); ++index) {
+        typed_[index] = shell::readLocal(*texts[index], format);
+        *values[index] = typed_[index].value;
+    }
 }
 
 void CalculadoraRuffini::HideCanvas() {

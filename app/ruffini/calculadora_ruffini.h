@@ -146,11 +146,13 @@ private:
         bool typedAsFraction;
     };
     TrialRoot xRoot_, x1Root_, x2Root_, x3Root_;
+    // The coefficients as read, a to g: their doubles beside the digits' exact values.
+    std::array<shell::TypedNumber, 7> typed_;
     // What each division divides, exactly: the polynomial typed, then the quotient each root
     // left; nothing once the exact values stopped fitting.
     std::array<std::optional<std::vector<shell::Rational>>, 5> dividends_;
     std::vector<FoundRoot> roots_;
-    std::vector<double> handOver_;
+    std::vector<shell::Rational> handOver_;
 };
 
 }  // namespace app::ruffini

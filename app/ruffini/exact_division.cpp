@@ -48,14 +48,6 @@ bool wholeDigits(std::string_view text, const platform::NumberFormat& format, bo
     return true;
 }
 
-std::optional<Whole> wholeOf(const std::string& digits) {
-    Whole out = 0;
-    for (const char c : digits) {
-        if (__builtin_mul_overflow(out, 10, &out) || __builtin_add_overflow(out, c - '0', &out)) return std::nullopt;
-    }
-    return out;
-}
-
 const char* superscript(std::size_t power) {
     static constexpr const char* kDigits[] = {"",
                                               "",
@@ -87,21 +79,31 @@ TrialRoot readTrialRoot(std::string_view text, const platform::NumberFormat& for
         std::string p, q;
         if (wholeDigits(text.substr(0, slash), format, numeratorNegative, p) &&
             wholeDigits(text.substr(slash + 1), format, denominatorNegative, q)) {
-            const double denominator = shell::parseInvariant(q);
-            if (denominator != 0) {
+            const auto numerator = shell::readInvariant(p), denominator = shell::readInvariant(q);
+            if (numerator.outOfRange() || denominator.outOfRange()) {
                 TrialRoot root;
+                root.kind = shell::TypedNumber::Kind::tooLarge;
+                return root;
+            }
+            if (denominator.value != 0) {
+                TrialRoot root;
+                root.kind = shell::TypedNumber::Kind::number;
                 root.typedAsFraction = true;
                 const bool negative = numeratorNegative != denominatorNegative;
-                root.value = (negative ? -1 : 1) * shell::parseInvariant(p) / denominator;
-                const auto num = wholeOf(p), den = wholeOf(q);
-                if (num && den) root.exact = shell::makeRational(negative ? -*num : *num, *den);
+                root.value = (negative ? -1 : 1) * numerator.value / denominator.value;
+                if (numerator.exact && denominator.exact) {
+                    root.exact = shell::divide(*numerator.exact, *denominator.exact);
+                    if (root.exact && negative) root.exact->num = -root.exact->num;
+                }
                 return root;
             }
         }
     }
+    const auto typed = shell::readLocal(text, format);
     TrialRoot root;
-    root.value = shell::parseLocal(text, format);
-    root.exact = shell::fromTyped(root.value);
+    root.kind = typed.kind;
+    root.value = typed.value;
+    root.exact = typed.exact;
     return root;
 }
 
@@ -159,7 +161,7 @@ std::string factorText(const Rational& root, bool asFraction, const platform::Nu
            magnitudeText(magnitude, asFraction, format) + ")";
 }
 
-std::optional<std::vector<double>> quadraticHandOver(const std::vector<Rational>& coefficients) {
+std::optional<std::vector<Rational>> quadraticHandOver(const std::vector<Rational>& coefficients) {
     bool decimals = true;
     Whole common = 1;
     for (const auto& coefficient : coefficients) {
@@ -167,15 +169,12 @@ std::optional<std::vector<double>> quadraticHandOver(const std::vector<Rational>
         const Whole g = shell::greatestCommonDivisor(common, coefficient.den);
         if (__builtin_mul_overflow(common / g, coefficient.den, &common)) return std::nullopt;
     }
-    std::vector<double> out;
+    if (decimals) return coefficients;
+    std::vector<Rational> out;
     for (const auto& coefficient : coefficients) {
-        if (decimals) {
-            out.push_back(shell::toDouble(coefficient));
-            continue;
-        }
         Whole scaled = 0;
         if (__builtin_mul_overflow(coefficient.num, common / coefficient.den, &scaled)) return std::nullopt;
-        out.push_back(static_cast<double>(scaled));
+        out.push_back(Rational{scaled, 1});
     }
     return out;
 }

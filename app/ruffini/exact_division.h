@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/exact.h"
+#include "app/shell/number_text.h"
 #include "platform/number_format.h"
 
 namespace app::ruffini {
@@ -15,6 +16,7 @@ namespace app::ruffini {
 // A trial root as the pupil typed it: a number in the device's format, or a fraction p/q of two
 // whole numbers (q not 0), which the number reading alone would take as 0.
 struct TrialRoot {
+    shell::TypedNumber::Kind kind = shell::TypedNumber::Kind::notANumber;
     double value = 0;
     // Nothing where the typed value does not fit the exact representation.
     std::optional<shell::Rational> exact;
@@ -48,6 +50,6 @@ std::string factorText(const shell::Rational& root, bool asFraction, const platf
 
 // Three coefficients with the roots of a x² + b x + c: as they are when each is a finite decimal,
 // otherwise multiplied by their common denominator. Nothing where that leaves the 128 bits.
-std::optional<std::vector<double>> quadraticHandOver(const std::vector<shell::Rational>& coefficients);
+std::optional<std::vector<shell::Rational>> quadraticHandOver(const std::vector<shell::Rational>& coefficients);
 
 }  // namespace app::ruffini

@@ -16,10 +16,9 @@ constexpr float kStep = 0.1f;
 }  // namespace
 
 std::optional<std::vector<shell::Rational>> CalculadoraRuffini::typedCoefficients(std::int32_t degree) const {
-    const double coefficients[] = {a, b, c, d, e, f, g};
     std::vector<shell::Rational> out;
     for (std::int32_t index = 0; index <= degree; ++index) {
-        const auto coefficient = shell::fromTyped(coefficients[index]);
+        const auto& coefficient = typed_[static_cast<std::size_t>(index)].exact;
         if (!coefficient) return std::nullopt;
         out.push_back(*coefficient);
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <system_error>
+#include <string_view>
 
 #include "app/shell/number_text.h"
 
@@ -18,7 +18,10 @@ namespace {
 __extension__ typedef unsigned __int128 UnsignedWhole;
 constexpr Whole kMax = static_cast<Whole>(~static_cast<UnsignedWhole>(0) >> 1);
 
-Whole absolute(Whole x) { return x < 0 ? -x : x; }
+// In the unsigned type, where the magnitude of the most negative value still fits.
+UnsignedWhole magnitudeOf(Whole x) {
+    return x < 0 ? ~static_cast<UnsignedWhole>(x) + 1 : static_cast<UnsignedWhole>(x);
+}
 
 std::optional<Whole> times(Whole x, Whole y) {
     Whole out = 0;
@@ -42,7 +45,7 @@ std::optional<Whole> powerOfTen(int exponent) {
     return out;
 }
 
-std::string digits(Whole magnitude) {
+std::string digits(UnsignedWhole magnitude) {
     if (magnitude == 0) return "0";
     std::string out;
     while (magnitude > 0) {
@@ -55,14 +58,15 @@ std::string digits(Whole magnitude) {
 }  // namespace
 
 Whole greatestCommonDivisor(Whole x, Whole y) {
-    x = absolute(x);
-    y = absolute(y);
-    while (y != 0) {
-        const Whole r = x % y;
-        x = y;
-        y = r;
+    UnsignedWhole u = magnitudeOf(x);
+    UnsignedWhole v = magnitudeOf(y);
+    while (v != 0) {
+        const UnsignedWhole r = u % v;
+        u = v;
+        v = r;
     }
-    return x;
+    // 2^127 does not fit (the most negative value with itself or 0); 2^126 still divides it.
+    return u > static_cast<UnsignedWhole>(kMax) ? Whole{1} << 126 : static_cast<Whole>(u);
 }
 
 std::optional<Rational> makeRational(Whole num, Whole den) {
@@ -127,44 +131,55 @@ double toDouble(const Rational& value) {
     return static_cast<double>(static_cast<long double>(value.num) / static_cast<long double>(value.den));
 }
 
-std::optional<Rational> fromTyped(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) return std::nullopt;
-    bool negative = false;
-    Whole mantissa = 0;
-    int scale = 0;  // value = mantissa × 10^-scale × 10^exponent
-    bool afterPoint = false;
-    int exponent = 0;
-    for (const char* c = buffer; c != end; ++c) {
-        if (*c == '-') {
-            negative = true;
-        } else if (*c == '.') {
-            afterPoint = true;
-        } else if (*c == 'e') {
-            std::from_chars(*(c + 1) == '+' ? c + 2 : c + 1, end, exponent);
-            break;
-        } else {
-            mantissa = mantissa * 10 + (*c - '0');
-            if (afterPoint) ++scale;
-        }
+std::optional<Rational> fromDecimalDigits(std::string_view digitText, std::int64_t exponent, bool negative) {
+    // Trailing zeros move into the exponent, so "1.50000000000000000000000000000000000000" fits.
+    while (digitText.size() > 1 && digitText.back() == '0') {
+        digitText.remove_suffix(1);
+        ++exponent;
     }
-    exponent -= scale;
-    Whole num = negative ? -mantissa : mantissa;
-    Whole den = 1;
+    Whole num = 0;
+    for (const char c : digitText) {
+        if (c < '0' || c > '9') return std::nullopt;
+        auto next = times(num, 10);
+        if (!next) return std::nullopt;
+        next = plus(*next, c - '0');
+        if (!next) return std::nullopt;
+        num = *next;
+    }
+    if (num == 0) return Rational{0, 1};
     if (exponent >= 0) {
-        auto factor = powerOfTen(exponent);
-        if (!factor) return std::nullopt;
-        auto scaled = times(num, *factor);
+        // num × 10^39 already leaves the 128 bits.
+        if (exponent > 38) return std::nullopt;
+        auto factor = powerOfTen(static_cast<int>(exponent));
+        auto scaled = factor ? times(num, *factor) : std::nullopt;
         if (!scaled) return std::nullopt;
-        num = *scaled;
-    } else {
-        auto factor = powerOfTen(-exponent);
-        if (!factor) return std::nullopt;
-        den = *factor;
+        return Rational{negative ? -*scaled : *scaled, 1};
     }
-    return makeRational(num, den);
+    // num / (2^twos × 5^fives), the common factors taken out before the denominator is formed:
+    // 2^39 × 10^-39 is 1 / 5^39, which fits though 10^39 does not.
+    std::int64_t twos = -exponent, fives = -exponent;
+    while (twos > 0 && num % 2 == 0) {
+        num /= 2;
+        --twos;
+    }
+    while (fives > 0 && num % 5 == 0) {
+        num /= 5;
+        --fives;
+    }
+    // 2^127 and 5^55 leave the 128 bits.
+    if (twos > 126 || fives > 54) return std::nullopt;
+    Whole den = 1;
+    for (std::int64_t i = 0; i < twos; ++i) {
+        auto next = times(den, 2);
+        if (!next) return std::nullopt;
+        den = *next;
+    }
+    for (std::int64_t i = 0; i < fives; ++i) {
+        auto next = times(den, 5);
+        if (!next) return std::nullopt;
+        den = *next;
+    }
+    return Rational{negative ? -num : num, den};
 }
 
 Whole integerSquareRoot(Whole n) {
@@ -214,12 +229,12 @@ std::optional<SquareFactor> splitSquareFactor(Whole n) {
 }
 
 std::string wholeText(Whole value, const platform::NumberFormat& format) {
-    return (value < 0 ? format.negativeSign : std::string()) + digits(absolute(value));
+    return (value < 0 ? format.negativeSign : std::string()) + digits(magnitudeOf(value));
 }
 
 std::string fractionText(const Rational& value, const platform::NumberFormat& format) {
     if (value.isWhole()) return wholeText(value.num, format);
-    return wholeText(value.num, format) + "/" + digits(value.den);
+    return wholeText(value.num, format) + "/" + digits(magnitudeOf(value.den));
 }
 
 std::optional<std::string> decimalText(const Rational& value, const platform::NumberFormat& format) {
@@ -237,9 +252,10 @@ std::optional<std::string> decimalText(const Rational& value, const platform::Nu
     if (rest != 1) return std::nullopt;
     const int places = twos > fives ? twos : fives;
     auto scale = powerOfTen(places);
-    auto scaled = scale ? times(absolute(value.num), *scale / value.den) : std::nullopt;
+    auto scaled =
+        scale && value.den > 0 && value.num != -kMax - 1 ? times(value.num, *scale / value.den) : std::nullopt;
     if (!scaled) return std::nullopt;
-    std::string text = digits(*scaled);
+    std::string text = digits(magnitudeOf(*scaled));
     if (places > 0) {
         if (static_cast<int>(text.size()) <= places)
             text.insert(0, static_cast<std::size_t>(places + 1) - text.size(), '0');
@@ -249,16 +265,37 @@ std::optional<std::string> decimalText(const Rational& value, const platform::Nu
 }
 
 std::string twoDecimalsText(const Rational& value, const platform::NumberFormat& format) {
-    // Hundredths, halves away from zero: (2|n|·100 + den) / (2·den).
-    const Whole magnitude = absolute(value.num);
-    Whole hundredths = 0;
-    if (auto scaled = times(magnitude, 200)) {
-        hundredths = (*scaled + value.den) / (2 * value.den);
-    } else {
-        hundredths = magnitude / value.den * 100 + (magnitude % value.den * 200 + value.den) / (2 * value.den);
+    // |num| / den = whole + rest / den, then the decimals one at a time; nothing is ever
+    // multiplied beyond the 128 bits, however large den is.
+    const UnsignedWhole den = magnitudeOf(value.den);
+    if (den == 0) return formatTwoDecimals(toDouble(value), format);
+    const UnsignedWhole magnitude = magnitudeOf(value.num);
+    UnsignedWhole whole = magnitude / den;
+    UnsignedWhole rest = magnitude % den;
+    // rest × 10 = digit × den + the new rest, by additions that stay below den.
+    const auto nextDigit = [&] {
+        int digit = 0;
+        UnsignedWhole sum = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (sum >= den - rest) {
+                sum -= den - rest;
+                ++digit;
+            } else {
+                sum += rest;
+            }
+        }
+        rest = sum;
+        return digit;
+    };
+    int cents = nextDigit() * 10;
+    cents += nextDigit();
+    // Halves away from zero: the rest is at least half of den.
+    if (rest >= den - rest) ++cents;
+    if (cents == 100) {
+        cents = 0;
+        ++whole;  // whole < 2^127 here, as den > 1 where there is a rest
     }
-    std::string text = digits(hundredths / 100);
-    const int cents = static_cast<int>(hundredths % 100);
+    std::string text = digits(whole);
     if (cents != 0) {
         text += format.decimalSeparator;
         text += static_cast<char>('0' + cents / 10);

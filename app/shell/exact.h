@@ -2,25 +2,20 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/number_format.h"
+#include "platform/rational.h"
 
 namespace app::shell {
 
-// Whole numbers of 128 bits: room for the squares and products of school exercises whose
-// inputs have up to 18 significant digits.
-// NOLINTNEXTLINE(modernize-use-using): a using-declaration cannot carry __extension__.
-__extension__ typedef __int128 Whole;
-
-// An exact fraction in lowest terms, the sign in the numerator.
-struct Rational {
-    Whole num = 0;
-    Whole den = 1;
-    bool isWhole() const { return den == 1; }
-    friend bool operator==(const Rational&, const Rational&) = default;
-};
+// Whole numbers of 128 bits and exact fractions of them, in lowest terms with the sign in the
+// numerator; the screens hand them over to each other, so they live in the platform.
+using platform::Rational;
+using platform::Whole;
 
 // Rounded once to the nearest double (whole values below 2^53 exactly).
 double toDouble(const Rational& value);
@@ -37,10 +32,9 @@ std::optional<Rational> differenceOf(const std::optional<Rational>& x, const std
 std::optional<Rational> productOf(const std::optional<Rational>& x, const std::optional<Rational>& y);
 std::optional<Rational> quotientOf(const std::optional<Rational>& x, const std::optional<Rational>& y);
 
-// The decimal a pupil typed, from the number it was read as: the shortest decimal that reads
-// back as `value` (what the pupil typed, up to 17 significant digits). Nothing for an
-// infinite or not-a-number value, or one too large for the representation.
-std::optional<Rational> fromTyped(double value);
+// The decimal digits typed ("125", ASCII) times 10^exponent, exactly: "125" with -2 is 5/4.
+// Nothing where the value leaves the 128 bits.
+std::optional<Rational> fromDecimalDigits(std::string_view digits, std::int64_t exponent, bool negative);
 
 Whole greatestCommonDivisor(Whole x, Whole y);
 // The integer square root: the r with r² ≤ n < (r + 1)², for n ≥ 0.
@@ -61,7 +55,7 @@ std::string fractionText(const Rational& value, const platform::NumberFormat& fo
 // nothing for any other value.
 std::optional<std::string> decimalText(const Rational& value, const platform::NumberFormat& format);
 // Rounded to two decimals exactly, halves away from zero, without trailing zeros: 7/200 is
-// 0.04, 1/3 is 0.33, -1/2 is -0.5.
+// 0.04, 1/3 is 0.33, -1/2 is -0.5. Exact for every value, however large its terms.
 std::string twoDecimalsText(const Rational& value, const platform::NumberFormat& format);
 // A value the working shows, to two decimals: rounded from its exact value where that is held,
 // so that a half the double missed by a few units in the last place still rounds up; otherwise,

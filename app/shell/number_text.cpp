@@ -153,6 +153,14 @@ public:
         if (digit != '0') sticky_ = true;
     }
 
+    // The digits exactly, sign apart; nothing where they leave the 128 bits.
+    std::optional<Rational> exact(std::int64_t exponent, bool negative) const {
+        if (sticky_) return std::nullopt;
+        return fromDecimalDigits(std::string_view(text_.data(), count_), scale_ + exponent, negative);
+    }
+
+    bool zero() const { return count_ == 0; }
+
     // The magnitude, or nothing when it is beyond the double range.
     std::optional<double> value(std::int64_t exponent) {
         if (count_ == 0) return 0.0;
@@ -187,11 +195,12 @@ private:
     bool sticky_ = false;
 };
 
-enum class Match { number, outOfRange, noMatch };
+enum class Match { number, tooLarge, tooSmall, noMatch };
 
 struct Reading {
     Match match = Match::noMatch;
     double value = 0;
+    std::optional<Rational> exact;
 };
 
 Reading readNumber(std::string_view text, const Grammar& g) {
@@ -265,10 +274,15 @@ Reading readNumber(std::string_view text, const Grammar& g) {
     if (!c.done()) return {};
 
     const auto magnitude = digits.value(exponent);
-    if (!magnitude) return {Match::outOfRange, 0.0};
-    if (*magnitude == 0) return {Match::number, 0.0};  // never a negative zero
+    if (!magnitude) return {Match::tooLarge, 0.0, std::nullopt};
+    if (*magnitude == 0) {
+        // Never a negative zero; nonzero digits that the double range cannot tell from 0 are
+        // out of range too.
+        return digits.zero() ? Reading{Match::number, 0.0, Rational{0, 1}}
+                             : Reading{Match::tooSmall, 0.0, std::nullopt};
+    }
     const bool negative = parenthesised || sign == Sign::minus;
-    return {Match::number, negative ? -*magnitude : *magnitude};
+    return {Match::number, negative ? -*magnitude : *magnitude, digits.exact(exponent, negative)};
 }
 
 double parseWith(std::string_view text, const Grammar& g) {
@@ -276,11 +290,35 @@ double parseWith(std::string_view text, const Grammar& g) {
     if (core.empty()) return 0.0;
     const Reading reading = readNumber(core, g);
     if (reading.match == Match::number) return reading.value;
-    if (reading.match == Match::outOfRange) return 0.0;
+    if (reading.match == Match::tooLarge || reading.match == Match::tooSmall) return 0.0;
     if (!g.infinity.empty() && core == g.infinity) return std::numeric_limits<double>::infinity();
     if (!g.negativeInfinity.empty() && core == g.negativeInfinity) return -std::numeric_limits<double>::infinity();
     if (!g.notANumber.empty() && core == g.notANumber) return std::numeric_limits<double>::quiet_NaN();
     return 0.0;
+}
+
+TypedNumber readTyped(std::string_view text, const Grammar& g) {
+    TypedNumber out;
+    const std::string_view core = trimmed(text);
+    if (core.empty()) return out;
+    Reading reading = readNumber(core, g);
+    switch (reading.match) {
+        case Match::number:
+            out.kind = TypedNumber::Kind::number;
+            out.value = reading.value;
+            out.exact = reading.exact;
+            break;
+        case Match::tooLarge:
+            out.kind = TypedNumber::Kind::tooLarge;
+            break;
+        case Match::tooSmall:
+            out.kind = TypedNumber::Kind::tooSmall;
+            break;
+        case Match::noMatch:
+            // The texts of infinity and not-a-number included: a pupil never means them.
+            break;
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- writing
@@ -375,6 +413,31 @@ double parseLocal(std::string_view text, const platform::NumberFormat& current) 
 
 double parseLocal(const std::optional<std::string>& text, const platform::NumberFormat& current) {
     return text ? parseLocal(*text, current) : 0.0;
+}
+
+TypedNumber readInvariant(std::string_view text) {
+    static const Grammar grammar = invariantGrammar();
+    return readTyped(text, grammar);
+}
+
+TypedNumber readInvariant(const std::optional<std::string>& text) {
+    return text ? readInvariant(*text) : TypedNumber{};
+}
+
+TypedNumber readLocal(std::string_view text, const platform::NumberFormat& current) {
+    return readTyped(text, localGrammar(current));
+}
+
+TypedNumber readLocal(const std::optional<std::string>& text, const platform::NumberFormat& current) {
+    return text ? readLocal(*text, current) : TypedNumber{};
+}
+
+std::string typedText(const Rational& value) {
+    const auto& invariant = NumberFormat::invariant();
+    std::string shortest = formatPlain(toDouble(value), invariant);
+    if (readInvariant(shortest).exact == value) return shortest;
+    if (auto decimal = decimalText(value, invariant)) return *decimal;
+    return shortest;
 }
 
 float parseLocalSingle(std::string_view text, const platform::NumberFormat& current) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shell/exact.h"
 #include "platform/number_format.h"
 
 namespace app::shell {
@@ -19,6 +20,39 @@ double parseLocal(const std::optional<std::string>& text, const platform::Number
 // Read as a double, then rounded to single precision; infinite in single precision gives 0.
 float parseLocalSingle(std::string_view text, const platform::NumberFormat& current);
 float parseLocalSingle(const std::optional<std::string>& text, const platform::NumberFormat& current);
+
+// A number typed into a field, read once: the double the working computes with beside the
+// exact value of the digits typed. A text that is not a number (the words for infinity and
+// not-a-number too) counts as 0; so does one out of range, which says so in `kind`.
+struct TypedNumber {
+    enum class Kind {
+        number,
+        notANumber,  // empty, absent, or not a number
+        tooLarge,    // beyond the double range
+        tooSmall,    // nonzero digits that the double range cannot tell from 0
+    };
+    Kind kind = Kind::notANumber;
+    double value = 0;
+    // Nothing where the digits leave the 128 bits (then the working computes in floating point).
+    std::optional<Rational> exact = Rational{0, 1};
+    bool outOfRange() const { return kind == Kind::tooLarge || kind == Kind::tooSmall; }
+};
+TypedNumber readInvariant(std::string_view text);
+TypedNumber readInvariant(const std::optional<std::string>& text);
+TypedNumber readLocal(std::string_view text, const platform::NumberFormat& current);
+TypedNumber readLocal(const std::optional<std::string>& text, const platform::NumberFormat& current);
+inline TypedNumber readInvariant(const std::string& text) { return readInvariant(std::string_view(text)); }
+inline TypedNumber readInvariant(const char* text) { return readInvariant(std::string_view(text)); }
+inline TypedNumber readLocal(const std::string& text, const platform::NumberFormat& current) {
+    return readLocal(std::string_view(text), current);
+}
+inline TypedNumber readLocal(const char* text, const platform::NumberFormat& current) {
+    return readLocal(std::string_view(text), current);
+}
+
+// What a pupil would type for this value, in the invariant format: as formatPlain writes it
+// where that reads back as this very value, otherwise every digit of its decimal.
+std::string typedText(const Rational& value);
 
 // A std::string converts to both of the above; these pick one.
 inline double parseInvariant(const std::string& text) { return parseInvariant(std::string_view(text)); }

@@ -3,8 +3,8 @@
 // Reads "a b c" lines and writes each equation's answer line (invariant format); where the exact
 // values do not fit, "approx " and the line written from the coefficients as read: what
 // check_with_sympy.py compares with a computer algebra system.
-#include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/quadratic/answer_line.h"
@@ -12,18 +12,19 @@
 int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
-        // strtod, which reads subnormals as they are.
-        char* at = line.data();
-        const double a = std::strtod(at, &at);
-        const double b = std::strtod(at, &at);
-        const double c = std::strtod(at, &at);
-        const auto answer = app::quadratic::rootsAnswer(a, b, c, platform::NumberFormat::invariant(), "no real root");
+        // The digits as typed; the reading takes subnormals as they are.
+        std::istringstream in(line);
+        std::string a, b, c;
+        in >> a >> b >> c;
+        using app::shell::readInvariant;
+        const auto ta = readInvariant(a), tb = readInvariant(b), tc = readInvariant(c);
+        const auto answer = app::quadratic::rootsAnswer(ta, tb, tc, platform::NumberFormat::invariant(), "no real root");
         if (answer) {
             std::cout << *answer << '\n';
             continue;
         }
-        const auto approximate =
-            app::quadratic::approximateRootsAnswer(a, b, c, platform::NumberFormat::invariant(), "no real root");
+        const auto approximate = app::quadratic::approximateRootsAnswer(ta.value, tb.value, tc.value,
+                                                                        platform::NumberFormat::invariant(), "no real root");
         std::cout << (approximate ? "approx " + *approximate : "none") << '\n';
     }
 }

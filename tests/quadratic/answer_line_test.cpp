@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "app/quadratic/answer_line.h"
 #include "quadratic_fixture.h"
@@ -16,29 +19,29 @@ const std::string kNoRoot = "no real root";
 
 struct TextbookCase {
     const char* tag;
-    double a, b, c;
-    const char* answer;  // "." for decimals, "-" for the number's sign
+    const char *a, *b, *c;  // as typed
+    const char* answer;     // "." for decimals, "-" for the number's sign
 };
 void PrintTo(const TextbookCase& c, std::ostream* os) { *os << c.tag; }
 
 const TextbookCase kTextbook[] = {
-    {"x2 - 5x + 6", 1, -5, 6, "x₁ = 3;  x₂ = 2"},
-    {"x2 - 1", 1, 0, -1, "x₁ = 1;  x₂ = -1"},
-    {"-x2 + 2x + 3, a negative a", -1, 2, 3, "x₁ = -1;  x₂ = 3"},
-    {"3x2 - 4x + 1, 2/6 in lowest terms", 3, -4, 1, "x₁ = 1;  x₂ = 1/3 ≈ 0.33"},
-    {"2x2 + x - 1, a half", 2, 1, -1, "x₁ = 1/2 ≈ 0.5;  x₂ = -1"},
-    {"2x2 - 3, a zero term dropped", 2, 0, -3, "x₁ = √6 / 2 ≈ 1.22;  x₂ = -√6 / 2 ≈ -1.22"},
-    {"x2 - 18, no bar", 1, 0, -18, "x₁ = 3√2 ≈ 4.24;  x₂ = -3√2 ≈ -4.24"},
-    {"3x2 + 2x - 2, the factor 2 out", 3, 2, -2, "x₁ = (-1 + √7) / 3 ≈ 0.55;  x₂ = (-1 − √7) / 3 ≈ -1.22"},
-    {"x2 + 2x - 1, no bar in radical form", 1, 2, -1, "x₁ = -1 + √2 ≈ 0.41;  x₂ = -1 − √2 ≈ -2.41"},
-    {"9x2 - 6x + 1, an exact double root", 9, -6, 1, "x = 1/3 ≈ 0.33"},
-    {"x2 - 2x + 1, a whole double root", 1, -2, 1, "x = 1"},
-    {"x2 + x + 1", 1, 1, 1, "no real root"},
-    {"x2 - 1.4x + 0.49, a double root in decimals", 1, -1.4, 0.49, "x = 7/10 ≈ 0.7"},
-    {"0.5x2 - 0.2x + 0.02", 0.5, -0.2, 0.02, "x = 1/5 ≈ 0.2"},
-    {"x2 - 0.07x, 0.035 rounds up", 200, -14, 0, "x₁ = 7/100 ≈ 0.07;  x₂ = 0"},
-    {"200x2 - 7x = 0 halves", 400, -14, 0, "x₁ = 7/200 ≈ 0.04;  x₂ = 0"},
-    {"x2 + x - 4194304, 16777217 no square", 1, 1, -4194304,
+    {"x2 - 5x + 6", "1", "-5", "6", "x₁ = 3;  x₂ = 2"},
+    {"x2 - 1", "1", "0", "-1", "x₁ = 1;  x₂ = -1"},
+    {"-x2 + 2x + 3, a negative a", "-1", "2", "3", "x₁ = -1;  x₂ = 3"},
+    {"3x2 - 4x + 1, 2/6 in lowest terms", "3", "-4", "1", "x₁ = 1;  x₂ = 1/3 ≈ 0.33"},
+    {"2x2 + x - 1, a half", "2", "1", "-1", "x₁ = 1/2 ≈ 0.5;  x₂ = -1"},
+    {"2x2 - 3, a zero term dropped", "2", "0", "-3", "x₁ = √6 / 2 ≈ 1.22;  x₂ = -√6 / 2 ≈ -1.22"},
+    {"x2 - 18, no bar", "1", "0", "-18", "x₁ = 3√2 ≈ 4.24;  x₂ = -3√2 ≈ -4.24"},
+    {"3x2 + 2x - 2, the factor 2 out", "3", "2", "-2", "x₁ = (-1 + √7) / 3 ≈ 0.55;  x₂ = (-1 − √7) / 3 ≈ -1.22"},
+    {"x2 + 2x - 1, no bar in radical form", "1", "2", "-1", "x₁ = -1 + √2 ≈ 0.41;  x₂ = -1 − √2 ≈ -2.41"},
+    {"9x2 - 6x + 1, an exact double root", "9", "-6", "1", "x = 1/3 ≈ 0.33"},
+    {"x2 - 2x + 1, a whole double root", "1", "-2", "1", "x = 1"},
+    {"x2 + x + 1", "1", "1", "1", "no real root"},
+    {"x2 - 1.4x + 0.49, a double root in decimals", "1", "-1.4", "0.49", "x = 7/10 ≈ 0.7"},
+    {"0.5x2 - 0.2x + 0.02", "0.5", "-0.2", "0.02", "x = 1/5 ≈ 0.2"},
+    {"x2 - 0.07x, 0.035 rounds up", "200", "-14", "0", "x₁ = 7/100 ≈ 0.07;  x₂ = 0"},
+    {"200x2 - 7x = 0 halves", "400", "-14", "0", "x₁ = 7/200 ≈ 0.04;  x₂ = 0"},
+    {"x2 + x - 4194304, 16777217 no square", "1", "1", "-4194304",
      "x₁ = (-1 + √16777217) / 2 ≈ 2047.5;  x₂ = (-1 − √16777217) / 2 ≈ -2048.5"},
 };
 
@@ -68,7 +71,8 @@ class Textbook : public ::testing::TestWithParam<TextbookCase> {};
 TEST_P(Textbook, AnswerAsATeacherWritesItInBothFormats) {
     const auto& c = GetParam();
     for (const NumberFormat& f : {NumberFormat::invariant(), decimalComma()}) {
-        const auto got = app::quadratic::rootsAnswer(c.a, c.b, c.c, f, kNoRoot);
+        const auto got = app::quadratic::rootsAnswer(app::shell::readInvariant(c.a), app::shell::readInvariant(c.b),
+                                                     app::shell::readInvariant(c.c), f, kNoRoot);
         ASSERT_TRUE(got.has_value());
         EXPECT_EQ(*got, localized(c.answer, f)) << "decimal separator " << f.decimalSeparator;
     }
@@ -77,12 +81,18 @@ TEST_P(Textbook, AnswerAsATeacherWritesItInBothFormats) {
 INSTANTIATE_TEST_SUITE_P(Cases, Textbook, ::testing::ValuesIn(kTextbook),
                          [](const auto& info) { return caseName(info.param.tag); });
 
+std::optional<std::string> answerFor(const char* a, const char* b, const char* c) {
+    using app::shell::readInvariant;
+    return app::quadratic::rootsAnswer(readInvariant(a), readInvariant(b), readInvariant(c), NumberFormat::invariant(),
+                                       kNoRoot);
+}
+
 TEST(AnswerLine, ValuesBeyondTheExactRepresentationGiveNothing) {
-    EXPECT_FALSE(app::quadratic::rootsAnswer(1e300, 1, 1, NumberFormat::invariant(), kNoRoot).has_value());
-    EXPECT_FALSE(app::quadratic::rootsAnswer(1, 1e-300, 1, NumberFormat::invariant(), kNoRoot).has_value());
+    EXPECT_FALSE(answerFor("1e300", "1", "1").has_value());
+    EXPECT_FALSE(answerFor("1", "1e-300", "1").has_value());
     // 123456789012² - 140 = 2² · 23 · 8602439 · 19258414302433: past the factors sought, a
     // square could hide, so no radical form is claimed.
-    EXPECT_FALSE(app::quadratic::rootsAnswer(1, -123456789012.0, 35, NumberFormat::invariant(), kNoRoot).has_value());
+    EXPECT_FALSE(answerFor("1", "-123456789012", "35").has_value());
 }
 
 // Where the exact values do not fit: the roots of the coefficients as read, both kept however
@@ -118,7 +128,14 @@ class FarRoots : public ::testing::TestWithParam<FarCase> {};
 
 TEST_P(FarRoots, BothRootsOfTheCoefficientsAsRead) {
     const auto& c = GetParam();
-    EXPECT_FALSE(app::quadratic::rootsAnswer(c.a, c.b, c.c, NumberFormat::invariant(), kNoRoot).has_value());
+    // Typed as the shortest text of each double, the exact values leave the 128 bits.
+    const auto typed = [](double value) {
+        std::array<char, 32> text{};
+        const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+        return app::shell::readInvariant(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    };
+    EXPECT_FALSE(app::quadratic::rootsAnswer(typed(c.a), typed(c.b), typed(c.c), NumberFormat::invariant(), kNoRoot)
+                     .has_value());
     for (const NumberFormat& f : {NumberFormat::invariant(), decimalComma()}) {
         const auto got = app::quadratic::approximateRootsAnswer(c.a, c.b, c.c, f, kNoRoot);
         ASSERT_TRUE(got.has_value());
@@ -159,7 +176,7 @@ TEST(AnswerLine, ApproximateTextsNeverWriteANonZeroValueAsZero) {
 
 TEST(AnswerLine, ATinyRationalRootIsNotWrittenAsZero) {
     // 10^5 x² − x = 0 has the root 1/100000, which two decimals would write 0.
-    const auto got = app::quadratic::rootsAnswer(100000, -1, 0, NumberFormat::invariant(), kNoRoot);
+    const auto got = answerFor("100000", "-1", "0");
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*got, "x₁ = 1/100000 ≈ 1E-05;  x₂ = 0");
 }

@@ -276,7 +276,12 @@ TEST(TrialRoot, ReadAsTyped) {
         // Under a decimal comma "." groups digits, as before.
         {"0.5", true, 5, false, "5"},
         {"", false, 0, false, "0"},
-        {"NaN", false, 0, false, ""},
+        // The words for not-a-number and infinity are no number, like letters.
+        {"NaN", false, 0, false, "0"},
+        {"-Infinity", false, 0, false, "0"},
+        // The digits typed, exactly, even past what a double holds.
+        {"0.30000000000000001", false, 0.3, false, "30000000000000001/100000000000000000"},
+        {"1234567890123456789/3", false, 1234567890123456789.0 / 3, true, "411522630041152263"},
         // Beyond the 128 bits the value stands alone.
         {"1/1000000000000000000000000000000000000000", false, 1e-39, true, ""},
     };
@@ -284,9 +289,7 @@ TEST(TrialRoot, ReadAsTyped) {
         SCOPED_TRACE(std::string(c.text) + (c.comma ? " (decimal comma)" : ""));
         const auto format = c.comma ? platform::memory::decimalCommaFormat() : platform::NumberFormat::invariant();
         const auto root = app::ruffini::readTrialRoot(c.text, format);
-        if (std::string(c.text) != "NaN") {
-            EXPECT_DOUBLE_EQ(root.value, c.value);
-        }
+        EXPECT_DOUBLE_EQ(root.value, c.value);
         EXPECT_EQ(root.typedAsFraction, c.fraction);
         EXPECT_EQ(root.exact ? app::shell::fractionText(*root.exact, platform::NumberFormat::invariant()) : "",
                   c.exact);
@@ -308,8 +311,10 @@ TEST(RuffiniText, PolynomialsFactorsAndTheHandOver) {
     EXPECT_EQ(app::ruffini::factorText({-3, 10}, false, comma), "(x\u00A0+\u00A00,3)");
     EXPECT_EQ(app::ruffini::factorText({1, 2}, true, point), "(x\u00A0−\u00A01/2)");
     // Finite decimals are handed over as they are; anything else over its common denominator.
-    EXPECT_EQ(app::ruffini::quadraticHandOver({{1, 1}, {-3, 10}, {1, 50}}), (std::vector<double>{1, -0.3, 0.02}));
-    EXPECT_EQ(app::ruffini::quadraticHandOver({{1, 2}, {-1, 3}, {1, 6}}), (std::vector<double>{3, -2, 1}));
+    EXPECT_EQ(app::ruffini::quadraticHandOver({{1, 1}, {-3, 10}, {1, 50}}),
+              (std::vector<Rational>{{1, 1}, {-3, 10}, {1, 50}}));
+    EXPECT_EQ(app::ruffini::quadraticHandOver({{1, 2}, {-1, 3}, {1, 6}}),
+              (std::vector<Rational>{{3, 1}, {-2, 1}, {1, 1}}));
 }
 
 }  // namespace
