@@ -1,9 +1,14 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: pasoapaso developers
-# Runs one scenario script through the app and compares its standard output, line by line.
+# Runs one scenario script through the app and compares its standard output with the expected
+# file. A mismatch fails with the whole difference as a unified diff, also left in OUTPUT.diff.
+# With PASOAPASO_BLESS=1 in the environment (scripts/bless-scenarios.sh) the output becomes the
+# expected file instead, and the diff in OUTPUT.diff says what changed.
 cmake_policy(SET CMP0007 NEW)
-if(NOT EXISTS "${EXPECTED}")
-    message(FATAL_ERROR "missing ${EXPECTED}: write the output the script must print")
+find_program(DIFF diff REQUIRED)
+set(bless "$ENV{PASOAPASO_BLESS}")
+if(NOT EXISTS "${EXPECTED}" AND NOT bless)
+    message(FATAL_ERROR "missing ${EXPECTED}: write the output the script must print, or bless it")
 endif()
 file(READ "${SCRIPT}" script_text)
 set(expected_status 0)
@@ -28,13 +33,19 @@ if(script_text MATCHES "(^|\n)# language: ([a-z]+)")
     endif()
 endif()
 
-# Qt's caches and runtime folder stay in the build folder, never in the home folder.
-get_filename_component(home "${OUTPUT}" DIRECTORY)
-set(home "${home}/home")
-foreach(kind CACHE CONFIG DATA STATE)
-    string(TOLOWER ${kind} name)
-    file(MAKE_DIRECTORY "${home}/${name}")
-    set(ENV{XDG_${kind}_HOME} "${home}/${name}")
+# Nothing outside the build folder, and nothing one scenario stores reaches another: each run
+# has folders of its own for settings, data, state and the runtime, removed when it ends. Qt's
+# caches, which no scenario reads back, are shared so that runs stay quick.
+get_filename_component(folder "${OUTPUT}" DIRECTORY)
+get_filename_component(name "${OUTPUT}" NAME_WE)
+set(ENV{XDG_CACHE_HOME} "${folder}/home/cache")
+file(MAKE_DIRECTORY "$ENV{XDG_CACHE_HOME}")
+string(RANDOM LENGTH 10 tag)
+set(home "${folder}/home/${name}.${tag}")
+foreach(kind CONFIG DATA STATE)
+    string(TOLOWER ${kind} kind_folder)
+    file(MAKE_DIRECTORY "${home}/${kind_folder}")
+    set(ENV{XDG_${kind}_HOME} "${home}/${kind_folder}")
 endforeach()
 file(MAKE_DIRECTORY "${home}/runtime")
 file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -42,39 +53,34 @@ set(ENV{XDG_RUNTIME_DIR} "${home}/runtime")
 
 execute_process(COMMAND "${APP}" --script "${SCRIPT}" --locale "${locale}" ${language_option}
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
+file(REMOVE_RECURSE "${home}")
 file(WRITE "${OUTPUT}" "${actual}")
-file(READ "${EXPECTED}" expected)
 
-if(NOT actual STREQUAL expected)
-    # Semicolons (Ruffini's "{ 1 ;") would split CMake lists: hide them while comparing lines.
-    string(ASCII 1 semicolon)
-    string(REPLACE ";" "${semicolon}" actual_lines "${actual}")
-    string(REPLACE ";" "${semicolon}" expected_lines "${expected}")
-    string(REPLACE "\n" ";" actual_lines "${actual_lines}")
-    string(REPLACE "\n" ";" expected_lines "${expected_lines}")
-    list(LENGTH actual_lines actual_count)
-    list(LENGTH expected_lines expected_count)
-    set(line 0)
-    while(line LESS actual_count OR line LESS expected_count)
-        set(a "<end of output>")
-        set(e "<end of expected>")
-        if(line LESS actual_count)
-            list(GET actual_lines ${line} a)
-        endif()
-        if(line LESS expected_count)
-            list(GET expected_lines ${line} e)
-        endif()
-        if(NOT a STREQUAL e)
-            string(REPLACE "${semicolon}" ";" a "${a}")
-            string(REPLACE "${semicolon}" ";" e "${e}")
-            math(EXPR shown "${line} + 1")
-            message(FATAL_ERROR "Mismatch at line ${shown}\n  expected: ${e}\n  actual:   ${a}\n"
-                                "Whole output in ${OUTPUT}\nStandard error:\n${errors}")
-        endif()
-        math(EXPR line "${line} + 1")
-    endwhile()
-    message(FATAL_ERROR "Output differs from ${EXPECTED} (line ends?)\nStandard error:\n${errors}")
+# -N: a missing expected file, being blessed for the first time, reads as empty.
+execute_process(COMMAND "${DIFF}" -u -N --label "${EXPECTED}" --label "${OUTPUT}" "${EXPECTED}" "${OUTPUT}"
+                OUTPUT_VARIABLE difference RESULT_VARIABLE differs)
+if(differs EQUAL 0)
+    file(REMOVE "${OUTPUT}.diff")
+elseif(differs EQUAL 1)
+    file(WRITE "${OUTPUT}.diff" "${difference}")
+else()
+    message(FATAL_ERROR "diff could not compare ${EXPECTED} with ${OUTPUT}")
 endif()
+
+# The report goes out as it is (a fatal error's text would be rewrapped), then the verdict.
+# A wrong exit status is never blessed: the output of a run that failed is no reference.
 if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "exit status ${status}, expected ${expected_status}\nStandard error:\n${errors}")
+    message(NOTICE "${difference}Whole output in ${OUTPUT}\nStandard error:\n${errors}")
+    message(FATAL_ERROR "exit status ${status}, expected ${expected_status}")
 endif()
+if(differs EQUAL 0)
+    return()
+endif()
+if(bless)
+    file(WRITE "${EXPECTED}" "${actual}")
+    message(NOTICE "${difference}")
+    message(STATUS "blessed ${EXPECTED}")
+    return()
+endif()
+message(NOTICE "${difference}Whole output in ${OUTPUT}\nStandard error:\n${errors}")
+message(FATAL_ERROR "the output differs from ${EXPECTED} (- expected, + actual, above)")
