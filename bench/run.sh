@@ -90,7 +90,7 @@ while read -r line; do
         *"lateness p99"*) target="<= 17 ms (one frame)" ;;
         *) target="" ;;
     esac
-    row "$name" "$(sed 's/ of a core$//' <<<"$value")" "$target"
+    row "$name" "${value% of a core}" "$target"
 done <"$out/ui"
 while IFS=, read -r name _iters real _cpu unit _rest; do
     name="${name//\"/}"

@@ -31,7 +31,7 @@ def anchors(path):
 
 
 def main(root):
-    pages = [os.path.join(root, "README.md")]
+    pages = [os.path.join(root, "README.md"), os.path.join(root, "CONTRIBUTING.md")]
     for folder in ("docs", "screens"):
         for dirpath, _, files in os.walk(os.path.join(root, folder)):
             pages += [os.path.join(dirpath, f) for f in files if f.endswith(".md")]

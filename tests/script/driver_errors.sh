@@ -4,6 +4,8 @@
 #
 # driver_errors.sh APP: hostile scripts through `APP --script`. Each must end at once with the
 # exact output, the exact one line of error and the exit status given, whatever it feeds in.
+# The inner shells of `bash -c '... "$1" ...' _ "$app"` expand their own "$1".
+# shellcheck disable=SC2016
 set -uo pipefail
 app="$1"
 work="$(mktemp -d)"

@@ -29,7 +29,9 @@ for kind in CONFIG DATA STATE RUNTIME; do
     [ "$kind" = RUNTIME ] && var=XDG_RUNTIME_DIR
     dir="${!var:-}"
     [ -n "$dir" ] && [ -d "$dir" ] || { echo "$var: no folder"; continue; }
-    echo "$var: $(ls -A "$dir" | tr '\n' ' ')"
+    printf '%s:' "$var"
+    ls -A "$dir" | while read -r entry; do printf ' %s' "$entry"; done
+    echo
     echo stored >"$dir/left-by-a-run"
     echo "$dir" >>"$FOLDERS_LOG"
 done
@@ -46,10 +48,10 @@ run() {
 }
 mkdir -p "$work/build"
 
-folders='XDG_CONFIG_HOME: 
-XDG_DATA_HOME: 
-XDG_STATE_HOME: 
-XDG_RUNTIME_DIR: '
+folders='XDG_CONFIG_HOME:
+XDG_DATA_HOME:
+XDG_STATE_HOME:
+XDG_RUNTIME_DIR:'
 
 # 1. The options each script asks for (WORK stands for the work folder).
 while IFS='|' read -r name header args; do

@@ -28,7 +28,7 @@ for dir in home tmp; do
     left="$(cd "$work/$dir" && find . -mindepth 1 | sort | head -20)"
     if [ -n "$left" ]; then
         echo "left behind in the $dir folder:"
-        sed 's/^/  /' <<<"$left"
+        while IFS= read -r line; do echo "  $line"; done <<<"$left"
         status=1
     fi
 done

@@ -11,9 +11,13 @@
 # - its title is the app's name as people read it.
 set -uo pipefail
 app="$1"
-command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null || { echo "needs Xvfb, xwininfo and xprop"; exit 77; }
+if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null || ! command -v xprop >/dev/null; then
+    echo "needs Xvfb, xwininfo and xprop"
+    exit 77
+fi
 work="$(mktemp -d)"
 pids=()
+# shellcheck disable=SC2317  # called by the trap below
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     rm -rf "$work"
