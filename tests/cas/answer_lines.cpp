@@ -18,13 +18,14 @@ int main() {
         in >> a >> b >> c;
         using app::shell::readInvariant;
         const auto ta = readInvariant(a), tb = readInvariant(b), tc = readInvariant(c);
-        const auto answer = app::quadratic::rootsAnswer(ta, tb, tc, platform::NumberFormat::invariant(), "no real root");
+        const auto answer =
+            app::quadratic::rootsAnswer(ta, tb, tc, platform::NumberFormat::invariant(), "no real root");
         if (answer) {
             std::cout << *answer << '\n';
             continue;
         }
-        const auto approximate = app::quadratic::approximateRootsAnswer(ta.value, tb.value, tc.value,
-                                                                        platform::NumberFormat::invariant(), "no real root");
+        const auto approximate = app::quadratic::approximateRootsAnswer(
+            ta.value, tb.value, tc.value, platform::NumberFormat::invariant(), "no real root");
         std::cout << (approximate ? "approx " + *approximate : "none") << '\n';
     }
 }
