@@ -177,13 +177,15 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
             QQuickItem* field = nullptr;
             if (auto e = control("EntryField", "entry field", "an", field); !e.empty()) return e;
             const QString text = QString::fromStdString(c->text);
-            // The field would cut a longer text to its own limit without a word.
+            // A longer text is typed as the keys would type it, its first characters kept, and
+            // the line says so: the field would cut it without a word.
             const int most = field->property("maximumLength").toInt();
-            if (most > 0 && text.size() > most)
-                return "the text is " + std::to_string(text.size()) + " characters long; " + shownName +
-                       " takes at most " + std::to_string(most);
-            QMetaObject::invokeMethod(field, "userType", Q_ARG(QVariant, QVariant(text)));
+            const bool tooLong = most > 0 && text.size() > most;
+            QMetaObject::invokeMethod(field, "userType", Q_ARG(QVariant, QVariant(tooLong ? text.left(most) : text)));
             settle();
+            if (tooLong)
+                return "the text is " + std::to_string(text.size()) + " characters long; " + shownName +
+                       " takes at most " + std::to_string(most) + " and keeps the first " + std::to_string(most);
             return {};
         }
         case Kind::Call: {

@@ -4,6 +4,9 @@
 // and solving on the last one.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "support.h"
@@ -269,4 +272,39 @@ TEST(Keyboard, TheCaretStopsBlinkingAWhileAfterTheLastKeyAndAKeyWakesIt) {
     EXPECT_TRUE(caret->property("blinking").toBool()) << "a key wakes it";
     EXPECT_EQ(textOf(*session, "aText"), "3");
 }
+// A field keeps the first 64 characters however a text reaches it: keys, paste, assistive
+// technology and the script's typing. The code reads what the field shows, never more.
+TEST(Keyboard, EveryWayInKeepsTheFirst64Characters) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("EscenaSarrus"));
+    advance(*session, 0.1);
+    QQuickItem* field = find(*session, "aText");
+    ASSERT_NE(field, nullptr);
+    const QString digits = QString(70, QLatin1Char('1')) + QStringLiteral("9");
+    const QString kept = digits.left(64);
+    auto check = [&](const char* path) {
+        settle();
+        EXPECT_EQ(field->property("text").toString(), kept) << path;
+        EXPECT_EQ(field->property("codeText").toString(), kept) << path;
+        QMetaObject::invokeMethod(field, "setCodeText", Q_ARG(QVariant, QVariant(QString())));
+    };
+    click(*session, field);
+    for (const QChar c : digits) QTest::keyClick(&session->window(), c.toLatin1());
+    check("keys");
+    QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('1')) + QStringLiteral("9"));
+    QTest::keyClick(&session->window(), Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(field->property("text").toString(), QString(64, QLatin1Char('1'))) << "paste";
+    QMetaObject::invokeMethod(field, "setCodeText", Q_ARG(QVariant, QVariant(QString())));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    accessible->editableTextInterface()->replaceText(0, -1, digits);
+    check("assistive technology");
+    QMetaObject::invokeMethod(field, "userType", Q_ARG(QVariant, QVariant(digits)));
+    check("typed as a whole");
+    QMetaObject::invokeMethod(field, "setCodeText", Q_ARG(QVariant, QVariant(digits)));
+    check("set by the code");
+}
+
 }  // namespace

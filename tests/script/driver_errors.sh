@@ -69,10 +69,11 @@ expect utf16 2 "" "error: line 1: the script is UTF-16 text (it starts with a UT
 expect latin1 2 "" "error: line 2: the line is not UTF-8 text (from byte 12)" \
     -- "${run[@]}" "$(printf 'screen EscenaSegundoGrado\ntype aText \xE9\n' | script latin1)"
 
-# A typed text longer than the field takes is refused, not cut ("000...07" is not 0).
-expect longest-text 0 "aText: $(zeros 32765)07" "" \
-    -- "${run[@]}" "$({ echo 'screen EscenaSegundoGrado'; echo "type aText $(zeros 32765)07"; echo 'print aText'; } | script longest)"
-expect too-long-text 2 "" "error: line 2: the text is 32768 characters long; aText takes at most 32767" \
+# A field takes 64 characters, through every path: a longer typed text keeps its first ones, and
+# the line says so.
+expect longest-text 0 "aText: $(zeros 62)07" "" \
+    -- "${run[@]}" "$({ echo 'screen EscenaSegundoGrado'; echo "type aText $(zeros 62)07"; echo 'print aText'; } | script longest)"
+expect too-long-text 2 "" "error: line 2: the text is 32768 characters long; aText takes at most 64 and keeps the first 64" \
     -- "${run[@]}" "$({ echo 'screen EscenaSegundoGrado'; echo "type aText $(zeros 32766)07"; echo 'print aText'; } | script too-long)"
 
 # Every error of a line is one line, with its number, and exit status 2.

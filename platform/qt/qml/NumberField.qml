@@ -35,6 +35,11 @@ Basic.TextField {
     property string codeText: ""
     property bool settingWhole: false
 
+    // The most characters a pupil can mean: any double written with its sign and exponent fits
+    // with room to spare. Keys, paste, the code and assistive technology all keep the first ones,
+    // so no entry costs the screens more than this.
+    readonly property int mostCharacters: 64
+    maximumLength: mostCharacters
     readOnly: !editable
     enabled: inputOn
     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -88,9 +93,10 @@ Basic.TextField {
 
     // A text the code sets, or one set as a whole: the code reads it as it stands.
     function setCodeText(newText) {
+        const kept = String(newText).substring(0, mostCharacters)
         settingWhole = true
-        text = swapped(newText, readDecimal, shownDecimal)
-        codeText = newText
+        text = swapped(kept, readDecimal, shownDecimal)
+        codeText = kept
         settingWhole = false
     }
 
@@ -110,7 +116,7 @@ Basic.TextField {
     function userEdit(newText) {
         if (!enabled || readOnly || Engine.screenCovered())
             return false
-        text = String(newText).replace(/[.,]/g, shownDecimal)
+        text = String(newText).substring(0, mostCharacters).replace(/[.,]/g, shownDecimal)
         textEdited()
         return true
     }
