@@ -76,13 +76,14 @@ public:
         QQuickItem* item = field();
         QAccessible::State state;
         const bool readOnly = item->property("readOnly").toBool();
-        state.focusable = item->isEnabled();
+        const bool reached = reachable();
+        state.focusable = reached;
         state.focused = item->hasActiveFocus();
         state.disabled = !item->isEnabled();
         state.invisible = !item->isVisible() || item->opacity() <= 0;
         state.offscreen = !item->window() || !item->isVisible();
         state.readOnly = readOnly;
-        state.editable = !readOnly && item->isEnabled();
+        state.editable = !readOnly && reached;
         state.selectableText = true;
         return state;
     }
@@ -163,15 +164,21 @@ public:
         QMetaObject::invokeMethod(field(), "userEdit", Q_ARG(QVariant, all));
     }
 
-    // Action.
-    QStringList actionNames() const override { return {setFocusAction()}; }
+    // Action. A field under an overlay, or off, offers none: the bridge then reports SetFocus
+    // and GrabFocus as failed instead of claiming a focus the field did not take.
+    QStringList actionNames() const override { return reachable() ? QStringList{setFocusAction()} : QStringList{}; }
     void doAction(const QString& name) override {
-        if (name == setFocusAction() && field()->isEnabled()) field()->forceActiveFocus(Qt::OtherFocusReason);
+        if (name == setFocusAction() && reachable()) field()->forceActiveFocus(Qt::OtherFocusReason);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QString content() const { return field()->property("text").toString(); }
+    bool reachable() const {
+        QVariant reached;
+        QMetaObject::invokeMethod(field(), "reachable", Q_RETURN_ARG(QVariant, reached));
+        return reached.toBool();
+    }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
@@ -179,7 +186,9 @@ QAccessibleInterface* fieldFactory(const QString& className, QObject* object) {
     // Asked once per class up the object's hierarchy: answer for its own class only.
     if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
     if (!object->inherits("QQuickTextInput")) return nullptr;
-    if (object->metaObject()->indexOfMethod("userEdit(QVariant)") < 0) return nullptr;
+    if (object->metaObject()->indexOfMethod("userEdit(QVariant)") < 0 ||
+        object->metaObject()->indexOfMethod("reachable()") < 0)
+        return nullptr;
     return new FieldAccessible(static_cast<QQuickItem*>(object));
 }
 

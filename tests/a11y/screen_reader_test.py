@@ -113,6 +113,7 @@ class Reader:
                     pass
             return None
         self.app = self.wait("the app on the accessibility bus", app)
+        self.pid = pid
         self.focused = None
 
     def walk(self, node):
@@ -193,6 +194,38 @@ class Reader:
             self.expect_focus(*back_to)
 
 
+def resident_kib(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise Failure("no VmRSS for the app")
+
+
+def refused_behind_the_ad(reader, name):
+    """With the ad up, a field behind it takes no action, and the actions that can say so say
+    they failed: GrabFocus and SetFocus."""
+    field = reader.element("text", name)
+    before = field.queryText().getText(0, -1)
+    if field.queryComponent().grabFocus():
+        raise Failure("GrabFocus on '%s' behind the ad reported success" % name)
+    actions = field.queryAction()
+    for i in range(actions.nActions):
+        try:
+            done = actions.doAction(i)
+        except reader.errors:
+            done = False
+        if done:
+            raise Failure("%s on '%s' behind the ad reported success" % (actions.getName(i), name))
+    field.queryEditableText().setTextContents("7")
+    time.sleep(0.3)
+    reader.pump()
+    if field.queryText().getText(0, -1) != before:
+        raise Failure("'%s' took a text behind the ad" % name)
+    if reader.focused == ("text", name):
+        raise Failure("'%s' took the focus behind the ad" % name)
+
+
 def quadratic(reader):
     reader.expect_focus("text", "a, the coefficient of x squared")
     reader.type_into("a, the coefficient of x squared", "3")
@@ -200,7 +233,14 @@ def quadratic(reader):
     reader.type_into("c, the constant term", "-2")
     spoken = ("x sub 1 equals minus 1 plus the square root of 7, over 3, approximately 0.55; "
               "x sub 2 equals minus 1 minus the square root of 7, over 3, approximately minus 1.22")
-    reader.solve("Solve the equation", spoken)
+    # The first ad loads a second after the screen opens: past that, the solve shows it.
+    time.sleep(1.5)
+    since, before = reader.mark(), reader.focused
+    reader.press("push button", "Solve the equation")
+    reader.announcement(since, spoken)
+    reader.expect_focus("push button", reader.close_ad)
+    refused_behind_the_ad(reader, "b, the coefficient of x")
+    reader.close_ad_if_up(before)
     # Read again later, the answer line says the same words.
     reader.element("label", "answer " + spoken)
     # One Press is one click: a second click would turn the decimals off again.
@@ -241,6 +281,15 @@ def ruffini(reader):
 
 def determinant(reader):
     reader.expect_focus("text", "Entry a, line 1, column 1")
+    # A text of any length through the bus: the field keeps its first 64 characters, and the
+    # window grows by little.
+    field = reader.element("text", "Entry a, line 1, column 1")
+    before = resident_kib(reader.pid)
+    field.queryEditableText().setTextContents("1" * 200000)
+    reader.wait("the field to hold 64 characters", lambda: field.queryText().getText(0, -1) == "1" * 64)
+    grown = resident_kib(reader.pid) - before
+    if grown > 10 * 1024:
+        raise Failure("a long text through the bus grew the window by %d KiB" % grown)
     entries = ["2", "0", "1", "1", "3", "2", "1", "1", "2"]
     letters = "abcdefghi"
     for k, value in enumerate(entries):

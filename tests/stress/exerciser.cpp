@@ -99,8 +99,45 @@ std::string hostileText(std::mt19937_64& rng) {
                                                  "½",
                                                  "٫",
                                                  "\xEF\xBB\xBF"};
-    std::uniform_int_distribution<int> kind(0, 9);
+    // The edges of the number code: single precision's range, 2^53, 2^63, 2^127, the double
+    // range and its subnormals, and digits of other scripts as a device may type them.
+    static const std::vector<std::string> edges{"1e37",
+                                                "3.4e37",
+                                                "-3.4028235e38",
+                                                "1e-38",
+                                                "1.17549435e-38",
+                                                "9007199254740992",
+                                                "9007199254740993",
+                                                "-9223372036854775808",
+                                                "9223372036854775807",
+                                                "170141183460469231731687303715884105727",
+                                                "-170141183460469231731687303715884105728",
+                                                "1.7976931348623157e308",
+                                                "-1.7976931348623159e308",
+                                                "1e309",
+                                                "2.2250738585072014e-308",
+                                                "4.9406564584124654e-324",
+                                                "-2.4703282292062327e-324",
+                                                "1e-400",
+                                                "0.001",
+                                                "-0.0004",
+                                                "١٦",
+                                                "-٣٫٥",
+                                                "۱۲۳",
+                                                "१२",
+                                                "٠٫٠٠١"};
+    std::uniform_int_distribution<int> kind(0, 11);
     switch (kind(rng)) {
+        case 10:
+            return edges[rng() % edges.size()];
+        case 11: {
+            // A mantissa with an exponent near one of the edges.
+            static const int exponents[] = {-324, -310, -308, -45, -38, -20, 15, 18, 37, 38, 39, 155, 300, 308};
+            std::ostringstream s;
+            s << (rng() % 2 ? "-" : "") << 1 + rng() % 999 << "e"
+              << exponents[rng() % std::size(exponents)] + static_cast<int>(rng() % 5) - 2;
+            return s.str();
+        }
         case 0:
             return std::string(400, '9');
         case 1:
@@ -202,6 +239,7 @@ public:
             problem("unknown exception escaped on: " + line);
         }
         if (session_->hasFinished() && session_->exitCode() == 0) fresh();  // quit: start the app again
+        checkAnswerLine(line);
         return firstProblem.empty();
     }
 
@@ -217,6 +255,17 @@ public:
     Session& session() { return *session_; }
 
 private:
+    // The quadratic answer line is right for any finite coefficients: never infinite or NaN.
+    void checkAnswerLine(const std::string& line) {
+        QQuickItem* root = session_->hasFinished() ? nullptr : session_->screenRoot();
+        QQuickItem* answer = root ? platform::qt::findNamed(root, QStringLiteral("answerLine"), false) : nullptr;
+        if (!answer) return;
+        const QString text = platform::qt::writtenText(answer);
+        for (const char* bad : {"\xE2\x88\x9E", "NaN", "nan", "INF", "inf"})  // ∞ and the formats' texts
+            if (text.contains(QString::fromUtf8(bad)))
+                problem("the answer line reads \"" + text.toStdString() + "\" after: " + line);
+    }
+
     void fresh() {
         driver_.reset();
         session_.reset();

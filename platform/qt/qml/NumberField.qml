@@ -111,10 +111,16 @@ Basic.TextField {
         return true
     }
 
+    // Whether assistive technology reaches the field: not when it is off or lies under an
+    // overlay, where no action of it may succeed.
+    function reachable() {
+        return enabled && !Engine.screenCovered()
+    }
+
     // Text that assistive technology sets, typed as the keys type it: either mark is the
     // decimal mark, and a field that takes no typing (or lies under an overlay) takes none.
     function userEdit(newText) {
-        if (!enabled || readOnly || Engine.screenCovered())
+        if (readOnly || !reachable())
             return false
         text = String(newText).substring(0, mostCharacters).replace(/[.,]/g, shownDecimal)
         textEdited()
