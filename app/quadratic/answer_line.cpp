@@ -96,7 +96,7 @@ long double discriminant(double a, double b, double c) {
     if (shift >= 0 && shift <= kRoom)
         return std::ldexp(static_cast<long double>((square << shift) - product), productExponent);
     if (shift < 0 && -shift <= kRoom)
-        return std::ldexp(static_cast<long double>(square - (product << -shift)), squareExponent);
+        return std::ldexp(static_cast<long double>(square - product * (Whole{1} << -shift)), squareExponent);
     // Otherwise one term is over 2^14 times the other: no cancellation to fear.
     return std::ldexp(static_cast<long double>(square), squareExponent) -
            std::ldexp(static_cast<long double>(product), productExponent);

@@ -100,7 +100,8 @@ std::string hostileText(std::mt19937_64& rng) {
                                                  "٫",
                                                  "\xEF\xBB\xBF"};
     // The edges of the number code: single precision's range, 2^53, 2^63, 2^127, the double
-    // range and its subnormals, and digits of other scripts as a device may type them.
+    // range and its subnormals, and digits of other scripts as a device may type them (those
+    // the app's fonts cover: Devanagari digits make Qt warn where no installed font has them).
     static const std::vector<std::string> edges{"1e37",
                                                 "3.4e37",
                                                 "-3.4028235e38",
@@ -124,7 +125,6 @@ std::string hostileText(std::mt19937_64& rng) {
                                                 "١٦",
                                                 "-٣٫٥",
                                                 "۱۲۳",
-                                                "१२",
                                                 "٠٫٠٠١"};
     std::uniform_int_distribution<int> kind(0, 11);
     switch (kind(rng)) {
