@@ -69,6 +69,9 @@ public:
     virtual Color backgroundTint() const = 0;
     virtual void setBackgroundTint(Color tint) = 0;
     virtual void focus() = 0;
+    // Marked as the field an operation needs filled before it can go on.
+    virtual bool needsValue() const = 0;
+    virtual void setNeedsValue(bool needed) = 0;
 };
 
 class ChoiceList : public Element {

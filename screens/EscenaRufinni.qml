@@ -38,24 +38,15 @@ ScreenDesign {
     readonly property int productHeight: Theme.touchTarget
     readonly property int sumHeight: 32
 
-    // The coefficient field the first division needs and lacks, after a Divide that did
-    // nothing because of it; the code's own rule is that of the degree's fields.
-    property NumberField needsValue: null
-    function checkNeeded() {
-        needsValue = null
-        if (secondRoot.inputOn)
-            return
-        const degree = degreeList.model[degreeList.currentIndex]
-        const needed = degree === 6 ? [fieldE, fieldF, fieldG] : degree === 5 ? [fieldE, fieldF]
-                     : degree === 4 ? [fieldE] : []
-        for (const coefficient of needed) {
-            if (coefficient.field.text.length === 0) {
-                needsValue = coefficient.field
-                return
-            }
-        }
+    // The coefficient field the code marked as lacking a value, after a Divide that did
+    // nothing because of it; which fields a division needs is the code's rule alone.
+    readonly property NumberField needsValue: {
+        for (const coefficient of [fieldA, fieldB, fieldC, fieldD, fieldE, fieldF, fieldG])
+            if (coefficient.field.flagged)
+                return coefficient.field
+        return null
     }
-    readonly property bool showsNeed: needsValue !== null && needsValue.text.length === 0
+    readonly property bool showsNeed: needsValue !== null
 
     // "x6" becomes "x⁶"; the independent term reads as a word.
     function powerCaption(placeholder) {
@@ -92,7 +83,6 @@ ScreenDesign {
             id: field
             width: screen.fieldWidth
             readsDeviceFormat: true
-            flagged: screen.showsNeed && screen.needsValue === field
             accent: Theme.accentRuffini
             editOperation: "CalculadoraRuffini.Actualizar"
             description: coefficient.description
@@ -108,7 +98,6 @@ ScreenDesign {
     component TrialRoot: NumberField {
         id: trial
         readsDeviceFormat: true
-        onAccepted: screen.checkNeeded()
         width: screen.rootColumnWidth - 10
         accent: Theme.accentRuffini
         editOperation: "CalculadoraRuffini.Actualizar"
@@ -166,14 +155,20 @@ ScreenDesign {
 
     // One column of a table: the coefficient it divides on top, the product under it, the
     // rule, and the running sum. The leading column has no product. In the first table the
-    // rule piece and the arrow are the code's decorations (shown and hidden by it); in the
-    // later tables the design draws them.
+    // top row is the code's (the coefficients as the division uses them), and so are the
+    // rule piece and the arrow (shown and hidden by it); in the later tables the design
+    // repeats the sums above and draws the rest. The remainder box takes its colour from the
+    // code's verdict, an element of the column's table.
     component TableColumn: Column {
         id: column
-        property string echo: ""
+        // The number on top; by default the value the code says it used (the first table).
+        property string echo: used.text
+        property alias usedName: used.objectName
         property bool echoShown: true
         property bool leading: false
         property bool remainder: false
+        // The code's verdict on this table's remainder: shown when it is 0.
+        property Item verdict: null
         property bool decorated: false
         property alias productName: product.objectName
         property alias productDescription: product.description
@@ -188,6 +183,14 @@ ScreenDesign {
         // As wide as its widest number needs.
         width: Math.max(screen.cellWidth, echoText.implicitWidth + 10, product.implicitWidth + 10,
                         sum.implicitWidth + 12)
+        // A Label the code writes and never shows: the coefficient as the division used it.
+        Item {
+            id: used
+            readonly property string elementKind: "Label"
+            property string text: ""
+            property color color: Theme.text
+            visible: false
+        }
         Text {
             id: echoText
             width: column.width
@@ -247,7 +250,7 @@ ScreenDesign {
                 radius: 6
                 color: "transparent"
                 border.width: 2
-                border.color: sum.text === "0" ? Theme.accentRuffini : Theme.mutedText
+                border.color: column.verdict && column.verdict.visible ? Theme.accentRuffini : Theme.mutedText
             }
             Cell {
                 id: sum
@@ -270,6 +273,7 @@ ScreenDesign {
         id: header
         title: qsTr("Ruffini's rule")
         accent: Theme.accentRuffini
+        homeOperation: "Scenes.SceneBack"
     }
 
     // The roots found, read as a set: "{ 1 ; 2 ; 3 ; -1 }". Always in sight: in the header
@@ -385,7 +389,6 @@ ScreenDesign {
                 accent: Theme.accentRuffini
                 operation: "CalculadoraRuffini.AplicarEcuacion"
                 description: qsTr("Divide by x minus the trial root")
-                onClicked: screen.checkNeeded()
             }
             AppButton {
                 id: restartButton
@@ -460,6 +463,7 @@ ScreenDesign {
                 smallestPixelSize: Theme.fontSmall
                 Row {
                     id: firstTable
+                    Item { id: firstVerdict; objectName: "remainderZero"; visible: false }
                     Item {
                         width: screen.rootColumnWidth
                         height: screen.echoHeight + screen.productHeight + 2 + screen.sumHeight + 4
@@ -477,9 +481,10 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstA
+                        verdict: firstVerdict
                         leading: true
                         decorated: true
-                        echo: fieldA.text.length > 0 ? fieldA.text : "0"
+                        usedName: "aUsed"
                         echoShown: rule.visible
                         ruleName: "Textoa"
                         sumName: "aNumber"
@@ -487,8 +492,9 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstB
+                        verdict: firstVerdict
                         decorated: true
-                        echo: fieldB.text.length > 0 ? fieldB.text : "0"
+                        usedName: "bUsed"
                         echoShown: rule.visible
                         ruleName: "Textoi"
                         arrowName: "Textoh"
@@ -500,8 +506,9 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstC
+                        verdict: firstVerdict
                         decorated: true
-                        echo: fieldC.text.length > 0 ? fieldC.text : "0"
+                        usedName: "cUsed"
                         echoShown: rule.visible
                         ruleName: "Textok"
                         arrowName: "Textoj"
@@ -513,8 +520,9 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstD
+                        verdict: firstVerdict
                         decorated: true
-                        echo: fieldD.text.length > 0 ? fieldD.text : "0"
+                        usedName: "dUsed"
                         echoShown: rule.visible
                         ruleName: "Textom"
                         arrowName: "Textol"
@@ -526,9 +534,10 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstE
+                        verdict: firstVerdict
                         visible: screen.degree >= 4
                         decorated: true
-                        echo: fieldE.text.length > 0 ? fieldE.text : "0"
+                        usedName: "eUsed"
                         echoShown: rule.visible
                         ruleName: "Textoo"
                         arrowName: "Texton"
@@ -540,9 +549,10 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstF
+                        verdict: firstVerdict
                         visible: screen.degree >= 5
                         decorated: true
-                        echo: fieldF.text.length > 0 ? fieldF.text : "0"
+                        usedName: "fUsed"
                         echoShown: rule.visible
                         ruleName: "Textoq"
                         arrowName: "Textop"
@@ -554,9 +564,10 @@ ScreenDesign {
                     }
                     TableColumn {
                         id: firstG
+                        verdict: firstVerdict
                         visible: screen.degree >= 6
                         decorated: true
-                        echo: fieldG.text.length > 0 ? fieldG.text : "0"
+                        usedName: "gUsed"
                         echoShown: rule.visible
                         ruleName: "Textos"
                         arrowName: "Textor"
@@ -608,8 +619,10 @@ ScreenDesign {
                             visible: false
                             onVisibleChanged: if (visible) page.follow()
                             Bar { x: -6 }
+                            Item { id: secondVerdict; objectName: "remainderZero2"; visible: false }
                             TableColumn {
                                 id: secondA
+                                verdict: secondVerdict
                                 leading: true
                                 echo: firstA.sumText
                                 sumName: "aNumber2"
@@ -617,6 +630,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: secondB
+                                verdict: secondVerdict
                                 echo: firstB.sumText
                                 productName: "ax1Number"
                                 productDescription: qsTr("product")
@@ -626,6 +640,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: secondC
+                                verdict: secondVerdict
                                 echo: firstC.sumText
                                 productName: "tx1Number"
                                 productDescription: qsTr("product")
@@ -635,6 +650,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: secondD
+                                verdict: secondVerdict
                                 visible: screen.degree >= 4
                                 echo: firstD.sumText
                                 productName: "ux1Number"
@@ -645,6 +661,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: secondE
+                                verdict: secondVerdict
                                 visible: screen.degree >= 5
                                 echo: firstE.sumText
                                 productName: "vx1Number"
@@ -655,6 +672,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: secondF
+                                verdict: secondVerdict
                                 visible: screen.degree >= 6
                                 echo: firstF.sumText
                                 productName: "wx1Number"
@@ -706,8 +724,10 @@ ScreenDesign {
                             visible: false
                             onVisibleChanged: if (visible) page.follow()
                             Bar { x: -6 }
+                            Item { id: thirdVerdict; objectName: "remainderZero3"; visible: false }
                             TableColumn {
                                 id: thirdA
+                                verdict: thirdVerdict
                                 leading: true
                                 echo: secondA.sumText
                                 sumName: "aNumber3"
@@ -715,6 +735,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: thirdB
+                                verdict: thirdVerdict
                                 echo: secondB.sumText
                                 productName: "ax2Number"
                                 productDescription: qsTr("product")
@@ -724,6 +745,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: thirdC
+                                verdict: thirdVerdict
                                 echo: secondC.sumText
                                 productName: "tx22Number"
                                 productDescription: qsTr("product")
@@ -733,6 +755,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: thirdD
+                                verdict: thirdVerdict
                                 visible: screen.degree >= 5
                                 echo: secondD.sumText
                                 productName: "ux22Number"
@@ -743,6 +766,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: thirdE
+                                verdict: thirdVerdict
                                 visible: screen.degree >= 6
                                 echo: secondE.sumText
                                 productName: "vx22Number"
@@ -794,8 +818,10 @@ ScreenDesign {
                             visible: false
                             onVisibleChanged: if (visible) page.follow()
                             Bar { x: -6 }
+                            Item { id: fourthVerdict; objectName: "remainderZero4"; visible: false }
                             TableColumn {
                                 id: fourthA
+                                verdict: fourthVerdict
                                 leading: true
                                 echo: thirdA.sumText
                                 sumName: "aNumber4"
@@ -803,6 +829,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: fourthB
+                                verdict: fourthVerdict
                                 echo: thirdB.sumText
                                 productName: "ax3Number"
                                 productDescription: qsTr("product")
@@ -812,6 +839,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: fourthC
+                                verdict: fourthVerdict
                                 echo: thirdC.sumText
                                 productName: "tx33Number"
                                 productDescription: qsTr("product")
@@ -821,6 +849,7 @@ ScreenDesign {
                             }
                             TableColumn {
                                 id: fourthD
+                                verdict: fourthVerdict
                                 visible: screen.degree >= 6
                                 echo: thirdD.sumText
                                 productName: "ux33Number"

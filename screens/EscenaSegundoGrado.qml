@@ -286,6 +286,7 @@ ScreenDesign {
         id: header
         title: qsTr("Quadratic equation")
         accent: Theme.accentQuadratic
+        homeOperation: "Scenes.SceneBack"
     }
 
     Flickable {

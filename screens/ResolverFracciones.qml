@@ -81,6 +81,7 @@ ScreenDesign {
     HeaderBar {
         title: qsTr("Fractions")
         accent: Theme.accentFractions
+        homeOperation: "Scenes.SceneBack"
     }
 
     Flickable {

@@ -29,6 +29,17 @@ void CalculadoraRuffini::declare(platform::Declaration& decl) {
         .field(PASO_FIELD(aNumber2))
         .field(PASO_FIELD(aNumber3))
         .field(PASO_FIELD(aNumber4))
+        .field(PASO_FIELD(aUsed))
+        .field(PASO_FIELD(bUsed))
+        .field(PASO_FIELD(cUsed))
+        .field(PASO_FIELD(dUsed))
+        .field(PASO_FIELD(eUsed))
+        .field(PASO_FIELD(fUsed))
+        .field(PASO_FIELD(gUsed))
+        .field(PASO_FIELD(remainderZero))
+        .field(PASO_FIELD(remainderZero2))
+        .field(PASO_FIELD(remainderZero3))
+        .field(PASO_FIELD(remainderZero4))
         .field(PASO_FIELD(bText))
         .field(PASO_FIELD(cText))
         .field(PASO_FIELD(dText))
@@ -138,6 +149,7 @@ void CalculadoraRuffini::GradosActualizar() {
     if (!row.gEditable) gText->setText("");
     if (!row.fEditable) fText->setText("");
     if (!row.eEditable) eText->setText("");
+    for (auto* field : {&aText, &bText, &cText, &dText, &eText, &fText, &gText}) (*field)->setNeedsValue(false);
 
     const std::array<platform::Ref<platform::EntryField>*, 7> fields{&aText, &bText, &cText, &dText,
                                                                      &eText, &fText, &gText};
@@ -160,6 +172,9 @@ void CalculadoraRuffini::Actualizar() {
     gNumberString = gText->text();
     xNumberString = xText->text();
     ConvertirAdouble();
+    // A field marked as lacking a value is unmarked once it holds one.
+    for (auto* field : {&aText, &bText, &cText, &dText, &eText, &fText, &gText})
+        if ((*field)->needsValue() && !(*field)->text().empty()) (*field)->setNeedsValue(false);
 }
 
 void CalculadoraRuffini::ConvertirAdouble() {
@@ -177,6 +192,8 @@ void CalculadoraRuffini::ConvertirAdouble() {
 }
 
 void CalculadoraRuffini::HideCanvas() {
+    for (auto* verdict : {&remainderZero, &remainderZero2, &remainderZero3, &remainderZero4})
+        (*verdict)->setShown(false);
     QuintoGradoCanvas->setShown(false);
     CuartoGradoCanvas->setShown(false);
     TercerGradoCanvas->setShown(false);
@@ -192,20 +209,39 @@ void CalculadoraRuffini::startDivision(platform::StepRoutine division) {
     startRoutine(std::move(division), shell::kSolutionRoutines);
 }
 
+const platform::Ref<platform::EntryField>* CalculadoraRuffini::markLackingField() {
+    // Above degree 3 the fields past the independent term of degree 3 must hold something.
+    const std::array<const platform::Ref<platform::EntryField>*, 3> beyondDegree3{&eText, &fText, &gText};
+    const platform::Ref<platform::EntryField>* lacking = nullptr;
+    for (std::int32_t k = 0; k < NumeroDeGrado - 3 && k < 3; ++k)
+        if (!lacking && (*beyondDegree3[static_cast<std::size_t>(k)])->text().empty())
+            lacking = beyondDegree3[static_cast<std::size_t>(k)];
+    for (auto* field : {&aText, &bText, &cText, &dText, &eText, &fText, &gText})
+        (*field)->setNeedsValue(field == lacking);
+    return lacking;
+}
+
+bool CalculadoraRuffini::judgeRemainder(std::size_t level, bool isRoot) {
+    const std::array<platform::Ref<platform::Panel>*, 4> verdicts{&remainderZero, &remainderZero2, &remainderZero3,
+                                                                  &remainderZero4};
+    (*verdicts.at(level))->setShown(isRoot);
+    return isRoot;
+}
+
 void CalculadoraRuffini::AplicarEcuacion() {
     auto symbols = instance<SymbolControllerRuffini>();
-    auto filled = [](const platform::Ref<platform::EntryField>& field) { return !field->text().empty(); };
     switch (Solucion) {
         case 0:
-            if (NumeroDeGrado == 6 && filled(eText) && filled(fText) && filled(gText)) {
+            if (markLackingField()) break;
+            if (NumeroDeGrado == 6) {
                 symbols->SimbolosGrado6();
                 HideCanvas();
                 startDivision(GradoSeis());
-            } else if (NumeroDeGrado == 5 && filled(eText) && filled(fText)) {
+            } else if (NumeroDeGrado == 5) {
                 symbols->SimbolosGrado5();
                 HideCanvas();
                 startDivision(GradoCinco());
-            } else if (NumeroDeGrado == 4 && filled(eText)) {
+            } else if (NumeroDeGrado == 4) {
                 symbols->SimbolosGrado4();
                 HideCanvas();
                 startDivision(GradoCuatro());

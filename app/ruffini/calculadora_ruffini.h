@@ -72,6 +72,12 @@ public:
     std::string aNumberString, bNumberString, cNumberString, dNumberString, eNumberString, fNumberString, gNumberString;
     platform::Ref<platform::Label> aNumber, aNumber2, aNumber3, aNumber4;
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    // The first table's top row: each coefficient as the division uses it (0 for a field
+    // that holds no number), not as typed.
+    platform::Ref<platform::Label> aUsed, bUsed, cUsed, dUsed, eUsed, fUsed, gUsed;
+    // Shown while division 1 to 4 has found its trial root a root: the code's verdict on the
+    // exact remainder, which the remainder box shows (a residue of rounding prints as 0).
+    platform::Ref<platform::Panel> remainderZero, remainderZero2, remainderZero3, remainderZero4;
 
     // First division: products, then running sums.
     platform::Ref<platform::Label> hNumber, jNumber, lNumber, nNumber, pNumber, rNumber;
@@ -117,6 +123,11 @@ private:
     platform::StepRoutine DivisorRoutine(DivisorList& list, double value, bool independentTerm);
     // Ends a division still running, then starts this one.
     void startDivision(platform::StepRoutine division);
+    // The first coefficient field the chosen degree needs and that is empty, marked as such
+    // (every other field unmarked); nothing when the first division can start.
+    const platform::Ref<platform::EntryField>* markLackingField();
+    // Shows the verdict of division `level` (0 for the first) on its remainder; returns it.
+    bool judgeRemainder(std::size_t level, bool isRoot);
     // The coefficients typed for `degree`, exactly; nothing where one does not fit.
     std::optional<std::vector<shell::Rational>> typedCoefficients(std::int32_t degree) const;
     // Division `level` (0 for the first) of what the roots before it left, by `root`, exactly;

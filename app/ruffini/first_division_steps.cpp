@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/shell/exact.h"
+#include "app/shell/number_text.h"
 
 namespace app::ruffini {
 
@@ -34,6 +35,18 @@ platform::StepRoutine CalculadoraRuffini::FirstDivision(std::int32_t degree) {
     ConvertirAdouble();
     // A new exercise: the roots and the factorisation of an earlier one no longer hold.
     clearAnswer();
+    {
+        // The top row shows what the division works with: the exact value of the digits typed,
+        // 0 for a field that holds no number, the double where no exact value is held.
+        const double used[] = {a, b, c, d, e, f, g};
+        const platform::Ref<platform::Label>* top[] = {&aUsed, &bUsed, &cUsed, &dUsed, &eUsed, &fUsed, &gUsed};
+        const auto& format = currentFormat();
+        for (std::size_t index = 0; index < std::size(top); ++index) {
+            const auto& exact = typed_[index].exact;
+            const auto digits = exact ? shell::decimalText(*exact, format) : std::nullopt;
+            (*top[index])->setText(digits ? *digits : shell::formatPlain(used[index], format));
+        }
+    }
     dividends_[0] = typedCoefficients(degree);
     // The tableau is worked on the exact values typed; a residue of rounding, such as 7 × 10^-15
     // for 0.7 in 10x³ − 7x² − 90x + 63, is no remainder. The floating-point remainder only says
@@ -89,7 +102,7 @@ platform::StepRoutine CalculadoraRuffini::FirstDivision(std::int32_t degree) {
         remainder = s;
     }
 
-    if (!(exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
+    if (!judgeRemainder(0, exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
     confirmRoot(0, xRoot_, exact);
     if (degree == 3) {
         // The quotient is of degree 2: the last division of this degree.

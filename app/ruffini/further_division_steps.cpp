@@ -76,7 +76,7 @@ platform::StepRoutine CalculadoraRuffini::SecondDivision(std::int32_t degree) {
         remainder = y;
     }
 
-    if (!(exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
+    if (!judgeRemainder(1, exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
     confirmRoot(1, x1Root_, exact);
     if (degree == 4) {
         Raiz2->setText(rootText(x1Root_) + lastClosing(1, a, t, u));
@@ -138,7 +138,7 @@ platform::StepRoutine CalculadoraRuffini::ThirdDivision(std::int32_t degree) {
         remainder = wx2;
     }
 
-    if (!(exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
+    if (!judgeRemainder(2, exact ? exact->sums.back().num == 0 : remainder == 0)) co_return;
     confirmRoot(2, x2Root_, exact);
     if (degree == 5) {
         Raiz3->setText(rootText(x2Root_) + lastClosing(2, a, tx2, ux2));
@@ -180,7 +180,7 @@ platform::StepRoutine CalculadoraRuffini::GradoSeis4() {
     vx3 = write(vx3Number, vx2 + ux33, sum(3), fractions);
     co_await wait(kStep);
 
-    if (!(exact ? exact->sums.back().num == 0 : vx3 == 0)) co_return;
+    if (!judgeRemainder(3, exact ? exact->sums.back().num == 0 : vx3 == 0)) co_return;
     confirmRoot(3, x3Root_, exact);
     Raiz4->setText(rootText(x3Root_) + lastClosing(3, a, tx3, ux3));
     Raiz4->setShown(true);

@@ -298,6 +298,8 @@ public:
     Color backgroundTint() const override { return tint_; }
     void setBackgroundTint(Color c) override { tint_ = c; }
     void focus() override;
+    bool needsValue() const override { return needsValue_; }
+    void setNeedsValue(bool needed) override { needsValue_ = needed; }
 
     // As a user types: refused when off or not editable. Returns whether it took the text.
     bool type(const std::string& t);
@@ -310,6 +312,7 @@ private:
     std::string text_;
     bool editable_ = true;
     bool on_ = true;
+    bool needsValue_ = false;
     Color tint_{1, 1, 1, 1};
     std::shared_ptr<MemoryLabel> placeholder_;
 };

@@ -233,6 +233,8 @@ void QtEntryField::setOn(bool on) { write("inputOn", on); }
 Color QtEntryField::backgroundTint() const { return toColor(read("backgroundTint").value<QColor>()); }
 void QtEntryField::setBackgroundTint(Color tint) { write("backgroundTint", toQColor(tint)); }
 void QtEntryField::focus() { item()->forceActiveFocus(Qt::OtherFocusReason); }
+bool QtEntryField::needsValue() const { return read("flagged").toBool(); }
+void QtEntryField::setNeedsValue(bool needed) { write("flagged", needed); }
 
 // ---- ChoiceList, Switch ----
 

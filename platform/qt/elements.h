@@ -93,6 +93,8 @@ public:
     Color backgroundTint() const override;
     void setBackgroundTint(Color tint) override;
     void focus() override;
+    bool needsValue() const override;
+    void setNeedsValue(bool needed) override;
 };
 
 class QtChoiceList : public ChoiceList, public ItemAdapter {

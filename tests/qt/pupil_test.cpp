@@ -372,4 +372,76 @@ TEST(Overlays, ATapOnTheSheetsCardIsNotABackdropTap) {
     EXPECT_NE(find(*session, "reviewSheet"), nullptr);
 }
 
+// ---- The first Ruffini table shows what the code worked with ----
+
+// A column of the first table, from the running sum the code writes under it.
+QQuickItem* columnOf(Session& session, const char* sumName) {
+    QQuickItem* sum = find(session, sumName);
+    return sum && sum->parentItem() ? sum->parentItem()->parentItem() : nullptr;
+}
+
+// The number on top of a column: its first child on screen that holds a text.
+std::string topOf(QQuickItem* column) {
+    for (QQuickItem* child : column->childItems())
+        if (child->isVisible() && child->property("text").isValid())
+            return child->property("text").toString().toStdString();
+    return "<none>";
+}
+
+// The border colour of the box around a column's sum (the remainder's box in the last one).
+QColor boxColour(Session& session, const char* sumName) {
+    QQuickItem* box = find(session, sumName)->parentItem()->childItems().value(0);
+    auto* border = qvariant_cast<QObject*>(box->property("border"));
+    return border ? border->property("color").value<QColor>() : QColor();
+}
+
+TEST(RuffiniTableau, TheTopRowAndTheRemainderBoxShowWhatTheCodeUsedAndDecided) {
+    const char* const sums[] = {"aNumber", "iNumber", "kNumber", "mNumber", "oNumber", "qNumber", "sNumber"};
+    struct Case {
+        const char* tag;
+        std::vector<const char*> typed;  // a to g, then the trial root
+        std::vector<std::string> top;
+        const char* remainder;
+        bool root;
+    };
+    const Case cases[] = {
+        // Text that is no number divides as 0, and the top row says 0.
+        {"abc as b",
+         {"1", "abc", "-14", "0", "49", "0", "-36", "1"},
+         {"1", "0", "-14", "0", "49", "0", "-36"},
+         "0",
+         true},
+        // A remainder that shows as 0 in two decimals but is not 0: no root, whatever it shows.
+        {"a remainder of 0.001",
+         {"1", "0", "0", "0", "0", "0", "0.001", "0"},
+         {"1", "0", "0", "0", "0", "0", "0.001"},
+         "0",
+         false},
+    };
+    QColor rootColour, otherColour;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto session = makeSession(true);
+        ASSERT_TRUE(session->loadScreen("EscenaRufinni"));
+        advance(*session, 0.1);
+        for (const char* keys : c.typed) {
+            typeKeys(*session, keys);
+            enter(*session);
+        }
+        advance(*session, 2);
+        std::vector<std::string> top;
+        for (const char* sum : sums) {
+            QQuickItem* column = columnOf(*session, sum);
+            ASSERT_NE(column, nullptr) << sum;
+            top.push_back(topOf(column));
+        }
+        EXPECT_EQ(top, c.top);
+        EXPECT_EQ(shownText(*session, "sNumber"), c.remainder);
+        EXPECT_EQ(find(*session, "Raiz1")->isVisible(), c.root);
+        (c.root ? rootColour : otherColour) = boxColour(*session, "sNumber");
+    }
+    ASSERT_TRUE(rootColour.isValid() && otherColour.isValid());
+    EXPECT_NE(rootColour, otherColour) << "the box of a remainder that is no root looks like a root's";
+}
+
 }  // namespace

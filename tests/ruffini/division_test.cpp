@@ -222,6 +222,66 @@ TEST_F(Division, ADecimalRootIsJudgedOnItsExactRemainder) {
     EXPECT_EQ(text("Raiz1"), "{0.7 ; …");
 }
 
+// The first table's top row is what the division works with, and its remainder box shows
+// the code's verdict on the exact remainder, whatever the remainder prints as.
+TEST_F(Division, TheTopRowAndTheRemainderVerdictAreTheCodes) {
+    struct Case {
+        const char* tag;
+        bool comma;
+        std::vector<std::string> typed;  // a to d of degree 3
+        const char* x;
+        std::vector<std::string> top;
+        const char* remainder;
+        bool root;
+    };
+    const Case cases[] = {
+        {"text that is no number divides as 0", false, {"1", "abc", "-7", "6"}, "1", {"1", "0", "-7", "6"}, "0", true},
+        {"empty fields are 0", false, {"", "", "", ""}, "2", {"0", "0", "0", "0"}, "0", true},
+        {"a residue of rounding is no remainder",
+         false,
+         {"1", "-0.6", "0.11", "-0.006"},
+         "0.3",
+         {"1", "-0.6", "0.11", "-0.006"},
+         "0",
+         true},
+        {"0.001 prints as 0 but is a remainder",
+         false,
+         {"1", "0", "0", "0.001"},
+         "0",
+         {"1", "0", "0", "0.001"},
+         "0",
+         false},
+        {"a non-zero remainder", false, {"1", "-6", "11", "-6"}, "4", {"1", "-6", "11", "-6"}, "6", false},
+        {"digits beyond a double are shown as typed",
+         false,
+         {"1", "0.12345678901234567891", "0", "0"},
+         "0",
+         {"1", "0.12345678901234567891", "0", "0"},
+         "0",
+         true},
+        {"decimal comma", true, {"2,5", "x", "-10", "0"}, "2", {"2,5", "0", "-10", "0"}, "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        p.formats.setCurrent(c.comma ? platform::memory::decimalCommaFormat() : platform::NumberFormat::invariant());
+        p.load("EscenaRufinni");
+        chooseDegree(3);
+        enter(c.typed, c.x);
+        solveAndFinish();
+        EXPECT_EQ(texts({"aUsed", "bUsed", "cUsed", "dUsed"}), c.top);
+        EXPECT_EQ(text("mNumber"), c.remainder);
+        EXPECT_EQ(screen().panel("remainderZero")->isShown(), c.root);
+        EXPECT_EQ(shown("Raiz1"), c.root);
+    }
+    // A new trial root that is none takes the verdict back.
+    enter({"1", "-6", "11", "-6"}, "1");
+    solveAndFinish();
+    ASSERT_TRUE(screen().panel("remainderZero")->isShown());
+    enter({"1", "-6", "11", "-6"}, "4");
+    solveAndFinish();
+    EXPECT_FALSE(screen().panel("remainderZero")->isShown());
+}
+
 TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
     enter(kSixth, "1");
     solveAndFinish();
@@ -277,6 +337,9 @@ TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
         EXPECT_EQ(p.log.lines, stage.log);
     }
     EXPECT_EQ(texts({"Raiz1", "Raiz2", "Raiz3", "Raiz4"}), (std::vector<std::string>{"{ 1 ;", "2 ;", "3 ;", "-1 ; …"}));
+    // Each table's remainder box holds the verdict of its own division.
+    for (const char* verdict : {"remainderZero", "remainderZero2", "remainderZero3", "remainderZero4"})
+        EXPECT_TRUE(screen().panel(verdict)->isShown()) << verdict;
     for (const char* table : {"QuintoGradoCanvas", "CuartoGradoCanvas", "TercerGradoCanvas"})
         EXPECT_TRUE(screen().panel(table)->isShown()) << table;
 
@@ -284,6 +347,7 @@ TEST_F(Division, DegreeSixWorkedToItsLastRoot) {
     p.type("x3Text", "3");
     solveAndFinish();
     EXPECT_EQ(text("vx3Number"), "120");
+    EXPECT_FALSE(screen().panel("remainderZero4")->isShown());
     EXPECT_EQ(text("Raiz4"), "-1 ; …");
     EXPECT_EQ(calc().Solucion, 3);
 }

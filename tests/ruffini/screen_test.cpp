@@ -131,17 +131,18 @@ TEST_F(RuffiniScreen, SolveButtonDispatch) {
         std::vector<std::string> coefficients;  // a..g; "" leaves a field empty
         int solucion;
         bool firstDivision;
-        const char* laterTable;  // shown at once by a later division, "" if none
+        const char* laterTable;    // shown at once by a later division, "" if none
+        const char* lacking = "";  // the field the press marks as needing a value, "" if none
     };
     const Case cases[] = {
         {"6: all filled", 0, {"1", "1", "1", "1", "1", "1", "1"}, 0, true, ""},
         {"6: only e, f, g filled", 0, {"", "", "", "", "1", "1", "1"}, 0, true, ""},
-        {"6: g empty", 0, {"1", "1", "1", "1", "1", "1", ""}, 0, false, ""},
-        {"6: e empty", 0, {"1", "1", "1", "1", "", "1", "1"}, 0, false, ""},
+        {"6: g empty", 0, {"1", "1", "1", "1", "1", "1", ""}, 0, false, "", "gText"},
+        {"6: e empty", 0, {"1", "1", "1", "1", "", "1", "1"}, 0, false, "", "eText"},
         {"5: e, f filled", 1, {"", "", "", "", "1", "1"}, 0, true, ""},
-        {"5: f empty", 1, {"1", "1", "1", "1", "1", ""}, 0, false, ""},
+        {"5: f empty", 1, {"1", "1", "1", "1", "1", ""}, 0, false, "", "fText"},
         {"4: e filled", 2, {"", "", "", "", "1"}, 0, true, ""},
-        {"4: e empty", 2, {"1", "1", "1", "1", ""}, 0, false, ""},
+        {"4: e empty", 2, {"1", "1", "1", "1", ""}, 0, false, "", "eText"},
         {"3: everything empty", 3, {}, 0, true, ""},
         {"6, second", 0, {}, 1, false, "QuintoGradoCanvas"},
         {"5, second", 1, {}, 1, false, "QuintoGradoCanvas"},
@@ -170,7 +171,24 @@ TEST_F(RuffiniScreen, SolveButtonDispatch) {
         EXPECT_EQ(!text("aNumber").empty(), c.firstDivision);
         EXPECT_EQ(!text("iNumber").empty(), c.firstDivision);
         EXPECT_EQ(!shownDecorations().empty(), c.firstDivision);
+        for (const auto& field : kCoefficientFields)
+            EXPECT_EQ(screen().entryField(field)->needsValue(), field == c.lacking) << field;
     }
+}
+
+// The mark on a field a press needed goes once the field holds something, or the degree changes.
+TEST_F(RuffiniScreen, TheMarkOfALackingFieldGoesWithItsValueOrTheDegree) {
+    chooseDegree(1);
+    enter({"1", "1", "1", "1", "", ""}, "1");
+    solve();
+    ASSERT_TRUE(screen().entryField("eText")->needsValue());
+    p.type("eText", "5");
+    p.call("CalculadoraRuffini.Actualizar");
+    EXPECT_FALSE(screen().entryField("eText")->needsValue());
+    solve();
+    EXPECT_TRUE(screen().entryField("fText")->needsValue()) << "the next field it needs";
+    chooseDegree(3);
+    EXPECT_FALSE(screen().entryField("fText")->needsValue());
 }
 
 TEST_F(RuffiniScreen, DecorationsFollowTheDegree) {

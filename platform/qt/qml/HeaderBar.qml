@@ -9,7 +9,8 @@ Rectangle {
     property string title: ""
     property color accent: Theme.accentHome
     property bool showHome: true
-    property string homeOperation: "Scenes.SceneBack"
+    // How the home button goes home, given by the screen (see HomeButton).
+    property string homeOperation: ""
     property string homeScreen: ""
     property alias homeButton: home
     default property alias actions: actionRow.data

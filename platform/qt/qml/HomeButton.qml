@@ -8,8 +8,9 @@ import QtQuick.Controls.Basic as Basic
 // The way home, top-left on every calculator screen (HeaderBar puts it there).
 Basic.AbstractButton {
     id: home
-    // Screens carrying Scenes go home through it; the others load "Inicio" themselves.
-    property string operation: "Scenes.SceneBack"
+    // The screen hands over how it goes home: an operation of one of its components, or
+    // the name of the screen to load.
+    property string operation: ""
     property string screen: ""
     property color color: Theme.text
 
@@ -53,7 +54,7 @@ Basic.AbstractButton {
     onClicked: {
         if (screen.length > 0)
             Engine.loadScreen(screen)
-        else
+        else if (operation.length > 0)
             Engine.call(operation)
     }
 

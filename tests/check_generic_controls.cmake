@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: pasoapaso developers
+# The generic controls (QML_DIR) serve every screen: none names an operation of an app
+# component ("Class.Operation" for a class listed in REGISTRY); the screen hands it over.
+file(READ "${REGISTRY}" registry)
+string(REGEX MATCHALL "add<[A-Za-z_:]+>" added "${registry}")
+set(classes "")
+foreach(entry ${added})
+    string(REGEX REPLACE "^add<([A-Za-z_]+::)*([A-Za-z_]+)>$" "\\2" class "${entry}")
+    list(APPEND classes "${class}")
+endforeach()
+if(NOT classes)
+    message(FATAL_ERROR "no component classes found in ${REGISTRY}")
+endif()
+file(GLOB controls "${QML_DIR}/*.qml")
+set(report "")
+foreach(control ${controls})
+    file(READ "${control}" text)
+    # Comments may give an example.
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    foreach(class ${classes})
+        string(FIND "${text}" "\"${class}." at)
+        if(NOT at EQUAL -1)
+            get_filename_component(name "${control}" NAME)
+            string(APPEND report "  ${name} names ${class}\n")
+        endif()
+    endforeach()
+endforeach()
+if(report)
+    message(FATAL_ERROR "generic controls that name an app component (let the screen pass it in):\n${report}")
+endif()
