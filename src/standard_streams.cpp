@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,17 @@ void hold(int fd) {
         ::dup2(held, fd);
         ::close(held);
     }
+}
+
+// The runtime folder made for this run, for the signal handler: a window run ended by SIGTERM
+// (a logout, `kill`) removes it too. Qt leaves it empty, so rmdir, which is safe in a handler,
+// is enough.
+char madeFolder[4096] = {};
+
+extern "C" void removeFolderAndEnd(int signal) {
+    if (madeFolder[0] != 0) ::rmdir(madeFolder);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 }  // namespace
@@ -62,11 +75,17 @@ RuntimeFolder::RuntimeFolder() {
     if (!::mkdtemp(pattern.data())) return;
     made_ = pattern;
     ::setenv("XDG_RUNTIME_DIR", made_.c_str(), 1);
+    if (made_.size() < sizeof madeFolder) {
+        made_.copy(madeFolder, made_.size());
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, removeFolderAndEnd);
+    }
 }
 
 RuntimeFolder::~RuntimeFolder() {
     if (made_.empty()) return;
     std::error_code ignored;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    madeFolder[0] = 0;
     std::filesystem::remove_all(made_, ignored);
     ::unsetenv("XDG_RUNTIME_DIR");
 }

@@ -147,5 +147,19 @@ else
     echo "no dbus-daemon: the session-bus case is not checked"
 fi
 
+# 3. No XDG_RUNTIME_DIR: no warning of Qt's about it, and nothing left in the temporary
+# directory, even when the run ends by a signal.
+mkdir -p "$work/tmp"
+env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS TMPDIR="$work/tmp" XDG_CACHE_HOME="$work/cache" \
+    "$app" >/dev/null 2>"$work/err3" &
+app_pid=$!
+pids+=("$app_pid")
+shown "$app_pid" || fail "the window never showed without XDG_RUNTIME_DIR: $(head -c 500 "$work/err3")"
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+grep -q "XDG_RUNTIME_DIR" "$work/err3" && fail "without XDG_RUNTIME_DIR the app printed: $(head -c 300 "$work/err3")"
+left="$(ls -A "$work/tmp")"
+[ -z "$left" ] || fail "without XDG_RUNTIME_DIR the run left in the temporary directory: $left"
+
 [ "$failures" -eq 0 ] && echo "the window run left nothing behind"
 exit $((failures > 0))
