@@ -11,3 +11,7 @@ jobs="${PASOAPASO_JOBS:-$(nproc)}"
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs" "$@"
+# The core once more as WebAssembly, its tests under Node (docs/web.md).
+cmake --preset wasm
+cmake --build --preset wasm -j "$jobs"
+ctest --preset wasm -j "$jobs" "$@"

@@ -11,6 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config git
           clang clang-format clang-tidy python3 libclang-rt-14-dev bc fonts-urw-base35
           xvfb xauth x11-utils dbus-daemon dbus-bin time fonts-dejavu-core fonts-noto-core librsvg2-bin help2man python3-sympy
           at-spi2-core python3-pyatspi dbus-x11 shellcheck)
+# The core as WebAssembly (emscripten) and Node to run its tests.
+packages+=(emscripten nodejs)
 for list in "$here/platform/qt/apt-packages.txt" "$@"; do
     while read -r p; do
         [ -n "$p" ] && [ "${p:0:1}" != "#" ] && packages+=("$p")
