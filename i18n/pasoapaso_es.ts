@@ -47,6 +47,14 @@ unidad %1</translation>
         <source>Dividing by a fraction equal to 0 is not possible, so this result has no value.</source>
         <translation>No se puede dividir entre una fracción igual a 0, así que este resultado no tiene valor.</translation>
     </message>
+    <message>
+        <source>%1 is too large to work with</source>
+        <translation>%1 es demasiado grande para calcular con él</translation>
+    </message>
+    <message>
+        <source>%1 is too small to work with</source>
+        <translation>%1 es demasiado pequeño para calcular con él</translation>
+    </message>
 </context>
 <context>
     <name>CalculadoraRuffini</name>
@@ -70,12 +78,55 @@ unidad %1</translation>
         <source>Quotient left: %1;  %2</source>
         <translation>Cociente que queda: %1;  %2</translation>
     </message>
+    <message>
+        <source>The independent term is too large to work with</source>
+        <translation>El término independiente es demasiado grande para calcular con él</translation>
+    </message>
+    <message>
+        <source>The independent term is too small to work with</source>
+        <translation>El término independiente es demasiado pequeño para calcular con él</translation>
+    </message>
+    <message>
+        <source>The coefficient of %1 is too large to work with</source>
+        <translation>El coeficiente de %1 es demasiado grande para calcular con él</translation>
+    </message>
+    <message>
+        <source>The coefficient of %1 is too small to work with</source>
+        <translation>El coeficiente de %1 es demasiado pequeño para calcular con él</translation>
+    </message>
+    <message>
+        <source>The trial root is too large to work with</source>
+        <translation>La raíz de prueba es demasiado grande para calcular con ella</translation>
+    </message>
+    <message>
+        <source>The trial root is too small to work with</source>
+        <translation>La raíz de prueba es demasiado pequeña para calcular con ella</translation>
+    </message>
+</context>
+<context>
+    <name>CalculadoraSarrus</name>
+    <message>
+        <source>%1 is too large to work with</source>
+        <translation>%1 es demasiado grande para calcular con él</translation>
+    </message>
+    <message>
+        <source>%1 is too small to work with</source>
+        <translation>%1 es demasiado pequeño para calcular con él</translation>
+    </message>
 </context>
 <context>
     <name>CalculadoraSegundoGrado</name>
     <message>
         <source>No real solution: no real number squared gives a negative number.</source>
         <translation>No hay solución real: ningún número real al cuadrado da un número negativo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to work with</source>
+        <translation>%1 es demasiado grande para calcular con él</translation>
+    </message>
+    <message>
+        <source>%1 is too small to work with</source>
+        <translation>%1 es demasiado pequeño para calcular con él</translation>
     </message>
 </context>
 <context>

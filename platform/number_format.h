@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace platform {
@@ -16,6 +17,9 @@ struct NumberFormat {
     std::string positiveInfinity;
     std::string negativeInfinity;
     std::string notANumber;
+    // The format's own digits 0 to 9, where they are not the ASCII ones (Arabic-Indic ١٢٣);
+    // empty otherwise. Read beside ASCII digits; the working always writes ASCII ones.
+    std::array<std::string, 10> digits{};
 
     // Fixed for every device and language: what the quadratic, fraction,
     // determinant and area screens read.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/shell/calculator.h"
@@ -26,6 +27,8 @@ public:
 private:
     void ConvertirDouble();
     platform::StepRoutine Calcular();
+    // "e is too large to work with" for the first entry beyond the double range.
+    std::optional<std::string> outOfRangeMessage() const;
 
     platform::Ref<platform::EntryField> aText;
     double a = 0;

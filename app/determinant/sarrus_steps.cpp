@@ -33,6 +33,12 @@ platform::StepRoutine CalculadoraSarrus::Calcular() {
     co_await platform::wait(0.2f);
 
     Actualizar();
+    if (const auto message = outOfRangeMessage()) {
+        // Such a number is no 0: the result line says what it is, and nothing is worked.
+        TotalABText->setText("");
+        TOTALText->setText(*message);
+        co_return;
+    }
     // Locals of the routine, so that two solves running side by side never share them.
     const double aei = (a * e) * i;
     const double dhc2 = (d * h) * c;

@@ -107,6 +107,14 @@ void CalculadoraFracciones::ConvertirAint() {
     d = dTyped.value;
 }
 
+std::optional<std::string> CalculadoraFracciones::outOfRangeMessage() const {
+    const auto entry = shell::firstOutOfRange({{"a", &aTyped}, {"b", &bTyped}, {"c", &cTyped}, {"d", &dTyped}});
+    if (!entry) return std::nullopt;
+    return fillTemplate(entry->typed->kind == shell::TypedNumber::Kind::tooLarge ? tr("%1 is too large to work with")
+                                                                                 : tr("%1 is too small to work with"),
+                        {entry->name});
+}
+
 void CalculadoraFracciones::reduce(double numerator, double denominator,
                                    const std::optional<shell::Rational>& exactNumerator,
                                    const std::optional<shell::Rational>& exactDenominator) {
@@ -135,6 +143,15 @@ void CalculadoraFracciones::Resolver() {
         // The new solution appears on a clean page, never beside values of the last one.
         endRoutines(shell::kSolutionRoutines);
         clearValues();
+        ConvertirAint();
+        if (const auto message = outOfRangeMessage()) {
+            // Such a number is no 0: no working with one, and the line says why.
+            instance<SymbolController>()->DesactivarSimbolos();
+            answerLine->setText(*message);
+            if (Resenador == 3) instance<shell::appreview>()->MostrarResena();
+            ++Resenador;
+            return;
+        }
     }
     switch (TipoOperacion) {
         case 0:

@@ -46,6 +46,8 @@ private:
     void Simplificar();
     void Simplificar2();
     // k and l from the fraction given, reduced once; m, its value.
+    // "b is too large to work with" for the first term beyond the double range.
+    std::optional<std::string> outOfRangeMessage() const;
     void reduce(double numerator, double denominator, const std::optional<shell::Rational>& exactNumerator,
                 const std::optional<shell::Rational>& exactDenominator);
     // Step 8 of an addition or subtraction: j, and the sign between the two factors.

@@ -98,6 +98,12 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
         symbols.AEqualNull->setShown(false);
         answerLine->setText("");
         instance<shell::appreview>()->MostrarResena();
+    } else if (const auto message = outOfRangeMessage()) {
+        // Such a number is no 0: the message says what it is, in place of the working.
+        auto& symbols = *instance<SymbolControllerSegundoGrado>();
+        symbols.DeshabilitarTODO();
+        symbols.AEqualNull->setShown(false);
+        answerLine->setText(*message);
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
@@ -107,6 +113,14 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
         instance<SymbolControllerSegundoGrado>()->DeshabilitarTODO();
     }
     Reseñador += 1;
+}
+
+std::optional<std::string> CalculadoraSegundoGrado::outOfRangeMessage() const {
+    const auto entry = shell::firstOutOfRange({{"a", &aTyped}, {"b", &bTyped}, {"c", &cTyped}});
+    if (!entry) return std::nullopt;
+    return fillTemplate(entry->typed->kind == shell::TypedNumber::Kind::tooLarge ? tr("%1 is too large to work with")
+                                                                                 : tr("%1 is too small to work with"),
+                        {entry->name});
 }
 
 void CalculadoraSegundoGrado::ShowResults() {

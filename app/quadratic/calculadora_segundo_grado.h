@@ -69,6 +69,8 @@ private:
     void writeRadicalRoot(bool first);
     // The last line of the working: the roots as a teacher writes them.
     void writeAnswer();
+    // "b is too large to work with" for the first coefficient beyond the double range.
+    std::optional<std::string> outOfRangeMessage() const;
 
     bool Controller = false;
     bool Slides = false;

@@ -144,6 +144,10 @@ private:
     // has no real root, " ; …" while its roots remain to be found.
     std::string lastClosing(std::size_t level, double qa, double qb, double qc) const;
     void clearAnswer();
+    // "The coefficient of x³ is too large to work with" for the first coefficient of `degree`
+    // beyond the double range, else the same of the trial root.
+    std::optional<std::string> outOfRangeMessage(std::int32_t degree, const TrialRoot& root) const;
+    std::optional<std::string> outOfRangeMessage(const TrialRoot& root) const;
     // A root for the root display: as typed when a fraction (in lowest terms), else in two
     // decimals.
     std::string rootText(const TrialRoot& root) const;

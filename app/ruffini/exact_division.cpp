@@ -81,8 +81,11 @@ TrialRoot readTrialRoot(std::string_view text, const platform::NumberFormat& for
             wholeDigits(text.substr(slash + 1), format, denominatorNegative, q)) {
             const auto numerator = shell::readInvariant(p), denominator = shell::readInvariant(q);
             if (numerator.outOfRange() || denominator.outOfRange()) {
+                // Out of range as a whole: too large with the numerator, too small with only
+                // the denominator beyond the double range.
                 TrialRoot root;
-                root.kind = shell::TypedNumber::Kind::tooLarge;
+                root.kind =
+                    numerator.outOfRange() ? shell::TypedNumber::Kind::tooLarge : shell::TypedNumber::Kind::tooSmall;
                 return root;
             }
             if (denominator.value != 0) {

@@ -21,6 +21,9 @@ struct TrialRoot {
     // Nothing where the typed value does not fit the exact representation.
     std::optional<shell::Rational> exact;
     bool typedAsFraction = false;
+    bool outOfRange() const {
+        return kind == shell::TypedNumber::Kind::tooLarge || kind == shell::TypedNumber::Kind::tooSmall;
+    }
 };
 TrialRoot readTrialRoot(std::string_view text, const platform::NumberFormat& format);
 

@@ -26,6 +26,30 @@ std::optional<std::vector<shell::Rational>> CalculadoraRuffini::typedCoefficient
     return out;
 }
 
+std::optional<std::string> CalculadoraRuffini::outOfRangeMessage(std::int32_t degree, const TrialRoot& root) const {
+    static constexpr const char* kPowers[] = {
+        "", "x", "x\xC2\xB2", "x\xC2\xB3", "x\xE2\x81\xB4", "x\xE2\x81\xB5", "x\xE2\x81\xB6"};
+    for (std::int32_t index = 0; index <= degree; ++index) {
+        const auto& typed = typed_[static_cast<std::size_t>(index)];
+        if (!typed.outOfRange()) continue;
+        const bool large = typed.kind == shell::TypedNumber::Kind::tooLarge;
+        const std::int32_t power = degree - index;
+        if (power == 0)
+            return large ? tr("The independent term is too large to work with")
+                         : tr("The independent term is too small to work with");
+        return fillTemplate(large ? tr("The coefficient of %1 is too large to work with")
+                                  : tr("The coefficient of %1 is too small to work with"),
+                            {kPowers[power]});
+    }
+    return outOfRangeMessage(root);
+}
+
+std::optional<std::string> CalculadoraRuffini::outOfRangeMessage(const TrialRoot& root) const {
+    if (root.kind == shell::TypedNumber::Kind::tooLarge) return tr("The trial root is too large to work with");
+    if (root.kind == shell::TypedNumber::Kind::tooSmall) return tr("The trial root is too small to work with");
+    return std::nullopt;
+}
+
 platform::StepRoutine CalculadoraRuffini::GradoSeis() { return FirstDivision(6); }
 platform::StepRoutine CalculadoraRuffini::GradoCinco() { return FirstDivision(5); }
 platform::StepRoutine CalculadoraRuffini::GradoCuatro() { return FirstDivision(4); }
@@ -46,6 +70,11 @@ platform::StepRoutine CalculadoraRuffini::FirstDivision(std::int32_t degree) {
             const auto digits = exact ? shell::decimalText(*exact, format) : std::nullopt;
             (*top[index])->setText(digits ? *digits : shell::formatPlain(used[index], format));
         }
+    }
+    if (const auto message = outOfRangeMessage(degree, xRoot_)) {
+        // Such a number is no 0: the line says what it is, and nothing is divided.
+        answerLine->setText(*message);
+        co_return;
     }
     dividends_[0] = typedCoefficients(degree);
     // The tableau is worked on the exact values typed; a residue of rounding, such as 7 × 10^-15

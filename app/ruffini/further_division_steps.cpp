@@ -36,6 +36,10 @@ platform::StepRoutine CalculadoraRuffini::SecondDivision(std::int32_t degree) {
     x1NumberString = x1Text->text();
     co_await wait(kPause);
     x1Root_ = readTrialRoot(x1NumberString, currentFormat());
+    if (x1Root_.outOfRange()) {
+        answerLine->setText(outOfRangeMessage(x1Root_).value_or(""));
+        co_return;
+    }
     x1 = x1Root_.value;
     const double dividend[] = {a, i, k, m, o, q};
     double floatingRemainder = 0;
@@ -101,6 +105,10 @@ platform::StepRoutine CalculadoraRuffini::ThirdDivision(std::int32_t degree) {
     x2NumberString = x2Text->text();
     co_await wait(kPause);
     x2Root_ = readTrialRoot(x2NumberString, currentFormat());
+    if (x2Root_.outOfRange()) {
+        answerLine->setText(outOfRangeMessage(x2Root_).value_or(""));
+        co_return;
+    }
     x2 = x2Root_.value;
     const double dividend[] = {a, t, u, v, w};
     double floatingRemainder = 0;
@@ -157,6 +165,10 @@ platform::StepRoutine CalculadoraRuffini::GradoSeis4() {
     x3NumberString = x3Text->text();
     co_await wait(kPause);
     x3Root_ = readTrialRoot(x3NumberString, currentFormat());
+    if (x3Root_.outOfRange()) {
+        answerLine->setText(outOfRangeMessage(x3Root_).value_or(""));
+        co_return;
+    }
     x3 = x3Root_.value;
     const double floatingRemainder = ((a * x3 + tx2) * x3 + ux2) * x3 + vx2;
     const auto exact = divideQuotient(3, x3Root_, floatingRemainder);

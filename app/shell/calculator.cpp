@@ -6,6 +6,12 @@
 
 namespace app::shell {
 
+std::optional<NamedEntry> firstOutOfRange(std::initializer_list<NamedEntry> entries) {
+    for (const auto& entry : entries)
+        if (entry.typed->outOfRange()) return entry;
+    return std::nullopt;
+}
+
 std::string Calculator::twoDecimals(double value) const { return formatTwoDecimals(value, currentFormat()); }
 
 std::string Calculator::twoDecimals(float value) const { return formatTwoDecimals(value, currentFormat()); }

@@ -131,22 +131,49 @@ double toDouble(const Rational& value) {
     return static_cast<double>(static_cast<long double>(value.num) / static_cast<long double>(value.den));
 }
 
+namespace {
+
+// Divides a decimal digit string by 2 or 5 where that leaves no remainder.
+bool divideDigits(std::string& digits, int divisor) {
+    int rest = 0;
+    for (const char c : digits) rest = (rest * 10 + (c - '0')) % divisor;
+    if (rest != 0) return false;
+    std::string quotient;
+    for (const char c : digits) {
+        rest = rest * 10 + (c - '0');
+        if (!quotient.empty() || rest >= divisor) quotient += static_cast<char>('0' + rest / divisor);
+        rest %= divisor;
+    }
+    digits = quotient.empty() ? "0" : quotient;
+    return true;
+}
+
+}  // namespace
+
 std::optional<Rational> fromDecimalDigits(std::string_view digitText, std::int64_t exponent, bool negative) {
-    // Trailing zeros move into the exponent, so "1.50000000000000000000000000000000000000" fits.
+    for (const char c : digitText)
+        if (c < '0' || c > '9') return std::nullopt;
+    // Leading zeros say nothing; trailing ones move into the exponent, so
+    // "1.50000000000000000000000000000000000000" fits.
+    while (digitText.size() > 1 && digitText.front() == '0') digitText.remove_prefix(1);
     while (digitText.size() > 1 && digitText.back() == '0') {
         digitText.remove_suffix(1);
         ++exponent;
     }
+    if (digitText == "0") return Rational{0, 1};
+    std::string digits(digitText);
+    // num / (2^twos × 5^fives): the common factors come out of the digits before anything must
+    // fit, so 2^39 × 10^-39 is 1 / 5^39 though 10^39 leaves the 128 bits.
+    std::int64_t twos = exponent < 0 ? -exponent : 0, fives = twos;
+    while (twos > 0 && divideDigits(digits, 2)) --twos;
+    while (fives > 0 && divideDigits(digits, 5)) --fives;
     Whole num = 0;
-    for (const char c : digitText) {
-        if (c < '0' || c > '9') return std::nullopt;
+    for (const char c : digits) {
         auto next = times(num, 10);
-        if (!next) return std::nullopt;
-        next = plus(*next, c - '0');
+        if (next) next = plus(*next, c - '0');
         if (!next) return std::nullopt;
         num = *next;
     }
-    if (num == 0) return Rational{0, 1};
     if (exponent >= 0) {
         // num × 10^39 already leaves the 128 bits.
         if (exponent > 38) return std::nullopt;
@@ -155,25 +182,10 @@ std::optional<Rational> fromDecimalDigits(std::string_view digitText, std::int64
         if (!scaled) return std::nullopt;
         return Rational{negative ? -*scaled : *scaled, 1};
     }
-    // num / (2^twos × 5^fives), the common factors taken out before the denominator is formed:
-    // 2^39 × 10^-39 is 1 / 5^39, which fits though 10^39 does not.
-    std::int64_t twos = -exponent, fives = -exponent;
-    while (twos > 0 && num % 2 == 0) {
-        num /= 2;
-        --twos;
-    }
-    while (fives > 0 && num % 5 == 0) {
-        num /= 5;
-        --fives;
-    }
     // 2^127 and 5^55 leave the 128 bits.
     if (twos > 126 || fives > 54) return std::nullopt;
     Whole den = 1;
-    for (std::int64_t i = 0; i < twos; ++i) {
-        auto next = times(den, 2);
-        if (!next) return std::nullopt;
-        den = *next;
-    }
+    for (std::int64_t i = 0; i < twos; ++i) den *= 2;
     for (std::int64_t i = 0; i < fives; ++i) {
         auto next = times(den, 5);
         if (!next) return std::nullopt;
@@ -290,7 +302,25 @@ std::string twoDecimalsText(const Rational& value, const platform::NumberFormat&
     int cents = nextDigit() * 10;
     cents += nextDigit();
     // Halves away from zero: the rest is at least half of den.
-    if (rest >= den - rest) ++cents;
+    const bool roundsUp = rest >= den - rest;
+    if (whole == 0 && cents == 0 && !roundsUp && rest != 0) {
+        // Two decimals would show 0: a value that is not 0 keeps its first significant digit,
+        // rounded half away from zero there (0.00096 is 0.001).
+        std::size_t zeros = 2;
+        int digit = nextDigit();
+        while (digit == 0) {
+            ++zeros;
+            digit = nextDigit();
+        }
+        if (rest >= den - rest) ++digit;
+        if (digit == 10) {
+            digit = 1;
+            --zeros;
+        }
+        return (value.num < 0 ? format.negativeSign : std::string()) + "0" + format.decimalSeparator +
+               std::string(zeros, '0') + static_cast<char>('0' + digit);
+    }
+    if (roundsUp) ++cents;
     if (cents == 100) {
         cents = 0;
         ++whole;  // whole < 2^127 here, as den > 1 where there is a rest

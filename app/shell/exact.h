@@ -55,7 +55,8 @@ std::string fractionText(const Rational& value, const platform::NumberFormat& fo
 // nothing for any other value.
 std::optional<std::string> decimalText(const Rational& value, const platform::NumberFormat& format);
 // Rounded to two decimals exactly, halves away from zero, without trailing zeros: 7/200 is
-// 0.04, 1/3 is 0.33, -1/2 is -0.5. Exact for every value, however large its terms.
+// 0.04, 1/3 is 0.33, -1/2 is -0.5. A value that is not 0 but would show 0 keeps its first
+// significant digit: 1/1000 is 0.001, -1/2500 is -0.0004. Exact however large its terms.
 std::string twoDecimalsText(const Rational& value, const platform::NumberFormat& format);
 // A value the working shows, to two decimals: rounded from its exact value where that is held,
 // so that a half the double missed by a few units in the last place still rounds up; otherwise,

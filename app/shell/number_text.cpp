@@ -71,6 +71,8 @@ struct Grammar {
     std::string_view infinity;
     std::string_view negativeInfinity;
     std::string_view notANumber;
+    // The format's own digits, read as ASCII ones; empty where it has none of its own.
+    std::array<std::string_view, 10> digits{};
 };
 
 Grammar invariantGrammar() {
@@ -102,6 +104,7 @@ Grammar localGrammar(const NumberFormat& f) {
     g.infinity = f.positiveInfinity;
     g.negativeInfinity = f.negativeInfinity;
     g.notANumber = f.notANumber;
+    for (std::size_t i = 0; i < g.digits.size(); ++i) g.digits[i] = f.digits[i];
     return g;
 }
 
@@ -118,6 +121,13 @@ public:
         if (!startsWith(token)) return false;
         pos_ += token.size();
         return true;
+    }
+    // An ASCII digit or one of the format's own, as its ASCII digit.
+    std::optional<char> eatDigit(const std::array<std::string_view, 10>& own) {
+        if (atDigit()) return text_[pos_++];
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (eat(own[i])) return static_cast<char>('0' + i);
+        return std::nullopt;
     }
 
 private:
@@ -224,9 +234,8 @@ Reading readNumber(std::string_view text, const Grammar& g) {
     bool anyDigit = false;
     bool integerDigit = false;
     for (;;) {
-        if (c.atDigit()) {
-            digits.add(c.peek(), false);
-            c.advance();
+        if (const auto digit = c.eatDigit(g.digits)) {
+            digits.add(*digit, false);
             integerDigit = anyDigit = true;
             continue;
         }
@@ -236,9 +245,8 @@ Reading readNumber(std::string_view text, const Grammar& g) {
         if (!c.eat(g.group) && !c.eat(g.keyboardGroup)) break;
     }
     if (c.eat(g.decimal)) {
-        while (c.atDigit()) {
-            digits.add(c.peek(), true);
-            c.advance();
+        while (const auto digit = c.eatDigit(g.digits)) {
+            digits.add(*digit, true);
             anyDigit = true;
         }
     }
@@ -251,13 +259,12 @@ Reading readNumber(std::string_view text, const Grammar& g) {
         Sign exponentSign = eatSign(c, g);
         if (exponentSign == Sign::none) exponentSign = c.eat("-") ? Sign::minus : c.eat("+") ? Sign::plus : Sign::none;
         const bool negativeExponent = exponentSign == Sign::minus;
-        if (!c.atDigit()) return {};
+        auto digit = c.eatDigit(g.digits);
+        if (!digit) return {};
         // Beyond a million the text is out of range (or zero) whatever its digits.
         constexpr std::int64_t kExponentCap = 1'000'000;
-        while (c.atDigit()) {
-            if (exponent < kExponentCap) exponent = exponent * 10 + (c.peek() - '0');
-            c.advance();
-        }
+        for (; digit; digit = c.eatDigit(g.digits))
+            if (exponent < kExponentCap) exponent = exponent * 10 + (*digit - '0');
         if (negativeExponent) exponent = -exponent;
     }
 
@@ -461,6 +468,27 @@ float parseLocalSingle(const std::optional<std::string>& text, const platform::N
 std::string formatTwoDecimals(double value, const platform::NumberFormat& current) {
     if (auto special = specialText(value, current)) return *special;
     const FifteenDigits d = toFifteenDigits(std::fabs(value));
+    // Below 0.005 two decimals would show 0: a value that is not 0 keeps its first significant
+    // digit instead, rounded half up there (0.00096 is 0.001).
+    if (d.exponent < -2 && !(d.exponent == -3 && d.digits[0] >= '5')) {
+        int exponent = d.exponent;
+        char digit = d.digits[0];
+        if (d.digits[1] >= '5') {
+            if (digit == '9') {
+                digit = '1';
+                ++exponent;
+            } else {
+                ++digit;
+            }
+        }
+        std::string text;
+        if (value < 0) text += current.negativeSign;
+        text += '0';
+        text += current.decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digit;
+        return text;
+    }
 
     // Digits from the highest place (at least the units) down to hundredths, with a
     // spare leading place for a carry. Magnitudes from 10^15 on have no digits left

@@ -70,7 +70,8 @@ inline float parseLocalSingle(const char* text, const platform::NumberFormat& cu
     return parseLocalSingle(std::string_view(text), current);
 }
 
-// Number to text: at most two decimals, never group separators.
+// Number to text: at most two decimals, never group separators. A value that is not 0 but
+// would show 0 keeps its first significant digit instead: 0.001, -0.0004.
 std::string formatTwoDecimals(double value, const platform::NumberFormat& current);
 std::string formatTwoDecimals(float value, const platform::NumberFormat& current);
 // General form: plain decimals for decimal exponents -4..14, scientific otherwise.

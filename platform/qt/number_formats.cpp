@@ -49,6 +49,14 @@ std::optional<NumberFormat> icuNumberFormat(const std::string& locale) {
     out.positiveInfinity = *infinity;
     out.negativeInfinity = *minus + *infinity;
     out.notANumber = *nan;
+    constexpr UNumberFormatSymbol kDigits[] = {
+        UNUM_ZERO_DIGIT_SYMBOL,  UNUM_ONE_DIGIT_SYMBOL,  UNUM_TWO_DIGIT_SYMBOL, UNUM_THREE_DIGIT_SYMBOL,
+        UNUM_FOUR_DIGIT_SYMBOL,  UNUM_FIVE_DIGIT_SYMBOL, UNUM_SIX_DIGIT_SYMBOL, UNUM_SEVEN_DIGIT_SYMBOL,
+        UNUM_EIGHT_DIGIT_SYMBOL, UNUM_NINE_DIGIT_SYMBOL};
+    if (auto zero = symbol(format.get(), UNUM_ZERO_DIGIT_SYMBOL); zero && *zero != "0") {
+        for (std::size_t i = 0; i < out.digits.size(); ++i)
+            out.digits[i] = symbol(format.get(), kDigits[i]).value_or("");
+    }
     return out;
 }
 

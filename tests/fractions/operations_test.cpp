@@ -78,7 +78,8 @@ constexpr WorkedCase kWorked[] = {
      {"-2.3", "-5.83", "0.6", "1.51"},
      {"-3.47", "-5.83", "-3.5", "1.51", "0.03", "-8.8"},
      "0.03/-8.8",
-     "-0",
+     // -0.00284: not 0, so its first significant digit shows.
+     "-0.003",
      "-",
      "x",
      kCrossed},

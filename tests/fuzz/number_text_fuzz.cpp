@@ -4,7 +4,9 @@
 // - parsing any bytes never crashes and gives a number;
 // - formatPlain of a finite value reads back, under the same format, as the value rounded
 //   to 15 significant digits (half up);
-// - formatTwoDecimals writes at most two decimals and never a group separator.
+// - formatTwoDecimals writes at most two decimals and never a group separator, except that a
+//   value below 0.005 that is not 0 is written to its first significant digit, never as 0;
+// - the typed reading agrees with parseLocal wherever it reads a number.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -72,8 +74,15 @@ void checkTwoDecimals(double v, const platform::NumberFormat& f) {
     const auto dot = text.find(f.decimalSeparator);
     if (dot != std::string::npos) {
         const auto decimals = text.size() - dot - f.decimalSeparator.size();
-        if (decimals == 0 || decimals > 2) fail("formatTwoDecimals decimals", v, text);
+        if (decimals == 0) fail("formatTwoDecimals decimals", v, text);
+        if (decimals > 2) {
+            // Only a value that two decimals would show as 0: zeros, then one digit.
+            const std::string_view after = std::string_view(text).substr(dot + f.decimalSeparator.size());
+            if (std::fabs(v) >= 0.005 || after.find_first_not_of('0') != after.size() - 1)
+                fail("formatTwoDecimals decimals", v, text);
+        }
     }
+    if (v != 0 && (text == "0" || text == f.negativeSign + "0")) fail("formatTwoDecimals shows 0", v, text);
 }
 
 void checkPlainReadsBack(double v, const platform::NumberFormat& f) {
@@ -97,6 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)app::shell::parseInvariant(text);
     const double local = app::shell::parseLocal(text, format);
     (void)app::shell::parseLocalSingle(text, format);
+    const auto typed = app::shell::readLocal(text, format);
+    if (typed.kind == app::shell::TypedNumber::Kind::number && typed.value != local)
+        fail("readLocal and parseLocal disagree", local, std::string(text));
+    if (typed.kind != app::shell::TypedNumber::Kind::number && typed.value != 0)
+        fail("readLocal gives a value for no number", typed.value, std::string(text));
+    if (typed.kind == app::shell::TypedNumber::Kind::number && typed.exact &&
+        std::fabs(app::shell::toDouble(*typed.exact) - typed.value) > 1e-9 * std::fabs(typed.value))
+        fail("readLocal's exact value is not its double", typed.value, std::string(text));
     checkTwoDecimals(local, format);
     checkPlainReadsBack(local, format);
 

@@ -200,6 +200,28 @@ TEST(TypedNumbers, LocalReadingUnderADecimalComma) {
     for (const auto& c : cases) expectReads(app::shell::readLocal(c.text, format), c);
 }
 
+// A format with digits of its own reads them beside the ASCII ones.
+TEST(TypedNumbers, TheFormatsOwnDigits) {
+    NumberFormat format = NumberFormat::invariant();
+    format.decimalSeparator = "\xD9\xAB";  // U+066B
+    format.groupSeparator = "\xD9\xAC";    // U+066C
+    for (std::size_t i = 0; i < format.digits.size(); ++i)
+        format.digits[i] = std::string("\xD9") + static_cast<char>(0xA0 + i);  // U+0660 + i
+    const ReadCase cases[] = {
+        {"\xD9\xA1\xD9\xA6", kNumber, 16, "16"},
+        {"-\xD9\xA1\xD9\xAB\xD9\xA5", kNumber, -1.5, "-3/2"},
+        {"1\xD9\xA6", kNumber, 16, "16"},
+        {"\xD9\xA1\xD9\xAC\xD9\xA0\xD9\xA0\xD9\xA0", kNumber, 1000, "1000"},
+        {"\xD9\xA2"
+         "e\xD9\xA3",
+         kNumber, 2000, "2000"},
+        {"\xD9\xA1/\xD9\xA3", kNotANumber, 0, "0"},
+    };
+    for (const auto& c : cases) expectReads(app::shell::readLocal(c.text, format), c);
+    // Without digits of its own a format reads ASCII digits only.
+    expectReads(app::shell::readLocal("\xD9\xA1", NumberFormat::invariant()), {"U+0661", kNotANumber, 0, "0"});
+}
+
 // What a screen hands the next to type: read back, it is the very value handed over.
 TEST(TypedNumbers, TypedTextReadsBackAsTheValue) {
     const Rational cases[] = {
