@@ -415,7 +415,7 @@ TEST(RuffiniTableau, TheTopRowAndTheRemainderBoxShowWhatTheCodeUsedAndDecided) {
         {"a remainder of 0.001",
          {"1", "0", "0", "0", "0", "0", "0.001", "0"},
          {"1", "0", "0", "0", "0", "0", "0.001"},
-         "0",
+         "0.001",
          false},
     };
     QColor rootColour, otherColour;
