@@ -68,12 +68,19 @@ ScreenDesign {
         id: lay
         // Side by side only when both halves keep their width; otherwise one above the other.
         readonly property bool wide: design.landscape && design.width >= 396 + workWidth
+        // A window narrower than the panels at full size: slimmer margins, captions and gaps,
+        // so that two fields still sit side by side and nothing needs a sideways scroll.
+        readonly property bool narrow: design.width < 340 + 2 * Theme.margin
+        readonly property real margin: narrow ? Theme.spacing : Theme.margin
+        readonly property real captionWidth: narrow ? 34 : 40
+        readonly property real captionGap: narrow ? 4 : 6
+        readonly property real columnGap: narrow ? 6 : 10
         // The panels' two columns of fields and the result need this much.
-        readonly property real workWidth: 340
+        readonly property real workWidth: narrow ? 2 * (captionWidth + captionGap + 110) + columnGap : 340
         // In the page, which scrolls under the header when the window is too small.
         readonly property real top: wide ? 6 : 8
         readonly property real bottom: design.height - design.bannerHeight
-        readonly property real pageWidth: Math.max(design.width, wide ? 396 + workWidth : workWidth + 2 * Theme.margin)
+        readonly property real pageWidth: Math.max(design.width, wide ? 396 + workWidth : workWidth + 2 * margin)
         readonly property real sideWidth: wide ? 396 : Math.max(design.width, Theme.minimumWidth)
         readonly property real pictureBox: wide ? 108 : 128
         readonly property real pictureHeight: wide ? 160 : 200
@@ -97,10 +104,10 @@ ScreenDesign {
         property alias field: box
         property alias next: box.nextField
         property alias accept: box.acceptOperation
-        spacing: 6
+        spacing: lay.captionGap
         MathText {
             id: cap
-            width: 40
+            width: lay.captionWidth
             height: Theme.touchTarget
             horizontalAlignment: Text.AlignRight
             font.italic: true
@@ -116,7 +123,7 @@ ScreenDesign {
     component Fields: Grid {
         y: 44
         columns: 2
-        columnSpacing: 10
+        columnSpacing: lay.columnGap
         rowSpacing: 6
     }
 
@@ -329,9 +336,9 @@ ScreenDesign {
 
         Item {
             id: work
-            x: lay.wide ? lay.sideWidth : Theme.margin
+            x: lay.wide ? lay.sideWidth : lay.margin
             y: lay.wide ? lay.top : side.y + side.height + 4
-            width: (lay.wide ? lay.pageWidth - lay.sideWidth : lay.pageWidth) - Theme.margin - (lay.wide ? 0 : Theme.margin)
+            width: (lay.wide ? lay.pageWidth - lay.sideWidth : lay.pageWidth) - lay.margin - (lay.wide ? 0 : lay.margin)
             height: lay.resultY + 44
 
             // Area panels.
@@ -560,7 +567,9 @@ ScreenDesign {
         x: 0
         y: Theme.headerHeight
         width: design.width
-        height: lay.bottom - Theme.headerHeight
+        // To the bottom, so nothing of the page shows through where the banner is not;
+        // its shapes stop above the banner's strip.
+        height: design.height - Theme.headerHeight
         z: 10
         visible: false
         color: Theme.background
@@ -581,7 +590,8 @@ ScreenDesign {
             font.pixelSize: Theme.fontLarge
             font.bold: true
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            // Three short lines in the narrowest window, never cut.
+            maximumLineCount: 3
             fontSizeMode: Text.Fit
             minimumPixelSize: Theme.minimumPixelSize
             Accessible.role: Accessible.Heading
@@ -606,7 +616,7 @@ ScreenDesign {
             id: chooserPage
             y: 8 + Theme.touchTarget + (lay.wide ? 8 : 20)
             width: parent.width
-            height: parent.height - y
+            height: lay.bottom - Theme.headerHeight - y
             contentWidth: Math.max(width, choices.width + 2 * Theme.margin)
             contentHeight: choices.height + Theme.spacing
             clip: true

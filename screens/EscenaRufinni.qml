@@ -281,7 +281,16 @@ ScreenDesign {
     Item {
         id: rootsStrip
         z: 1
-        readonly property real titleRoom: 230
+        // Right of the whole title, in whichever language.
+        readonly property real titleRoom: Math.ceil(header.homeButton.x + header.homeButton.width + 4
+                                                    + titleMetrics.advanceWidth + Theme.spacing)
+        TextMetrics {
+            id: titleMetrics
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            text: header.title
+        }
         // Shrunk no further than the readable minimum of its caption.
         readonly property real smallest: Theme.minimumPixelSize / (Theme.fontBody - 2)
         readonly property bool inHeader: screen.landscape
@@ -345,8 +354,8 @@ ScreenDesign {
         color: Theme.background
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
 
-        // In a short window one line, which scrolls sideways when narrow; otherwise the
-        // controls wrap onto a second line.
+        // One line when it fits; otherwise the controls wrap onto a second line, so that none
+        // needs a sideways scroll to reach. Only a window too short for two lines scrolls them.
         Flickable {
             anchors.fill: parent
             contentWidth: controls.width + 2 * Theme.spacing
@@ -361,7 +370,7 @@ ScreenDesign {
             readonly property real oneLine: degreeRow.width + divideButton.width + restartButton.width + 2 * spacing
             x: Theme.spacing
             y: screen.gap / 2
-            width: screen.height >= 360 ? Math.min(oneLine, controlsBar.width - 2 * Theme.spacing) : oneLine
+            width: screen.height >= 300 ? Math.min(oneLine, controlsBar.width - 2 * Theme.spacing) : oneLine
             spacing: screen.gap
             Row {
                 id: degreeRow

@@ -129,7 +129,9 @@ ScreenDesign {
         width: parent ? parent.width : 0
         height: 26
         leftPadding: 12
-        fontSizeMode: Text.FixedSize
+        // Shrinks to the width it is given, never below the readable minimum.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.minimumPixelSize
         font.pixelSize: Theme.fontBody - 2
     }
 
@@ -178,7 +180,7 @@ ScreenDesign {
         Flickable {
             id: startPage
             anchors.fill: parent
-            contentWidth: Math.max(width, startColumn.width + 2 * Theme.margin)
+            contentWidth: Math.max(width, startColumn.width + 2 * Theme.spacing)
             contentHeight: Math.max(height, startColumn.height + 2 * Theme.margin)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -225,7 +227,7 @@ ScreenDesign {
 
                         // The matrix between the determinant's vertical bars.
                         Item {
-                            width: entries.width + 24
+                            width: entries.width + (entries.narrow ? 16 : 24)
                             height: entries.height + 12
 
                             Rectangle { x: 2; width: 3; height: parent.height; radius: 1.5; color: Theme.rule }
@@ -235,21 +237,28 @@ ScreenDesign {
                                 id: entries
                                 anchors.centerIn: parent
                                 columns: 3
-                                spacing: 8
-                                readonly property int fieldWidth: design.landscape ? 104 : 100
+                                spacing: narrow ? 6 : 8
+                                // A window too narrow for three full fields: slimmer gaps and fields, a
+                                // smaller digit, so that no sideways scroll is needed.
+                                readonly property bool narrow: design.width < 3 * 100 + 2 * 8 + 24 + 2 * Theme.margin
+                                readonly property int fieldWidth: narrow
+                                    ? Math.floor((Math.max(design.width, Theme.minimumWidth) - 2 * Theme.spacing - 16 - 2 * spacing) / 3)
+                                    : design.landscape ? 104 : 100
+                                readonly property int fieldPixelSize: narrow ? Theme.fontBody - 3 : Theme.fontBody
 
-                                NumberField { id: aText; objectName: "aText"; width: entries.fieldWidth; placeholderString: "a"; description: qsTr("Entry a, line 1, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: bText }
-                                NumberField { id: bText; objectName: "bText"; width: entries.fieldWidth; placeholderString: "b"; description: qsTr("Entry b, line 1, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: cText }
-                                NumberField { id: cText; objectName: "cText"; width: entries.fieldWidth; placeholderString: "c"; description: qsTr("Entry c, line 1, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: dText }
-                                NumberField { id: dText; objectName: "dText"; width: entries.fieldWidth; placeholderString: "d"; description: qsTr("Entry d, line 2, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: eText }
-                                NumberField { id: eText; objectName: "eText"; width: entries.fieldWidth; placeholderString: "e"; description: qsTr("Entry e, line 2, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: fText }
-                                NumberField { id: fText; objectName: "fText"; width: entries.fieldWidth; placeholderString: "f"; description: qsTr("Entry f, line 2, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: gText }
-                                NumberField { id: gText; objectName: "gText"; width: entries.fieldWidth; placeholderString: "g"; description: qsTr("Entry g, line 3, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: hText }
-                                NumberField { id: hText; objectName: "hText"; width: entries.fieldWidth; placeholderString: "h"; description: qsTr("Entry h, line 3, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: iText }
+                                NumberField { id: aText; objectName: "aText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "a"; description: qsTr("Entry a, line 1, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: bText }
+                                NumberField { id: bText; objectName: "bText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "b"; description: qsTr("Entry b, line 1, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: cText }
+                                NumberField { id: cText; objectName: "cText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "c"; description: qsTr("Entry c, line 1, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: dText }
+                                NumberField { id: dText; objectName: "dText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "d"; description: qsTr("Entry d, line 2, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: eText }
+                                NumberField { id: eText; objectName: "eText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "e"; description: qsTr("Entry e, line 2, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: fText }
+                                NumberField { id: fText; objectName: "fText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "f"; description: qsTr("Entry f, line 2, column 3"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: gText }
+                                NumberField { id: gText; objectName: "gText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "g"; description: qsTr("Entry g, line 3, column 1"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: hText }
+                                NumberField { id: hText; objectName: "hText"; width: entries.fieldWidth; font.pixelSize: entries.fieldPixelSize; placeholderString: "h"; description: qsTr("Entry h, line 3, column 2"); accent: design.accent; editOperation: "CalculadoraSarrus.ActualizarNumeros"; nextField: iText }
                                 NumberField {
                                     id: iText
                                     objectName: "iText"
                                     width: entries.fieldWidth
+                                    font.pixelSize: entries.fieldPixelSize
                                     placeholderString: "i"
                                     description: qsTr("Entry i, line 3, column 3")
                                     accent: design.accent
@@ -286,21 +295,23 @@ ScreenDesign {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        // Landscape: the scheme on the left, the products and sums on the right.
-        // Portrait: the scheme above, the products and sums below.
-        // Lines keep their size; what the window cannot hold scrolls, sideways too.
+        // Landscape, when both fit side by side: the scheme on the left, the products and sums
+        // on the right. Otherwise the scheme above, the products and sums below, each line
+        // shrunk to the width down to the readable minimum; only a scheme wider than the window
+        // scrolls sideways.
         readonly property real totalsNatural: Math.max(totalABText.implicitWidth, totalText.implicitWidth)
         readonly property real workNatural: Math.max(productLine1.implicitWidth, productLine2.implicitWidth,
                                                      productLine3.implicitWidth, productLine4.implicitWidth,
                                                      productLine5.implicitWidth, productLine6.implicitWidth,
                                                      totalANum.implicitWidth + 26, totalBNum.implicitWidth + 26,
-                                                     finalRow.implicitWidth, 260)
+                                                     finalDifference.implicitWidth + finalDeterminant.implicitWidth + 26,
+                                                     headingAdded.implicitWidth, headingSubtracted.implicitWidth, 260)
         readonly property real leftWidth: Math.max(design.schemeWidth + 16, totalsNatural) + 2 * Theme.margin
-        readonly property real contentWidth: design.landscape
-            ? Math.max(width, leftWidth + workNatural + 2 * Theme.margin)
-            : Math.max(width, leftWidth, workNatural + 2 * Theme.margin)
-        readonly property real workX: design.landscape ? leftWidth + Theme.margin : Theme.margin
-        readonly property real workY: design.landscape ? 10 : schemeBox.y + schemeBox.height + 72
+        readonly property bool sideBySide: design.landscape && width >= leftWidth + workNatural + 2 * Theme.margin
+        readonly property real contentWidth: sideBySide ? Math.max(width, leftWidth + workNatural + 2 * Theme.margin)
+                                                        : Math.max(width, leftWidth)
+        readonly property real workX: sideBySide ? leftWidth + Theme.margin : Theme.margin
+        readonly property real workY: sideBySide ? 10 : schemeBox.y + schemeBox.height + 72
         readonly property real workWidth: contentWidth - workX - Theme.margin
 
         Flickable {
@@ -321,7 +332,7 @@ ScreenDesign {
                 Item {
                     id: schemeBox
                     // Centred in the view, or at the left when the page is wider than the window.
-                x: design.landscape ? Theme.margin + 8 : Math.max(Theme.margin + 8, (stepPage.width - width) / 2)
+                x: stepCanvas.sideBySide ? Theme.margin + 8 : Math.max(Theme.margin + 8, (stepPage.width - width) / 2)
                     y: 10
                     width: design.schemeWidth
                     height: design.schemeHeight
@@ -371,11 +382,11 @@ ScreenDesign {
                     width: stepCanvas.workWidth
                     spacing: 1
 
-                    Heading { text: qsTr("\u2198  Down the diagonals: added"); color: Theme.diagonalAdded }
+                    Heading { id: headingAdded; text: qsTr("\u2198  Down the diagonals: added"); color: Theme.diagonalAdded }
                     ProductLine { id: productLine1; objectName: "aeiNum"; description: qsTr("a times e times i") }
                     ProductLine { id: productLine2; objectName: "dhc2Num"; description: qsTr("d times h times c") }
                     ProductLine { id: productLine3; objectName: "gb2f2Num"; description: qsTr("g times b times f") }
-                    Heading { text: qsTr("\u2197  Up the diagonals: subtracted"); color: Theme.diagonalSubtracted }
+                    Heading { id: headingSubtracted; text: qsTr("\u2197  Up the diagonals: subtracted"); color: Theme.diagonalSubtracted }
                     ProductLine { id: productLine4; objectName: "cegNum"; description: qsTr("c times e times g") }
                     ProductLine { id: productLine5; objectName: "fha2Num"; description: qsTr("f times h times a") }
                     ProductLine { id: productLine6; objectName: "ib2d2Num"; description: qsTr("i times b times d") }
@@ -384,9 +395,9 @@ ScreenDesign {
 
             // The determinant as soon as it is known, under the scheme.
             Column {
-                x: design.landscape ? schemeBox.x - 8 : Theme.margin
+                x: stepCanvas.sideBySide ? schemeBox.x - 8 : Theme.margin
                 y: schemeBox.y + schemeBox.height + 6
-                width: design.landscape ? stepCanvas.leftWidth - Theme.margin
+                width: stepCanvas.sideBySide ? stepCanvas.leftWidth - Theme.margin
                                         : Math.max(stepPage.width - 2 * Theme.margin, stepCanvas.totalsNatural)
                 spacing: 0
 
@@ -396,7 +407,7 @@ ScreenDesign {
                     description: qsTr("Sum added minus sum subtracted")
                     width: parent.width
                     height: 28
-                    horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
+                    horizontalAlignment: stepCanvas.sideBySide ? Text.AlignLeft : Text.AlignHCenter
                     fontSizeMode: Text.FixedSize
                     visible: false
                 }
@@ -407,7 +418,7 @@ ScreenDesign {
                     spokenAsMaths: true
                     width: parent.width
                     height: 38
-                    horizontalAlignment: design.landscape ? Text.AlignLeft : Text.AlignHCenter
+                    horizontalAlignment: stepCanvas.sideBySide ? Text.AlignLeft : Text.AlignHCenter
                     color: design.accent
                     font.pixelSize: Theme.fontResult
                     font.bold: true
@@ -439,7 +450,7 @@ ScreenDesign {
                         font.bold: true
                         Accessible.ignored: true
                     }
-                    MathText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.FixedSize }
+                    MathText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.minimumPixelSize }
                 }
                 Row {
                     height: 28
@@ -455,39 +466,48 @@ ScreenDesign {
                         font.bold: true
                         Accessible.ignored: true
                     }
-                    MathText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.FixedSize }
+                    MathText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.minimumPixelSize }
                 }
-                Row {
+                // Wraps before the determinant when the line does not fit the width.
+                Flow {
                     id: finalRow
                     opacity: totalAB.text.length > 0 ? 1 : 0
-                    height: 36
-                    spacing: 0
+                    width: parent.width
                     leftPadding: 26
-                    MathText { objectName: "TotalANum2"; description: qsTr("Sum added"); height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
-                    Text {
+                    spacing: 0
+                    Row {
+                        id: finalDifference
                         height: 36
-                        verticalAlignment: Text.AlignVCenter
-                        text: "\u2212"
-                        leftPadding: Theme.signSpacing
-                        rightPadding: Theme.signSpacing
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        Accessible.ignored: true
+                        MathText { objectName: "TotalANum2"; description: qsTr("Sum added"); height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                        Text {
+                            height: 36
+                            verticalAlignment: Text.AlignVCenter
+                            text: "\u2212"
+                            leftPadding: Theme.signSpacing
+                            rightPadding: Theme.signSpacing
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            Accessible.ignored: true
+                        }
+                        MathText { objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
                     }
-                    MathText { objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
-                    Text {
+                    Row {
+                        id: finalDeterminant
                         height: 36
-                        verticalAlignment: Text.AlignVCenter
-                        text: "\u21D2"
-                        leftPadding: 2 * Theme.signSpacing
-                        rightPadding: 2 * Theme.signSpacing
-                        color: Theme.mutedText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        Accessible.ignored: true
+                        Text {
+                            height: 36
+                            verticalAlignment: Text.AlignVCenter
+                            text: "\u21D2"
+                            leftPadding: 2 * Theme.signSpacing
+                            rightPadding: 2 * Theme.signSpacing
+                            color: Theme.mutedText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            Accessible.ignored: true
+                        }
+                        MathText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
                     }
-                    MathText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
                 }
             }
         }

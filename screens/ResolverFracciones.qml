@@ -26,15 +26,23 @@ ScreenDesign {
         readonly property bool wide: design.landscape && design.width >= inputWidth + 4 * Theme.margin + 200
         // In the page, which scrolls under the header when the window is too small.
         readonly property real top: wide ? 10 : 16
-        readonly property real inputWidth: 2 * Theme.fieldWidth + 64 + 2 * Theme.spacing
-        readonly property real pageWidth: Math.max(design.width, inputWidth + 2 * Theme.margin)
-        readonly property real inputX: wide ? Theme.margin : (pageWidth - inputWidth) / 2
-        readonly property real solutionX: wide ? inputX + inputWidth + 2 * Theme.margin : Theme.margin
+        // A window narrower than the inputs at full size: slimmer margins, sign and fields,
+        // so that nothing needs a sideways scroll.
+        readonly property bool narrow: design.width < 2 * Theme.fieldWidth + 64 + 2 * Theme.spacing + 2 * Theme.margin
+        readonly property real margin: narrow ? Theme.spacing : Theme.margin
+        readonly property real signWidth: narrow ? 48 : 64
+        readonly property real fieldWidth: Math.min(Theme.fieldWidth,
+            Math.floor((Math.max(design.width, Theme.minimumWidth) - 2 * margin - signWidth - 2 * Theme.spacing) / 2))
+        readonly property real inputWidth: 2 * fieldWidth + signWidth + 2 * Theme.spacing
+        readonly property real pageWidth: Math.max(design.width, inputWidth + 2 * margin)
+        readonly property real inputX: wide ? margin : (pageWidth - inputWidth) / 2
+        readonly property real solutionX: wide ? inputX + inputWidth + 2 * margin : margin
         readonly property real solutionY: wide ? top : controls.y + controls.height + 20
-        readonly property real solutionWidth: pageWidth - solutionX - Theme.margin
+        readonly property real solutionWidth: pageWidth - solutionX - margin
     }
 
     component TermField: NumberField {
+        width: lay.fieldWidth
         accent: Theme.accentFractions
         font.pixelSize: Theme.fontLarge
         editOperation: "CalculadoraFracciones.ActualizarNumeros"
@@ -89,7 +97,7 @@ ScreenDesign {
         y: Theme.headerHeight
         width: design.width
         height: design.height - y - design.bannerHeight
-        contentWidth: Math.max(lay.pageWidth, lay.solutionX + solution.childrenRect.width * solution.scale + Theme.margin)
+        contentWidth: Math.max(lay.pageWidth, lay.solutionX + solution.childrenRect.width * solution.scale + lay.margin)
         contentHeight: solutionArea.y + solutionArea.height + Theme.spacing
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -111,7 +119,7 @@ ScreenDesign {
                     nextField: bField
                 }
                 FractionBar {
-                    width: Theme.fieldWidth
+                    width: lay.fieldWidth
                     description: qsTr("first fraction bar")
                 }
                 TermField {
@@ -124,13 +132,13 @@ ScreenDesign {
             }
 
             Item {
-                width: 64
+                width: lay.signWidth
                 height: aField.height * 2 + 10
                 MathText {
                     id: principal
                     objectName: "SimboloPrincipal"
                     anchors.centerIn: parent
-                    width: 56
+                    width: Math.min(56, parent.width)
                     height: 56
                     text: "x"
                     description: qsTr("Operation")
@@ -164,7 +172,7 @@ ScreenDesign {
                     nextField: dField
                 }
                 FractionBar {
-                    width: Theme.fieldWidth
+                    width: lay.fieldWidth
                     description: qsTr("second fraction bar")
                 }
                 TermField {

@@ -200,10 +200,15 @@ void QtLabel::setText(const std::string& text) {
     const QString shown = leftToRight(written);
     item()->setProperty(kWrittenText, shown == written ? QVariant() : QVariant(written));
     coverText(shown);
+    // A value written is one to follow; a label cleared is not.
+    if (!shown.trimmed().isEmpty() && item()->property("text").toString() != shown) screen_->noteShown(item());
     write("text", shown);
 }
 bool QtLabel::isShown() const { return ownShown(item()); }
-void QtLabel::setShown(bool shown) { setOwnShown(item(), shown); }
+void QtLabel::setShown(bool shown) {
+    if (shown) screen_->noteShown(item());
+    setOwnShown(item(), shown);
+}
 Color QtLabel::color() const { return toColor(read("color").value<QColor>()); }
 void QtLabel::setColor(Color color) { write("color", toQColor(color)); }
 // QML turns clockwise for positive angles; the app's angles turn clockwise for negative ones.
@@ -275,18 +280,27 @@ void QtPicture::setTint(Color tint) {
 }
 
 bool QtPicture::isShown() const { return ownShown(item()); }
-void QtPicture::setShown(bool shown) { setOwnShown(item(), shown); }
+void QtPicture::setShown(bool shown) {
+    if (shown) screen_->noteShown(item());
+    setOwnShown(item(), shown);
+}
 
 // ---- Panel ----
 
 bool QtPanel::isShown() const { return ownShown(item()); }
-void QtPanel::setShown(bool shown) { setOwnShown(item(), shown); }
+void QtPanel::setShown(bool shown) {
+    if (shown) screen_->noteShown(item());
+    setOwnShown(item(), shown);
+}
 
 // ---- SceneNode ----
 
 std::string QtSceneNode::name() const { return item()->objectName().toStdString(); }
 bool QtSceneNode::isActive() const { return ownShown(item()); }
-void QtSceneNode::setActive(bool active) { setOwnShown(item(), active); }
+void QtSceneNode::setActive(bool active) {
+    if (active) screen_->noteShown(item());
+    setOwnShown(item(), active);
+}
 
 Ref<Label> QtSceneNode::label() {
     auto* found = firstInSubtree(item(), [](QQuickItem* i) { return isTextElement(i); });
@@ -373,6 +387,7 @@ void QtSceneNode::setParent(Ref<SceneNode> parent, bool) {
     }
     // Positions from the code are kept but not applied: the design's layout places items.
     target->setParentItem(parentItem);
+    screen_->noteShown(target);
 }
 
 }  // namespace platform::qt

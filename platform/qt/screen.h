@@ -14,6 +14,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/qt/elements.h"
@@ -77,6 +79,10 @@ public:
     // A new item made like `source` (see screens/README.md), under the screen root.
     QQuickItem* makeCopy(QQuickItem* source);
 
+    // What the code has shown or written since the last take, in order: the page follows it.
+    void noteShown(QQuickItem* item) { shown_.emplace_back(item); }
+    std::vector<QPointer<QQuickItem>> takeShown() { return std::exchange(shown_, {}); }
+
 private:
     std::string name_;
     QPointer<QQuickItem> root_;
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<QObject> watcher_ = std::make_unique<QObject>();
     std::map<std::string, std::shared_ptr<QtPictureAsset>> assets_;
     std::map<QString, QQmlComponent*> typeComponents_;
+    std::vector<QPointer<QQuickItem>> shown_;
 
     // Copies of copyTemplate components built ahead: owned by the root, in no item tree.
     static constexpr std::size_t kSpares = 101;

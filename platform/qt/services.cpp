@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 namespace platform::qt {
@@ -52,11 +53,18 @@ void WindowDisplay::setOrientation(ScreenOrientation orientation) {
 void WindowDisplay::fitToScreen() {
     const QScreen* screen = window_.screen();
     if (!screen) return;
-    const QSize room = screen->availableSize();
     const QSize size = window_.size();
-    // A phone's shape that fits the desktop, however large the scale factor makes it.
-    if (size.width() <= room.width() && size.height() <= room.height()) return;
-    window_.resize(size.scaled(room, Qt::KeepAspectRatio));
+    const QSize to = fitted(size, screen->availableSize());
+    if (to != size) window_.resize(to);
+}
+
+QSize WindowDisplay::fitted(QSize size, QSize room) {
+    if (size.width() <= room.width() && size.height() <= room.height()) return size;
+    // A phone's shape that fits the desktop, however large the scale factor makes it...
+    const QSize shaped = size.scaled(room, Qt::KeepAspectRatio);
+    if (shaped.width() >= std::min(kMinimumWidth, size.width())) return shaped;
+    // ...unless it would be narrower than the pages: then as wide as they need, and shorter.
+    return {std::min({kMinimumWidth, size.width(), room.width()}), std::min(size.height(), room.height())};
 }
 
 void StderrLog::write(const std::string& message) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,15 @@ public:
     explicit WindowDisplay(QQuickWindow& window);
     ScreenOrientation orientation() const override { return orientation_; }
     void setOrientation(ScreenOrientation orientation) override;
+    // The narrowest window the pages are laid out for, in logical pixels.
+    static constexpr int kMinimumWidth = 320;
+
     // A desktop window: shrinks the phone shape to the screen's free area if it does not fit.
     void fitToScreen();
+    // The size that does so for a window of `size` in a free area `room`: the phone's shape
+    // when it fits at least kMinimumWidth wide, otherwise that width (or all the room has)
+    // and as tall as the room allows.
+    static QSize fitted(QSize size, QSize room);
 
 private:
     QQuickWindow& window_;

@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/qt/accessible_fields.h"
 #include "platform/qt/fonts.h"
@@ -134,6 +136,7 @@ void Session::afterEngine() {
     // A routine may also run to its end in its first step, inside the call that started it.
     const bool running = engine_->hasRunningRoutines();
     if (!running && (routinesRunning_ || engine_->routinesStarted() != routinesSeen_)) emit solutionShown();
+    if (engine_->routinesStarted() != routinesSeen_) pupilScrolled_ = false;
     routinesRunning_ = running;
     routinesSeen_ = engine_->routinesStarted();
     auto* current = engine_->currentScreen();
@@ -155,8 +158,13 @@ void Session::afterEngine() {
                 first = item;
                 return true;
             });
-            if (first) first->forceActiveFocus(Qt::OtherFocusReason);
+            if (first) {
+                first->forceActiveFocus(Qt::OtherFocusReason);
+                bringIntoViewPlaced(first);
+            }
         }
+        // What the screen's start wrote is its opening page, not a step to follow.
+        if (auto* shown = screen()) (void)shown->takeShown();
         // The other screens are built ahead once this one has shown, so that a switch to
         // any of them only places it.
         if (!options_.virtualTime)
@@ -165,9 +173,73 @@ void Session::afterEngine() {
             loader_.buildAheadNow();
         // The new screen's first frame: a back key already held counts there.
         scheduleFrame(true);
+        emit engineRan();
         return;
     }
+    followShown();
     scheduleFrame(false);
+    emit engineRan();
+}
+
+void Session::followShown() {
+    auto* current = screen();
+    if (!current) return;
+    const auto shown = current->takeShown();
+    if (pupilScrolled_ || OverlayHost::holdingKeys(window_.contentItem())) return;
+    // Each in turn, by the least scroll that shows it: the latest ends in view, and what
+    // appeared with it stays in view as far as the room allows. A panel shown with values
+    // written into it follows its values, not its top.
+    std::vector<QQuickItem*> follow;
+    for (const auto& item : shown)
+        if (item && item->isVisible() && std::find(follow.begin(), follow.end(), item.data()) == follow.end())
+            follow.push_back(item);
+    for (QQuickItem* item : follow) {
+        const bool holdsAnother =
+            std::any_of(follow.begin(), follow.end(), [item](QQuickItem* other) { return item->isAncestorOf(other); });
+        if (!holdsAnother) bringIntoViewPlaced(item, true);
+    }
+}
+
+namespace {
+// What of the item is drawn, in its own coordinates: a text with what overflows it; a panel
+// by the texts and pictures it shows (empty when it shows nothing yet).
+QRectF drawnExtent(QQuickItem* item) {
+    const QRectF own(0, 0, item->width(), item->height());
+    if (item->metaObject()->indexOfProperty("text") >= 0) {
+        if (item->property("text").toString().trimmed().isEmpty()) return {};
+        return own | item->childrenRect();
+    }
+    QRectF extent;
+    bool holdsText = false;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* inner) {
+        // Hidden or faded out, with all it holds.
+        if (!inner->isVisible() || inner->opacity() < 0.01) return;
+        const bool text = inner->metaObject()->indexOfProperty("text") >= 0 && !inner->inherits("QQuickTextInput");
+        const bool picture = inner->inherits("QQuickImage") || inner->inherits("QQuickShape");
+        if (text) holdsText = true;
+        if ((text && !inner->property("text").toString().trimmed().isEmpty()) || picture)
+            extent |= inner->mapRectToItem(item, QRectF(0, 0, inner->width(), inner->height()));
+        for (QQuickItem* child : inner->childItems()) walk(child);
+    };
+    for (QQuickItem* child : item->childItems()) walk(child);
+    return holdsText || !extent.isEmpty() ? extent : own;
+}
+}  // namespace
+
+void Session::bringIntoViewPlaced(QQuickItem* item, bool drawnPart) {
+    // Rows and columns place their children when polished, just before a frame is drawn:
+    // the innermost first, since each outer one places what the inner ones sized.
+    const std::function<void(QQuickItem*)> placeInside = [&](QQuickItem* at) {
+        for (QQuickItem* child : at->childItems())
+            if (child->isVisible()) placeInside(child);
+        at->ensurePolished();
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        placeInside(item);
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) up->ensurePolished();
+    }
+    const QRectF extent = drawnPart ? drawnExtent(item) : QRectF(0, 0, item->width(), item->height());
+    if (!extent.isEmpty()) bringIntoView(item, extent);
 }
 
 void Session::scheduleFrame(bool soon) {
@@ -288,21 +360,40 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
         QMetaObject::invokeMethod(
             this, [this] { bringIntoView(window_.activeFocusItem()); }, Qt::QueuedConnection);
+    // A drag or a wheel while the steps appear: the pupil reads elsewhere, the page stays.
+    if (engine_ && engine_->hasRunningRoutines()) {
+        const auto type = event->type();
+        const bool dragging = type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        if (dragging || type == QEvent::Wheel || type == QEvent::TouchUpdate) pupilScrolled_ = true;
+    }
     if (isInput(event->type())) scheduleFrame(true);
     return QObject::eventFilter(watched, event);
 }
 
 void Session::bringIntoView(QQuickItem* item) {
+    if (item) bringIntoView(item, QRectF(0, 0, item->width(), item->height()));
+}
+
+void Session::bringIntoView(QQuickItem* item, const QRectF& local) {
     if (!item) return;
     constexpr qreal kMargin = 8;
     for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
         if (!area->inherits("QQuickFlickable")) continue;
         auto* content = qvariant_cast<QQuickItem*>(area->property("contentItem"));
         if (!content) continue;
-        const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const QRectF box = item->mapRectToItem(content, local);
+        // A banner strip over the bottom of the area hides what it covers.
+        qreal viewHeight = area->height();
+        for (QQuickItem* banner : ads_.bannerStrips()) {
+            if (!banner->isVisible()) continue;
+            const QRectF strip = banner->mapRectToItem(area, QRectF(0, 0, banner->width(), banner->height()));
+            if (strip.top() < viewHeight && strip.bottom() >= viewHeight && strip.left() < area->width() &&
+                strip.right() > 0)
+                viewHeight = std::max<qreal>(0, strip.top());
+        }
         // Along one axis: the least scroll that shows the box, kept within the content.
         const auto follow = [&](const char* at, const char* origin, const char* extent, qreal start, qreal length,
-                                qreal view) {
+                                qreal view, qreal whole) {
             const qreal now = area->property(at).toReal();
             qreal to = now;
             if (start - kMargin < now)
@@ -310,12 +401,12 @@ void Session::bringIntoView(QQuickItem* item) {
             else if (start + length + kMargin > now + view)
                 to = std::min(start - kMargin, start + length + kMargin - view);
             const qreal first = area->property(origin).toReal();
-            const qreal last = first + std::max<qreal>(0, area->property(extent).toReal() - view);
+            const qreal last = first + std::max<qreal>(0, area->property(extent).toReal() - whole);
             to = std::clamp(to, first, last);
             if (to != now) area->setProperty(at, to);
         };
-        follow("contentY", "originY", "contentHeight", box.y(), box.height(), area->height());
-        follow("contentX", "originX", "contentWidth", box.x(), box.width(), area->width());
+        follow("contentY", "originY", "contentHeight", box.y(), box.height(), viewHeight, area->height());
+        follow("contentX", "originX", "contentWidth", box.x(), box.width(), area->width(), area->width());
     }
 }
 

@@ -94,6 +94,9 @@ signals:
     void finished(int exitCode);
     // The step routines that were running have all ended (the `Engine` singleton passes it on).
     void solutionShown();
+    // The engine has run (a frame, a call, a load) and the screen has scrolled to what it
+    // showed: the window shows what the pupil sees next.
+    void engineRan();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +111,12 @@ private:
     bool overlayTakes(const QKeyEvent& key);
     // Scrolls every scrolling area around the item until the item shows.
     void bringIntoView(QQuickItem* item);
+    void bringIntoView(QQuickItem* item, const QRectF& local);
+    // The same once the layouts around the item have placed it, as the next frame will; with
+    // `drawnPart`, only what it draws (nothing for a label still empty or a panel showing none).
+    void bringIntoViewPlaced(QQuickItem* item, bool drawnPart = false);
+    // Scrolls to what the engine has just shown, unless the pupil scrolled away meanwhile.
+    void followShown();
 
     SessionOptions options_;
     TextCatalogue texts_;
@@ -118,6 +127,8 @@ private:
     std::unique_ptr<Timers> timers_;
     VirtualTimers* virtualTimers_ = nullptr;
     std::uint64_t virtualFrames_ = 0;
+    // The pupil has scrolled while the steps ran: the page no longer follows them.
+    bool pupilScrolled_ = false;
     Device::BackKey backKey_;
     Device::Display display_;
     Device::NumberFormats formats_;

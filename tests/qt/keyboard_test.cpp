@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <tuple>
 
 #include "support.h"
 
@@ -305,6 +306,49 @@ TEST(Keyboard, EveryWayInKeepsTheFirst64Characters) {
     check("typed as a whole");
     QMetaObject::invokeMethod(field, "setCodeText", Q_ARG(QVariant, QVariant(digits)));
     check("set by the code");
+}
+
+// Whatever moves the focus between fields, a selection shows in the focused one only.
+TEST(Keyboard, OnlyTheFocusedFieldShowsASelection) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("EscenaSegundoGrado"));
+    advance(*session, 0.1);
+    const char* fields[] = {"aText", "bText", "cText"};
+    auto selections = [&] {
+        std::string out;
+        for (const char* name : fields) {
+            QQuickItem* field = find(*session, name);
+            if (!field) return std::string("<missing ") + name + ">";
+            if (!field->hasActiveFocus() && !field->property("selectedText").toString().isEmpty())
+                out += std::string(name) + " shows a selection without the focus; ";
+        }
+        return out;
+    };
+    typeAndEnter(*session, {{"aText", "3"}, {"bText", "-5"}});
+    EXPECT_EQ(selections(), "") << "after Enter";
+    for (const char* c = "2"; *c; ++c) QTest::keyClick(&session->window(), *c);
+    QTest::keyClick(&session->window(), Qt::Key_Return);
+    settle();
+    advance(*session, 0.5);
+    EXPECT_EQ(selections(), "") << "after solving with Enter";
+    for (auto [key, modifiers, what] : {std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, "after Shift+Tab"},
+                                        {Qt::Key_Backtab, Qt::ShiftModifier, "after a second Shift+Tab"},
+                                        {Qt::Key_Tab, Qt::NoModifier, "after Tab"}}) {
+        QTest::keyClick(&session->window(), key, modifiers);
+        settle();
+        EXPECT_EQ(selections(), "") << what;
+    }
+    click(*session, find(*session, "cText"));
+    EXPECT_EQ(selections(), "") << "after a click in another field";
+    // Each field entered by key had its text selected: the check above could have failed.
+    QQuickItem* b = find(*session, "bText");
+    ASSERT_NE(b, nullptr);
+    b->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(b->property("selectedText").toString().toStdString(), "-5");
+    find(*session, "aText")->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(selections(), "") << "after the focus left a field with its text selected";
 }
 
 }  // namespace

@@ -18,8 +18,30 @@ Basic.Button {
     // Focus by keys or by the code shows; focus that a click gave does not.
     readonly property bool focusShown: activeFocus && focusReason !== Qt.MouseFocusReason
 
+    // The size its text fits at in the width it has, never below the readable minimum.
+    readonly property int fitPixelSize: {
+        const room = width - leftPadding - rightPadding
+        if (natural.advanceWidth <= room + 0.5)
+            return pixelSize
+        return Math.max(Theme.minimumPixelSize, Math.floor(pixelSize * room / Math.max(1, natural.advanceWidth)))
+    }
+    // The buttons of one row (siblings on one line) draw their texts at one size: the
+    // smallest any of them needs.
+    readonly property int rowPixelSize: {
+        let size = fitPixelSize
+        const siblings = parent ? parent.children : []
+        for (let i = 0; i < siblings.length; ++i) {
+            const other = siblings[i]
+            if (other !== button && other.visible && other.fitPixelSize !== undefined
+                    && Math.abs(other.y - y) < 1 && Math.abs(other.height - height) < 1)
+                size = Math.min(size, other.fitPixelSize)
+        }
+        return size
+    }
+
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
-    implicitWidth: Math.max(Theme.touchTarget * 2, implicitContentWidth + leftPadding + rightPadding)
+    // From the text at its own size, so that sharing a smaller one changes no width.
+    implicitWidth: Math.max(Theme.touchTarget * 2, Math.ceil(natural.advanceWidth) + leftPadding + rightPadding)
     leftPadding: 16
     rightPadding: 16
     font.family: Theme.fontFamily
@@ -44,9 +66,18 @@ Basic.Button {
             visible: button.focusShown
         }
     }
+    TextMetrics {
+        id: natural
+        font.family: button.font.family
+        font.pixelSize: button.pixelSize
+        font.bold: button.font.bold
+        text: button.text
+    }
     contentItem: Text {
         text: button.text
-        font: button.font
+        font.family: button.font.family
+        font.bold: button.font.bold
+        font.pixelSize: button.rowPixelSize
         color: button.secondary ? button.accent : Theme.onAccent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -41,7 +41,8 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         // A long title (or a narrow window) wraps and shrinks rather than clips.
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        // Three short lines in the narrowest window, never cut.
+        maximumLineCount: 3
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.minimumPixelSize
         Accessible.role: Accessible.Heading

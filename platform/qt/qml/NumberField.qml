@@ -138,13 +138,20 @@ Basic.TextField {
     onAccepted: {
         if (acceptOperation.length > 0)
             Engine.call(acceptOperation)
+        // The operation may have moved the focus on itself: then this field selects nothing.
         if (nextField)
             nextField.forceActiveFocus(Qt.TabFocusReason)
-        else
+        else if (activeFocus)
             selectAll()
     }
-    // Entering the field by Tab or Enter selects its text, so typing replaces it.
-    onActiveFocusChanged: if (activeFocus && focusReason !== Qt.MouseFocusReason) selectAll()
+    // Entering the field by Tab or Enter selects its text, so typing replaces it; leaving it
+    // drops the selection, so that only the field with the focus shows one.
+    onActiveFocusChanged: {
+        if (activeFocus && focusReason !== Qt.MouseFocusReason)
+            selectAll()
+        else if (!activeFocus)
+            deselect()
+    }
 
     // No pupil types a group separator: both keys type the decimal mark.
     Keys.onPressed: (event) => {
