@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <cstdio>
 #include <map>
-#include <ranges>
 #include <set>
 
 #include "script_driver.h"
@@ -385,7 +384,7 @@ void polishAll(QQuickItem* root) {
             order.push_back(item);
             return false;
         });
-        for (QQuickItem* item : std::ranges::reverse_view(order)) item->ensurePolished();
+        for (std::size_t i = order.size(); i-- > 0;) order[i]->ensurePolished();
     }
 }
 
