@@ -40,7 +40,9 @@ TEST(ExactAgainstGmp, DrawnInputs) {
         return z ^ (z >> 31);
     };
     std::vector<std::uint8_t> bytes(160);
-    for (int run = 0; run < 20000; ++run) {
+    // A few thousand: a square factor of a large prime is sought up to 10^6, which dominates,
+    // and the sanitizer builds run this too. The fuzz target goes further.
+    for (int run = 0; run < 3000; ++run) {
         for (auto& byte : bytes) byte = static_cast<std::uint8_t>(next());
         const auto failure = exact_reference::check(bytes.data(), bytes.size());
         ASSERT_EQ(failure, "") << "input " << run;
