@@ -44,7 +44,8 @@ ScreenDesign {
     component TermField: NumberField {
         width: lay.fieldWidth
         accent: Theme.accentFractions
-        font.pixelSize: Theme.fontLarge
+        // Slimmer fields take a smaller digit, so that "-1234.56" still shows whole.
+        font.pixelSize: lay.narrow ? Theme.fontBody + 2 : Theme.fontLarge
         editOperation: "CalculadoraFracciones.ActualizarNumeros"
     }
 

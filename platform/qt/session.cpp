@@ -185,7 +185,7 @@ void Session::followShown() {
     auto* current = screen();
     if (!current) return;
     const auto shown = current->takeShown();
-    if (pupilScrolled_ || OverlayHost::holdingKeys(window_.contentItem())) return;
+    if (pupilScrolled_) return;
     // Each in turn, by the least scroll that shows it: the latest ends in view, and what
     // appeared with it stays in view as far as the room allows. A panel shown with values
     // written into it follows its values, not its top.
