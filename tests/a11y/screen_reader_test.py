@@ -377,8 +377,14 @@ def work(reader, app_path, env, language, locale, screens, home_tile, only):
     finally:
         if app.poll() is not None:
             print("the app ended with %d; it printed:\n%s" % (app.returncode, app.stderr.read()))
-        app.kill()
-        app.wait()
+        # Ended as a desktop ends it, so that it removes what it made for the run (its
+        # runtime folder where XDG_RUNTIME_DIR is unset); killed only if it does not end.
+        app.terminate()
+        try:
+            app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
     return failures
 
 
