@@ -3,7 +3,9 @@
 // The app's window start as src/main.cpp makes it, built apart so that the shipped binary
 // carries no measuring hook. Prints the wall-clock moment of the first frame of "Inicio" and
 // quits; with --visit-all it then loads every screen to its next frame, comes back home, stands
-// idle there for 1.5 s and prints the resident memory.
+// idle there for 1.5 s and prints the resident memory; with --tap MS it taps the fractions tile
+// MS milliseconds after the first frame (through the X server when on X), holding it down as a
+// pupil does, and prints the milliseconds from its release to the first frame of that screen.
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,13 +16,16 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <cstdlib>
 #include <string>
 
 #include "app/registry.h"
+#include "platform/qt/elements.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 #include "platform/qt/startup.h"
+#include "real_click.h"
 
 namespace {
 
@@ -53,6 +58,7 @@ long residentKiB() {
 
 int main(int argc, char** argv) {
     const bool visitAll = argc > 1 && std::string(argv[1]) == "--visit-all";
+    const int tapMs = argc > 2 && std::string(argv[1]) == "--tap" ? std::atoi(argv[2]) : -1;
     platform::qt::limitFontsToAppFont();
     platform::qt::startNoSessionBus();
     QGuiApplication app(argc, argv);
@@ -73,6 +79,37 @@ int main(int argc, char** argv) {
             QMetaObject::invokeMethod(
                 &app,
                 [&] {
+                    if (tapMs >= 0) {
+                        QEventLoop wait;
+                        QTimer::singleShot(tapMs, &wait, &QEventLoop::quit);
+                        wait.exec();
+                        QQuickItem* tile = platform::qt::findNamed(session.screenRoot(),
+                                                                   QStringLiteral("buttonFractions"), true);
+                        if (!tile) {
+                            QCoreApplication::exit(1);
+                            return;
+                        }
+                        const QPoint centre =
+                            tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+                        QEventLoop loop;
+                        bool shown = false;
+                        auto connection = QObject::connect(&session.window(), &QQuickWindow::frameSwapped, &loop, [&] {
+                            if (session.currentScreenName() != "ResolverFracciones") return;
+                            shown = true;
+                            loop.quit();
+                        });
+                        bench::press(session.window(), centre, true);
+                        bench::runFor(bench::kTapHoldMs);
+                        QElapsedTimer timer;
+                        timer.start();
+                        bench::release(session.window(), centre);
+                        if (!shown) {
+                            QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+                            loop.exec();
+                        }
+                        QObject::disconnect(connection);
+                        std::printf("tap-ms %.3f\n", shown ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : -1.0);
+                    }
                     if (visitAll) {
                         for (const QString& name : platform::qt::QtScreenLoader::screenNames())
                             loadToFrame(session, name.toStdString());

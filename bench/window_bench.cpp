@@ -4,19 +4,25 @@
 // each screen switch from a tile of the home screen and back through the home button, from the
 // click to the first frame of the new screen, on the first visit and on later ones; then the
 // heaviest press or step of each calculator, the divisor lists of 100 entries included.
-// Prints one "name value unit" line per figure.
+// Clicks go through the X server as a pupil's do, each timed to the first frame that shows the
+// new screen. With --solves it instead solves each calculator N times on the virtual clock in
+// the window and reports the heaviest press or step of all, with the QML engine's collections
+// that fell inside steps counted. Prints one "name value unit" line per figure.
 //
-//   window_bench [--runs N]
+//   window_bench [--runs N] [--solves N]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -24,10 +30,12 @@
 
 #include "app/registry.h"
 #include "platform/qt/elements.h"
+#include "platform/qt/overlay_host.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 #include "platform/qt/startup.h"
+#include "real_click.h"
 
 namespace {
 
@@ -66,19 +74,25 @@ QQuickItem* homeButton(Session& session) {
     return found;
 }
 
-// A real click in the middle of the item; milliseconds to the next frame, -1 if none came.
+// A tap in the middle of the item, held as a pupil holds it; milliseconds from its release to
+// the first frame that shows another screen, -1 if none came.
 double clickToFrame(Session& session, QQuickItem* item) {
     if (!item) return -1;
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    bench::pointAt(session.window(), centre);
+    const std::string before = session.currentScreenName();
     QEventLoop loop;
     bool swapped = false;
     auto connection = QObject::connect(&session.window(), &QQuickWindow::frameSwapped, &loop, [&] {
+        if (session.currentScreenName() == before) return;
         swapped = true;
         loop.quit();
     });
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    bench::press(session.window(), centre);
+    bench::runFor(bench::kTapHoldMs);
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(&session.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    bench::release(session.window(), centre);
     if (!swapped) {
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
         loop.exec();
@@ -102,70 +116,88 @@ struct Exercise {
     std::vector<std::string> operations;
 };
 
-// The heaviest press (its first step runs inside it) or later step of one exercise, in ms.
-double heaviestStep(Session& session, const Exercise& exercise) {
-    double heaviest = 0;
-    session.engine().setStepObserver(
-        [&](const platform::Engine::StepTiming& t) { heaviest = std::max(heaviest, t.duration * 1000); });
-    session.loadScreen(exercise.screen);
-    runFor(0.3);
-    for (const auto& [field, text] : exercise.typed) typeInto(session, field, text);
-    for (const auto& operation : exercise.operations) {
-        const auto start = std::chrono::steady_clock::now();
-        session.callOperation(operation);
-        heaviest = std::max(
-            heaviest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        runFor(1.0);
+// Collections of the QML engine, told by its allocator log: how many, and the milliseconds
+// of marking and sweeping of all (the log's own listing of bins comes on top of them).
+int collections = 0;
+double collectingMs = 0;
+QtMessageHandler passOn = nullptr;
+void countCollections(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && std::string(context.category).starts_with("qt.qml.gc")) {
+        if (message.contains(QLatin1String("========== GC"))) ++collections;
+        for (const auto* what : {"Marked object in ", "Sweeped object in "}) {
+            const qsizetype at = message.indexOf(QLatin1String(what));
+            if (at >= 0) collectingMs += message.mid(at + qsizetype(std::strlen(what))).section(' ', 0, 0).toDouble() / 1000;
+        }
+        return;
     }
-    runFor(2.0);
-    session.engine().setStepObserver({});
-    return heaviest;
+    if (passOn) passOn(type, context, message);
 }
 
-}  // namespace
+struct StepTally {
+    double heaviest = 0;          // any press or step
+    double heaviestWithout = 0;   // of those with no collection inside
+    double heaviestWith = 0;      // of those with one
+    double heaviestCollection = 0;  // marking and sweeping inside one step
+    int steps = 0;
+    int over4ms = 0;
+    int withCollection = 0;
+    int collectionsOutside = 0;
+};
 
-int main(int argc, char** argv) {
-    int runs = 5;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    platform::qt::limitFontsToAppFont();
-    QGuiApplication app(argc, argv);
-    platform::qt::chooseRenderer();
-    Session session(app::components(), {.virtualTime = false, .locale = "en_US", .language = "en"});
-    session.errors().quiet = true;
-    session.window().show();
-    (void)QTest::qWaitForWindowExposed(&session.window());
-    session.loadScreen("Inicio");
-    runFor(0.5);
-
-    const std::vector<std::pair<const char*, std::string>> tiles{{"buttonFractions", "ResolverFracciones"},
-                                                                 {"buttonRuffini", "EscenaRufinni"},
-                                                                 {"buttonQuadratic", "EscenaSegundoGrado"},
-                                                                 {"buttonDeterminant", "EscenaSarrus"},
-                                                                 {"buttonArea", "EscenaArea"}};
-    double slowestFirst = 0;
-    for (const auto& [tile, screen] : tiles) {
-        const double there = clickToFrame(session, named(session, tile));
-        const double back = clickToFrame(session, homeButton(session));
-        report("switch, first visit: " + screen, there, "ms");
-        report("switch home, first time from: " + screen, back, "ms");
-        slowestFirst = std::max({slowestFirst, there, back});
-    }
-    report("switch, slowest first visit", slowestFirst, "ms");
-    double slowestLater = 0;
-    for (const auto& [tile, screen] : tiles) {
-        std::vector<double> there, back;
-        for (int r = 0; r < runs; ++r) {
-            there.push_back(clickToFrame(session, named(session, tile)));
-            back.push_back(clickToFrame(session, homeButton(session)));
+// Solves one exercise `solves` times on the virtual clock, each press and each frame timed
+// on the wall clock; between solves the event loop runs for a moment, as between a pupil's taps.
+StepTally solveMany(Session& session, const Exercise& exercise, int solves) {
+    StepTally tally;
+    auto timed = [&](const std::function<void()>& work) {
+        const int before = collections;
+        const double collectedBefore = collectingMs;
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const bool collected = collections != before;
+        tally.heaviestCollection = std::max(tally.heaviestCollection, collectingMs - collectedBefore);
+        ++tally.steps;
+        tally.heaviest = std::max(tally.heaviest, ms);
+        (collected ? tally.heaviestWith : tally.heaviestWithout) =
+            std::max(collected ? tally.heaviestWith : tally.heaviestWithout, ms);
+        if (ms > 4) ++tally.over4ms;
+        if (collected) ++tally.withCollection;
+    };
+    auto idle = [&](double seconds) {
+        const int before = collections;
+        for (int i = 0; i < 3; ++i) {
+            session.stepVirtualFrame();
+            QCoreApplication::processEvents();
         }
-        report("switch, later visits: " + screen, median(there), "ms");
-        report("switch home, later visits from: " + screen, median(back), "ms");
-        slowestLater = std::max({slowestLater, median(there), median(back)});
+        runFor(seconds);
+        tally.collectionsOutside += collections - before;
+    };
+    session.loadScreen(exercise.screen);
+    idle(0.3);
+    for (const auto& [field, text] : exercise.typed) typeInto(session, field, text);
+    for (int s = 0; s < solves; ++s) {
+        for (const auto& operation : exercise.operations) {
+            timed([&] { session.callOperation(operation); });
+            while (session.engine().hasRunningRoutines()) {
+                // An ad that comes with a solution waits for the pupil to close it.
+                if (QQuickItem* ad = platform::qt::OverlayHost::holdingKeys(session.window().contentItem()))
+                    QMetaObject::invokeMethod(ad, "closeRequested");
+                timed([&] { session.stepVirtualFrame(); });
+                const int before = collections;
+                QCoreApplication::processEvents();
+                tally.collectionsOutside += collections - before;
+            }
+            if (QQuickItem* ad = platform::qt::OverlayHost::holdingKeys(session.window().contentItem()))
+                QMetaObject::invokeMethod(ad, "closeRequested");
+            idle(0.25);
+        }
     }
-    report("switch, slowest later visit", slowestLater, "ms");
+    return tally;
+}
 
-    const std::vector<Exercise> exercises{
+const std::vector<Exercise>& exercises() {
+    static const std::vector<Exercise> all{
         {"quadratic solution",
          "EscenaSegundoGrado",
          {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
@@ -203,13 +235,84 @@ int main(int argc, char** argv) {
          {"SymbolDet.CanvasActivador", "CalculadoraSarrus.Resolver"}},
         {"area", "EscenaArea", {{"Numberb", "3"}, {"Numberh", "4"}}, {"CalculadoraArea.Calcular"}},
     };
+    return all;
+}
+
+int runSolves(QGuiApplication& app, int solves) {
+    (void)app;
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.gc.allocatorStats.debug=true"));
+    passOn = qInstallMessageHandler(countCollections);
+    Session session(app::components(), {.virtualTime = true, .locale = "en_US", .language = "en"});
+    session.errors().quiet = true;
+    session.window().show();
+    (void)QTest::qWaitForWindowExposed(&session.window());
+    session.loadScreen("Inicio");
+    runFor(0.3);
     double heaviest = 0;
-    for (const auto& exercise : exercises) {
-        std::vector<double> ms;
-        for (int r = 0; r < std::max(1, runs / 2); ++r) ms.push_back(heaviestStep(session, exercise));
-        report("heaviest press or step in the window: " + exercise.name, median(ms), "ms");
-        heaviest = std::max(heaviest, median(ms));
+    for (const auto& exercise : exercises()) {
+        const StepTally t = solveMany(session, exercise, solves);
+        const std::string of = " (" + std::to_string(solves) + " solves): " + exercise.name;
+        report("heaviest press or step, max" + of, t.heaviest, "ms");
+        report("heaviest with no collection inside" + of, t.heaviestWithout, "ms");
+        report("heaviest with a collection inside" + of, t.heaviestWith, "ms");
+        report("heaviest collection inside a step (mark and sweep)" + of, t.heaviestCollection, "ms");
+        report("steps with a collection inside" + of, t.withCollection, "steps");
+        report("steps over 4 ms" + of, t.over4ms, "steps");
+        report("steps in all" + of, t.steps, "steps");
+        report("collections between steps" + of, t.collectionsOutside, "count");
+        heaviest = std::max(heaviest, t.heaviest);
     }
-    report("heaviest press or step in the window, of all", heaviest, "ms");
+    report("heaviest press or step, max of all solves", heaviest, "ms");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 5;
+    int solves = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::string(argv[i]) == "--solves") solves = std::max(1, std::atoi(argv[i + 1]));
+    }
+    platform::qt::limitFontsToAppFont();
+    QGuiApplication app(argc, argv);
+    platform::qt::chooseRenderer();
+    if (solves > 0) return runSolves(app, solves);
+    Session session(app::components(), {.virtualTime = false, .locale = "en_US", .language = "en"});
+    session.errors().quiet = true;
+    session.window().show();
+    (void)QTest::qWaitForWindowExposed(&session.window());
+    session.loadScreen("Inicio");
+    runFor(0.5);
+
+    const std::vector<std::pair<const char*, std::string>> tiles{{"buttonFractions", "ResolverFracciones"},
+                                                                 {"buttonRuffini", "EscenaRufinni"},
+                                                                 {"buttonQuadratic", "EscenaSegundoGrado"},
+                                                                 {"buttonDeterminant", "EscenaSarrus"},
+                                                                 {"buttonArea", "EscenaArea"}};
+    double slowestFirst = 0;
+    for (const auto& [tile, screen] : tiles) {
+        const double there = clickToFrame(session, named(session, tile));
+        const double back = clickToFrame(session, homeButton(session));
+        report("switch, first visit: " + screen, there, "ms");
+        report("switch home, first time from: " + screen, back, "ms");
+        slowestFirst = std::max({slowestFirst, there, back});
+    }
+    report("switch, slowest first visit", slowestFirst, "ms");
+    double slowestLater = 0;
+    for (const auto& [tile, screen] : tiles) {
+        std::vector<double> there, back;
+        for (int r = 0; r < runs; ++r) {
+            there.push_back(clickToFrame(session, named(session, tile)));
+            back.push_back(clickToFrame(session, homeButton(session)));
+        }
+        report("switch, later visits: " + screen, median(there), "ms");
+        report("switch home, later visits from: " + screen, median(back), "ms");
+        slowestLater = std::max({slowestLater, median(there), median(back)});
+    }
+    report("switch, slowest later visit", slowestLater, "ms");
+
+    std::fprintf(stderr, "clicks through the X server: %s\n", bench::realInput() ? "yes" : "no");
     return 0;
 }

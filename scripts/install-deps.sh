@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libgmp-dev
           clang clang-format clang-tidy python3 libclang-rt-14-dev bc fonts-urw-base35
           xvfb xauth x11-utils dbus-daemon dbus-bin time fonts-dejavu-core fonts-noto-core librsvg2-bin help2man python3-sympy
-          at-spi2-core python3-pyatspi dbus-x11 shellcheck)
+          at-spi2-core python3-pyatspi dbus-x11 shellcheck libxcb-xtest0-dev)
 # The core as WebAssembly (emscripten) and Node to run its tests.
 packages+=(emscripten nodejs)
 for list in "$here/platform/qt/apt-packages.txt" "$@"; do

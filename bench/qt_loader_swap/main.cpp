@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -12,9 +13,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../real_click.h"
+
 // Two pages, each a heading, a line of text and a button that loads the other page in its
-// place. Prints the milliseconds from a real click on the button to the next frame: the first
-// swap, and the median of the later ones (SWAPS, default 11).
+// place. Prints the milliseconds from the release of a tap on the button (through the X server
+// when on X, held as a pupil holds it) to the first frame of the other page: the first swap, and the median of the later ones
+// (SWAPS, default 11); then the resident memory once both pages have shown.
 int main(int argc, char** argv) {
     const int swaps = argc > 1 ? std::max(3, std::atoi(argv[1])) : 11;
     QGuiApplication app(argc, argv);
@@ -24,6 +28,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 ApplicationWindow {
     width: 390; height: 780; visible: true
+    property int swaps: 0
     component Page: Rectangle {
         property string title
         property Component next
@@ -37,7 +42,7 @@ ApplicationWindow {
             width: 200; height: 60
             anchors.centerIn: parent
             text: "Next"
-            onClicked: loader.sourceComponent = parent.next
+            onClicked: { loader.sourceComponent = parent.next; swaps++ }
         }
     }
     Component { id: pageA; Page { title: "First"; next: pageB } }
@@ -57,15 +62,21 @@ ApplicationWindow {
     std::vector<double> later;
     double first = -1;
     for (int i = 0; i < swaps; ++i) {
+        const QPoint centre(195, 390);
+        bench::pointAt(*window, centre);
+        const int before = window->property("swaps").toInt();
         QEventLoop loop;
         bool swapped = false;
         auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (window->property("swaps").toInt() == before) return;
             swapped = true;
             loop.quit();
         });
+        bench::press(*window, centre);
+        bench::runFor(bench::kTapHoldMs);
         QElapsedTimer timer;
         timer.start();
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(195, 390));
+        bench::release(*window, centre);
         if (!swapped) {
             QTimer::singleShot(2000, &loop, &QEventLoop::quit);
             loop.exec();
@@ -76,6 +87,12 @@ ApplicationWindow {
         wait(450);
     }
     std::sort(later.begin(), later.end());
+    long residentKiB = -1;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:")) residentKiB = line.mid(6).trimmed().split(' ').first().toLong();
     std::printf("loader swap, first %.3f ms\nloader swap, later (median) %.3f ms\n", first, later[later.size() / 2]);
+    std::printf("loader swap, resident after both pages %.1f MiB\n", static_cast<double>(residentKiB) / 1024);
     return 0;
 }

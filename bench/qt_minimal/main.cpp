@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
-// One window with one Basic-style button; prints the moment of its first frame and quits.
+// One window with one Basic-style button; prints the moment of its first frame and the CPU
+// time it took to get there, and quits.
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
@@ -29,6 +31,10 @@ ApplicationWindow {
             timespec now{};
             clock_gettime(CLOCK_REALTIME, &now);
             std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            const auto us = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000LL + t.tv_usec; };
+            std::printf("cpu-us %lld\n", us(usage.ru_utime) + us(usage.ru_stime));
             std::fflush(stdout);
             QMetaObject::invokeMethod(
                 qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
