@@ -70,8 +70,8 @@ inline void press(QWindow& window, QPoint at, bool move = false) {
         if (move) {
             const QPoint global = window.mapToGlobal(at);
             const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                                static_cast<std::int16_t>(global.x()), static_cast<std::int16_t>(global.y()), 0);
+            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<std::int16_t>(global.x()),
+                                static_cast<std::int16_t>(global.y()), 0);
         }
         xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(c);

@@ -14,24 +14,24 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLoggingCategory>
+#include <QJSEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/registry.h"
 #include "platform/qt/elements.h"
-#include "platform/qt/overlay_host.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/overlay_host.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 #include "platform/qt/startup.h"
@@ -116,28 +116,34 @@ struct Exercise {
     std::vector<std::string> operations;
 };
 
-// Collections of the QML engine, told by its allocator log: how many, and the milliseconds
-// of marking and sweeping of all (the log's own listing of bins comes on top of them).
-int collections = 0;
-double collectingMs = 0;
-QtMessageHandler passOn = nullptr;
-void countCollections(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (context.category && std::string(context.category).starts_with("qt.qml.gc")) {
-        if (message.contains(QLatin1String("========== GC"))) ++collections;
-        for (const auto* what : {"Marked object in ", "Sweeped object in "}) {
-            const qsizetype at = message.indexOf(QLatin1String(what));
-            if (at >= 0) collectingMs += message.mid(at + qsizetype(std::strlen(what))).section(' ', 0, 0).toDouble() / 1000;
-        }
-        return;
+// Collections of the QML engine, seen without slowing them (its own log of them lists its
+// heap inside each one): an object the JavaScript heap owns and nothing refers to, which only
+// a collection deletes. Asked after a piece of work, it says whether one ran inside it.
+class CollectionSentinel {
+public:
+    explicit CollectionSentinel(QJSEngine& engine) : engine_(engine) { renew(); }
+    bool collected() {
+        QCoreApplication::sendPostedEvents(sentinel_.data(), QEvent::DeferredDelete);
+        if (!sentinel_.isNull()) return false;
+        ++count;
+        renew();
+        return true;
     }
-    if (passOn) passOn(type, context, message);
-}
+    int count = 0;
+
+private:
+    void renew() {
+        sentinel_ = new QObject;
+        (void)engine_.newQObject(sentinel_.data());
+    }
+    QJSEngine& engine_;
+    QPointer<QObject> sentinel_;
+};
 
 struct StepTally {
-    double heaviest = 0;          // any press or step
-    double heaviestWithout = 0;   // of those with no collection inside
-    double heaviestWith = 0;      // of those with one
-    double heaviestCollection = 0;  // marking and sweeping inside one step
+    double heaviest = 0;         // any press or step
+    double heaviestWithout = 0;  // of those with no collection inside
+    double heaviestWith = 0;     // of those with one
     int steps = 0;
     int over4ms = 0;
     int withCollection = 0;
@@ -148,15 +154,14 @@ struct StepTally {
 // on the wall clock; between solves the event loop runs for a moment, as between a pupil's taps.
 StepTally solveMany(Session& session, const Exercise& exercise, int solves) {
     StepTally tally;
+    CollectionSentinel collections(session.qmlEngine());
     auto timed = [&](const std::function<void()>& work) {
-        const int before = collections;
-        const double collectedBefore = collectingMs;
+        if (collections.collected()) ++tally.collectionsOutside;
         QElapsedTimer timer;
         timer.start();
         work();
         const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        const bool collected = collections != before;
-        tally.heaviestCollection = std::max(tally.heaviestCollection, collectingMs - collectedBefore);
+        const bool collected = collections.collected();
         ++tally.steps;
         tally.heaviest = std::max(tally.heaviest, ms);
         (collected ? tally.heaviestWith : tally.heaviestWithout) =
@@ -165,13 +170,15 @@ StepTally solveMany(Session& session, const Exercise& exercise, int solves) {
         if (collected) ++tally.withCollection;
     };
     auto idle = [&](double seconds) {
-        const int before = collections;
+        if (collections.collected()) ++tally.collectionsOutside;
+        const int before = collections.count;
         for (int i = 0; i < 3; ++i) {
             session.stepVirtualFrame();
             QCoreApplication::processEvents();
         }
         runFor(seconds);
-        tally.collectionsOutside += collections - before;
+        (void)collections.collected();
+        tally.collectionsOutside += collections.count - before;
     };
     session.loadScreen(exercise.screen);
     idle(0.3);
@@ -184,9 +191,8 @@ StepTally solveMany(Session& session, const Exercise& exercise, int solves) {
                 if (QQuickItem* ad = platform::qt::OverlayHost::holdingKeys(session.window().contentItem()))
                     QMetaObject::invokeMethod(ad, "closeRequested");
                 timed([&] { session.stepVirtualFrame(); });
-                const int before = collections;
                 QCoreApplication::processEvents();
-                tally.collectionsOutside += collections - before;
+                tally.collectionsOutside += collections.collected() ? 1 : 0;
             }
             if (QQuickItem* ad = platform::qt::OverlayHost::holdingKeys(session.window().contentItem()))
                 QMetaObject::invokeMethod(ad, "closeRequested");
@@ -240,8 +246,6 @@ const std::vector<Exercise>& exercises() {
 
 int runSolves(QGuiApplication& app, int solves) {
     (void)app;
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.gc.allocatorStats.debug=true"));
-    passOn = qInstallMessageHandler(countCollections);
     Session session(app::components(), {.virtualTime = true, .locale = "en_US", .language = "en"});
     session.errors().quiet = true;
     session.window().show();
@@ -255,7 +259,6 @@ int runSolves(QGuiApplication& app, int solves) {
         report("heaviest press or step, max" + of, t.heaviest, "ms");
         report("heaviest with no collection inside" + of, t.heaviestWithout, "ms");
         report("heaviest with a collection inside" + of, t.heaviestWith, "ms");
-        report("heaviest collection inside a step (mark and sweep)" + of, t.heaviestCollection, "ms");
         report("steps with a collection inside" + of, t.withCollection, "steps");
         report("steps over 4 ms" + of, t.over4ms, "steps");
         report("steps in all" + of, t.steps, "steps");

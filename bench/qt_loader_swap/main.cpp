@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -17,8 +17,9 @@
 
 // Two pages, each a heading, a line of text and a button that loads the other page in its
 // place. Prints the milliseconds from the release of a tap on the button (through the X server
-// when on X, held as a pupil holds it) to the first frame of the other page: the first swap, and the median of the later ones
-// (SWAPS, default 11); then the resident memory once both pages have shown.
+// when on X, held as a pupil holds it) to the first frame of the other page: the first swap,
+// and the median of the later ones (SWAPS, default 11); then the resident memory once both
+// pages have shown.
 int main(int argc, char** argv) {
     const int swaps = argc > 1 ? std::max(3, std::atoi(argv[1])) : 11;
     QGuiApplication app(argc, argv);

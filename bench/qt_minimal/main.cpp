@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
+#include <sys/resource.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 // One window with one Basic-style button; prints the moment of its first frame and the CPU
 // time it took to get there, and quits.
