@@ -15,8 +15,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/registry.h"
@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     const bool visitAll = argc > 1 && std::string(argv[1]) == "--visit-all";
     const int tapMs = argc > 2 && std::string(argv[1]) == "--tap" ? std::atoi(argv[2]) : -1;
     platform::qt::limitFontsToAppFont();
+    platform::qt::drawAskedFramesAtOnce();
     platform::qt::startNoSessionBus();
     QGuiApplication app(argc, argv);
     // As src/main.cpp: fonts built into the executable (a phone build), then the renderer.
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
                         QEventLoop wait;
                         QTimer::singleShot(tapMs, &wait, &QEventLoop::quit);
                         wait.exec();
-                        QQuickItem* tile = platform::qt::findNamed(session.screenRoot(),
-                                                                   QStringLiteral("buttonFractions"), true);
+                        QQuickItem* tile =
+                            platform::qt::findNamed(session.screenRoot(), QStringLiteral("buttonFractions"), true);
                         if (!tile) {
                             QCoreApplication::exit(1);
                             return;

@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--solves") solves = std::max(1, std::atoi(argv[i + 1]));
     }
     platform::qt::limitFontsToAppFont();
+    platform::qt::drawAskedFramesAtOnce();
     QGuiApplication app(argc, argv);
     platform::qt::chooseRenderer();
     if (solves > 0) return runSolves(app, solves);

@@ -1044,6 +1044,8 @@ ScreenDesign {
             visible: false
             MathText {
                 objectName: "TextDp"
+                // A list of a hundred divisors and its gap mark, made in one step.
+                property int copiesAhead: 101
                 property Component copyTemplate: Component {
                     MathText {
                         // A long divisor keeps its size; the list scrolls sideways for it.

@@ -21,6 +21,8 @@ ScreenDesign {
         property string subtitle: ""
         property string operation: ""
         property string screen: ""
+        // The screen it leads to, built ahead as soon as it is pressed.
+        property string opens: screen
         readonly property int badgeSize: home.landscape ? 44 : 56
         readonly property int badgeX: 10
         readonly property bool down: press.pressed || spaceDown
@@ -180,6 +182,7 @@ ScreenDesign {
                 badge: "a/b"
                 accent: Theme.accentFractions
                 operation: "Scenes.SceneFractions"
+                opens: "ResolverFracciones"
             }
             Tile {
                 objectName: "buttonRuffini"
@@ -189,6 +192,7 @@ ScreenDesign {
                 badge: "x\u00B3"
                 accent: Theme.accentRuffini
                 operation: "Scenes.SceneRuffini"
+                opens: "EscenaRufinni"
             }
             Tile {
                 objectName: "buttonQuadratic"
@@ -198,6 +202,7 @@ ScreenDesign {
                 badge: "x\u00B2"
                 accent: Theme.accentQuadratic
                 operation: "Scenes.SceneSecondGrade"
+                opens: "EscenaSegundoGrado"
             }
             Tile {
                 objectName: "buttonDeterminant"

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::qt::limitFontsToAppFont();
+    platform::qt::drawAskedFramesAtOnce();
     platform::qt::startNoSessionBus();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pasoapaso"));

@@ -104,12 +104,18 @@ QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWa
         const std::string assetName = it.key().toStdString();
         assets_[assetName] = std::make_shared<QtPictureAsset>(assetName, plain(it.value()).toString());
     }
-    // Templates copied in bulk (a divisor list makes up to a hundred copies in one step): their
-    // copies are built ahead, a few at a time once the screen has settled, and a step only
-    // takes them. Built alike, they differ from a fresh copy in nothing but the moment.
+    // Templates copied in bulk (a divisor list makes up to a hundred copies in one step): as
+    // many copies as the screen says one step takes are built ahead, a few at a time once the
+    // screen has settled, and a step only takes them. Built alike, they differ from a fresh
+    // copy in nothing but the moment.
     walkItems(root_, false, [this](QQuickItem* item) {
         if (item->metaObject()->indexOfProperty("copyTemplate") < 0) return false;
-        if (auto* component = qvariant_cast<QQmlComponent*>(item->property("copyTemplate"))) spares_[component];
+        const int wanted = item->property("copiesAhead").toInt();
+        if (wanted <= 0) return false;
+        if (auto* component = qvariant_cast<QQmlComponent*>(item->property("copyTemplate"))) {
+            auto& spares = spares_[component];
+            spares.wanted = std::max(spares.wanted, static_cast<std::size_t>(wanted));
+        }
         return false;
     });
     spareTimer_->setSingleShot(true);
@@ -120,9 +126,10 @@ QtScreen::QtScreen(std::string name, QQuickItem* root, QQmlEngine& engine, QmlWa
 void QtScreen::buildSpares() {
     int built = 0;
     bool short_ = false;
-    for (auto& [component, spares] : spares_) {
+    for (auto& [component, entry] : spares_) {
+        auto& spares = entry.built;
         std::erase_if(spares, [](const QPointer<QQuickItem>& spare) { return spare.isNull(); });
-        while (spares.size() < kSpares && built < kSparesPerTurn) {
+        while (spares.size() < entry.wanted && built < kSparesPerTurn) {
             QQmlContext* context = component->creationContext();
             warnings_.beginCapture();
             QObject* object = component->beginCreate(context ? context : engine_.rootContext());
@@ -139,7 +146,7 @@ void QtScreen::buildSpares() {
             spares.emplace_back(copy);
             ++built;
         }
-        if (spares.size() < kSpares) short_ = true;
+        if (spares.size() < entry.wanted) short_ = true;
     }
     // The rest on a later turn of the event loop, so that no frame waits on them.
     if (short_ && built > 0) spareTimer_->start(0);
@@ -257,13 +264,15 @@ std::shared_ptr<QtPictureAsset> QtScreen::assetOf(const QQuickItem* item) const 
 }
 
 QQuickItem* QtScreen::makeCopy(QQuickItem* source) {
+    std::vector<QPointer<QQuickItem>> noSpares;
     QQmlComponent* component = nullptr;
     QQmlContext* context = nullptr;
     const QVariant templ = source->property("copyTemplate");
     if (templ.isValid()) component = qvariant_cast<QQmlComponent*>(templ);
     if (component) {
         context = component->creationContext();
-        auto& spares = spares_[component];
+        auto found = spares_.find(component);
+        auto& spares = found != spares_.end() ? found->second.built : noSpares;
         while (!spares.empty()) {
             QPointer<QQuickItem> spare = spares.back();
             spares.pop_back();
@@ -355,16 +364,41 @@ QQmlComponent* QtScreenLoader::compiled(const QString& name) {
 QStringList QtScreenLoader::aheadWanted() const {
     QStringList wanted;
     if (!host_) return wanted;
-    for (const QString& name : screenNames())
-        if (name != shown_) wanted << name;
+    for (const QString& name : asked_)
+        if (name != shown_ && !wanted.contains(name)) wanted << name;
+    if (allAhead_)
+        for (const QString& name : screenNames())
+            if (name != shown_ && !wanted.contains(name)) wanted << name;
     return wanted;
 }
 
+bool QtScreenLoader::deviceMemoryShort() {
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (!info.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : info.readAll().split('\n'))
+        if (line.startsWith("MemAvailable:"))
+            return line.mid(13).trimmed().split(' ').first().toLong() < kShortMemoryKiB;
+    return false;
+}
+
+void QtScreenLoader::startAheadTimer(int delayMs) {
+    if (aheadTimer_ && !aheadReady() && !(memoryShort_ && memoryShort_())) aheadTimer_->start(std::max(0, delayMs));
+}
+
 void QtScreenLoader::buildAhead(int delayMs) {
-    if (aheadTimer_ && !aheadReady()) aheadTimer_->start(std::max(0, delayMs));
+    allAhead_ = true;
+    startAheadTimer(delayMs);
+}
+
+void QtScreenLoader::buildAheadOf(const QString& name) {
+    if (!screenNames().contains(name)) return;
+    asked_.removeAll(name);
+    asked_.prepend(name);
+    startAheadTimer(0);
 }
 
 void QtScreenLoader::buildAheadNow() {
+    allAhead_ = true;
     while (buildAheadSlice(-1)) {
     }
 }
@@ -515,6 +549,9 @@ std::unique_ptr<LoadedScreen> QtScreenLoader::load(const std::string& name) {
     if (!ownVisibilityRecorded(root)) recordOwnVisibility(root);
     ++loads_;
     shown_ = qname;
+    // What was asked for ahead was asked for this screen; the next one asks anew.
+    asked_.removeAll(qname);
+    allAhead_ = false;
     return std::make_unique<QtScreen>(name, root, engine_, warnings_, retired_.get(), retireMs_);
 }
 

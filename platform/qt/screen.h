@@ -99,12 +99,16 @@ private:
     std::map<QString, QQmlComponent*> typeComponents_;
     std::vector<QPointer<QQuickItem>> shown_;
 
-    // Copies of copyTemplate components built ahead: owned by the root, in no item tree.
-    static constexpr std::size_t kSpares = 101;
+    // Copies of copyTemplate components built ahead: owned by the root, in no item tree; as
+    // many as the template's item asks for in `copiesAhead` (none where it asks for none).
     static constexpr int kSparesPerTurn = 12;
     static constexpr int kSpareDelayMs = 150;
     void buildSpares();
-    std::map<QQmlComponent*, std::vector<QPointer<QQuickItem>>> spares_;
+    struct Spares {
+        std::size_t wanted = 0;
+        std::vector<QPointer<QQuickItem>> built;
+    };
+    std::map<QQmlComponent*, Spares> spares_;
     std::unique_ptr<QTimer> spareTimer_ = std::make_unique<QTimer>();
 };
 
@@ -127,10 +131,17 @@ public:
     // places it. Built as a load builds it and sized to the window, it differs from a fresh
     // one in nothing but the moment.
     void buildAhead(int delayMs);
-    // The same at once, to the end.
+    // The same for one screen, starting now, before any other: the one a press is about to open.
+    void buildAheadOf(const QString& name);
+    // All of them at once, to the end.
     void buildAheadNow();
-    // Whether every other screen is built ahead and ready.
+    // Whether every screen asked for is built ahead and ready (all others after buildAhead).
     bool aheadReady() const;
+    // Where memory is short nothing is built ahead: the probe says so, each time it is asked.
+    void setMemoryShort(std::function<bool()> probe) { memoryShort_ = std::move(probe); }
+    // The device's own answer: less than this much memory still available (Linux' MemAvailable).
+    static bool deviceMemoryShort();
+    static constexpr long kShortMemoryKiB = 256L * 1024;
     // Whether an instance of `name` is built ahead (ready or not) for the next load of it.
     bool hasAhead(const QString& name) const;
     // A screen left is torn down this long after (0: as soon as the event loop turns).
@@ -142,6 +153,7 @@ private:
     // One slice: compiles or incubates the next screen; false when nothing is left.
     bool buildAheadSlice(int sliceMs);
     QStringList aheadWanted() const;
+    void startAheadTimer(int delayMs);
 
     QQmlEngine& engine_;
     QPointer<QQuickItem> host_;
@@ -152,6 +164,10 @@ private:
     // Per screen: its instance built ahead, or being built; an empty pointer once a build
     // ahead failed (the load then reports why, as a fresh load).
     std::map<QString, std::unique_ptr<QQmlIncubator>> ahead_;
+    // The screens asked for, in order; with `allAhead_` every other screen after them.
+    QStringList asked_;
+    bool allAhead_ = false;
+    std::function<bool()> memoryShort_ = &QtScreenLoader::deviceMemoryShort;
     std::unique_ptr<QQmlIncubationController> controller_;
     std::unique_ptr<QTimer> aheadTimer_ = std::make_unique<QTimer>();
     int retireMs_ = 0;

@@ -84,6 +84,13 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
     window_.installEventFilter(&backKey_);
     window_.installEventFilter(this);
 
+    idleAheadTimer_.setSingleShot(true);
+    connect(&idleAheadTimer_, &QTimer::timeout, this, [this] { loader_.buildAhead(0); });
+    collectTimer_.setSingleShot(true);
+    connect(&collectTimer_, &QTimer::timeout, this, [this] {
+        if (engine_ && !engine_->hasRunningRoutines()) qml_.collectGarbage();
+    });
+
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { runFrame(); });
@@ -135,7 +142,11 @@ void Session::afterEngine() {
     }
     // A routine may also run to its end in its first step, inside the call that started it.
     const bool running = engine_->hasRunningRoutines();
-    if (!running && (routinesRunning_ || engine_->routinesStarted() != routinesSeen_)) emit solutionShown();
+    if (!running && (routinesRunning_ || engine_->routinesStarted() != routinesSeen_)) {
+        collectTimer_.start(kCollectAfterRoutinesMs);
+        if (!options_.virtualTime) buildAheadLikelyNext();
+        emit solutionShown();
+    }
     if (engine_->routinesStarted() != routinesSeen_) pupilScrolled_ = false;
     routinesRunning_ = running;
     routinesSeen_ = engine_->routinesStarted();
@@ -165,12 +176,14 @@ void Session::afterEngine() {
         }
         // What the screen's start wrote is its opening page, not a step to follow.
         if (auto* shown = screen()) (void)shown->takeShown();
-        // The other screens are built ahead once this one has shown, so that a switch to
-        // any of them only places it.
+        // The other screens are built ahead only after a long idle: a press builds the one
+        // it is about to open, a solution the likely next.
         if (!options_.virtualTime)
-            loader_.buildAhead(kBuildAheadDelayMs);
+            idleAheadTimer_.start(options_.buildAllAheadAfterIdleMs);
         else if (options_.buildAheadAtOnce)
             loader_.buildAheadNow();
+        // What the load left behind goes before the screen's first routine.
+        collectTimer_.start(kCollectAfterRoutinesMs);
         // The new screen's first frame: a back key already held counts there.
         scheduleFrame(true);
         emit engineRan();
@@ -366,8 +379,54 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
         const bool dragging = type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
         if (dragging || type == QEvent::Wheel || type == QEvent::TouchUpdate) pupilScrolled_ = true;
     }
-    if (isInput(event->type())) scheduleFrame(true);
+    if (isInput(event->type())) {
+        scheduleFrame(true);
+        if (idleAheadTimer_.isActive()) idleAheadTimer_.start(options_.buildAllAheadAfterIdleMs);
+        if (!options_.virtualTime && !OverlayHost::holdingKeys(window_.contentItem())) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+                const auto* pointer = static_cast<QPointerEvent*>(event);
+                if (!pointer->points().isEmpty()) {
+                    // The deepest item under the finger; the control is it or one around it.
+                    const QPointF at = pointer->points().first().scenePosition();
+                    QQuickItem* item = window_.contentItem();
+                    while (item) {
+                        const QPointF local = item->mapFromScene(at);
+                        QQuickItem* child = item->childAt(local.x(), local.y());
+                        if (!child) break;
+                        item = child;
+                    }
+                    buildAheadFor(item);
+                }
+            } else if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+                    buildAheadFor(window_.activeFocusItem());
+            }
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void Session::buildAheadFor(QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        const QString opens = item->property("opens").toString();
+        if (!opens.isEmpty()) {
+            loader_.buildAheadOf(opens);
+            return;
+        }
+    }
+}
+
+void Session::buildAheadLikelyNext() {
+    QStringList next;
+    walkItems(screenRoot(), true, [&](QQuickItem* item) {
+        const QString opens = item->property("opens").toString();
+        if (!opens.isEmpty() && !next.contains(opens)) next << opens;
+        return false;
+    });
+    // Each one asked for goes first: the last asked is built first, so ask from the end.
+    std::reverse(next.begin(), next.end());
+    for (const QString& name : next) loader_.buildAheadOf(name);
 }
 
 void Session::bringIntoView(QQuickItem* item) {

@@ -34,6 +34,9 @@ struct SessionOptions {
     // Under virtual time, the other screens are built ahead at once whenever a screen has
     // shown (in real time they always are, between frames). Off: every load builds afresh.
     bool buildAheadAtOnce = false;
+    // In real time every other screen is built ahead only once the window has been left alone
+    // this long (and memory is not short); before that, only what a press or a solution points to.
+    int buildAllAheadAfterIdleMs = 30000;
 };
 
 // The app on Qt Quick: one window, the QML engine, the platform services and the engine,
@@ -42,8 +45,9 @@ class Session : public QObject, public BridgeTarget {
     Q_OBJECT
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
-    // After a screen has shown: its first frame and the start of its components come first.
-    static constexpr int kBuildAheadDelayMs = 100;
+    // The QML engine collects its garbage this long after the step routines have ended, so
+    // that its collections fall between routines rather than inside a step.
+    static constexpr int kCollectAfterRoutinesMs = 120;
     // A screen left is torn down after the next one's first frame.
     static constexpr int kRetireDelayMs = 60;
 
@@ -117,6 +121,11 @@ private:
     void bringIntoViewPlaced(QQuickItem* item, bool drawnPart = false);
     // Scrolls to what the engine has just shown, unless the pupil scrolled away meanwhile.
     void followShown();
+    // Builds ahead the screen a control names in `opens`: the one under a press, or the
+    // one with the focus when a key may press it.
+    void buildAheadFor(QQuickItem* item);
+    // Builds ahead what the current screen's controls open: the likely next after a solution.
+    void buildAheadLikelyNext();
 
     SessionOptions options_;
     TextCatalogue texts_;
@@ -142,6 +151,8 @@ private:
     QtScreenLoader loader_;
     std::unique_ptr<Engine> engine_;
     QTimer frameTimer_;
+    QTimer idleAheadTimer_;
+    QTimer collectTimer_;
     double lastFrame_ = -1;
     LoadedScreen* seenScreen_ = nullptr;
     std::uint64_t seenLoads_ = 0;

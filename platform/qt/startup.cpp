@@ -74,6 +74,10 @@ void chooseRenderer() {
                      : "no GPU here, only a software OpenGL");
 }
 
+void drawAskedFramesAtOnce() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 void startNoSessionBus() {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");

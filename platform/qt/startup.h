@@ -35,6 +35,11 @@ GraphicsProbe probeGraphics();
 // app alone would have nobody on it, so none is started.
 void startNoSessionBus();
 
+// Before the QGuiApplication of a window run: a frame that input (or a step) asks for is drawn
+// on the next turn of the event loop, not after Qt's update timer of a few milliseconds. A
+// value of QT_QPA_UPDATE_IDLE_TIME the user has set stays.
+void drawAskedFramesAtOnce();
+
 // Between the QGuiApplication and the first window: picks the software renderer where
 // onlySoftwareOpenGl says so and writes one line saying so to standard error.
 void chooseRenderer();

@@ -12,6 +12,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <cstdio>
 
 #include "script_driver.h"
@@ -198,6 +199,150 @@ TEST_P(BuiltAheadScenarioTest, PrintsTheGoldenLines) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, BuiltAheadScenarioTest, ::testing::ValuesIn(scenarioNames()),
                          [](const auto& info) { return info.param; });
+
+// ---- In real time only what the pupil is about to need is built ahead ----
+
+QQuickItem* homeButton(Session& session) {
+    QQuickItem* found = nullptr;
+    platform::qt::walkItems(session.screenRoot(), true, [&](QQuickItem* item) {
+        if (!QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("HomeButton_QMLTYPE")))
+            return false;
+        found = item;
+        return true;
+    });
+    return found;
+}
+
+QStringList builtAhead(Session& session) {
+    QStringList out;
+    for (const QString& name : platform::qt::QtScreenLoader::screenNames())
+        if (session.loader().hasAhead(name)) out << name;
+    return out;
+}
+
+std::unique_ptr<Session> realTimeSession(int idleMs = 30000) {
+    SessionOptions options{.virtualTime = false, .locale = "en_US", .language = "en"};
+    options.buildAllAheadAfterIdleMs = idleMs;
+    auto session = std::make_unique<Session>(app::components(), options);
+    session->errors().quiet = true;
+    session->window().show();
+    (void)QTest::qWaitForWindowExposed(&session->window());
+    return session;
+}
+
+struct PressCase {
+    const char* name;
+    const char* shown;
+    const char* control;  // nullptr: the header's home button
+    const char* opens;
+};
+
+class BuildAheadOnPressTest : public ::testing::TestWithParam<PressCase> {};
+
+// Nothing is built while the screen stands; the press builds the screen its control opens,
+// during the hold, and the release shows that very instance.
+TEST_P(BuildAheadOnPressTest, APressBuildsWhatItOpensBeforeTheRelease) {
+    const auto& c = GetParam();
+    auto session = realTimeSession();
+    ASSERT_TRUE(session->loadScreen(c.shown));
+    QTest::qWait(400);
+    EXPECT_THAT(builtAhead(*session), ::testing::IsEmpty()) << "built ahead with no press";
+
+    QQuickItem* control = c.control ? find(*session, c.control) : homeButton(*session);
+    ASSERT_NE(control, nullptr);
+    const QPoint centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
+    QTest::mousePress(&session->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(150);
+    EXPECT_EQ(builtAhead(*session), QStringList{QString::fromLatin1(c.opens)});
+
+    QTest::mouseRelease(&session->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    settle();
+    EXPECT_EQ(session->currentScreenName(), c.opens);
+    EXPECT_FALSE(session->loader().hasAhead(QString::fromLatin1(c.opens)))
+        << "the load did not take the instance built on the press";
+    EXPECT_THAT(session->errors().lines(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, BuildAheadOnPressTest,
+                         ::testing::Values(PressCase{"fractionsTile", "Inicio", "buttonFractions",
+                                                     "ResolverFracciones"},
+                                           PressCase{"ruffiniTile", "Inicio", "buttonRuffini", "EscenaRufinni"},
+                                           PressCase{"determinantTile", "Inicio", "buttonDeterminant", "EscenaSarrus"},
+                                           PressCase{"homeFromQuadratic", "EscenaSegundoGrado", nullptr, "Inicio"},
+                                           PressCase{"homeFromArea", "EscenaArea", nullptr, "Inicio"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void solveArea(Session& session) {
+    for (const auto& [field, text] : {std::pair{"Numberb", "3"}, std::pair{"Numberh", "4"}})
+        QMetaObject::invokeMethod(find(session, field), "userType",
+                                  Q_ARG(QVariant, QVariant(QString::fromLatin1(text))));
+    QSignalSpy shown(&session, &Session::solutionShown);
+    ASSERT_TRUE(session.callOperation("CalculadoraArea.Calcular"));
+    ASSERT_TRUE(shown.count() > 0 || shown.wait(5000)) << "no solution shown";
+}
+
+// After a solution the likely next screen is home: it alone is built ahead.
+TEST(BuildAheadInRealTime, ASolutionBuildsHomeAhead) {
+    auto session = realTimeSession();
+    ASSERT_TRUE(session->loadScreen("EscenaArea"));
+    QTest::qWait(300);
+    solveArea(*session);
+    QTest::qWait(200);
+    EXPECT_EQ(builtAhead(*session), QStringList{QStringLiteral("Inicio")});
+}
+
+struct IdleCase {
+    const char* name;
+    bool memoryShort;
+};
+
+class BuildAheadWhenIdleTest : public ::testing::TestWithParam<IdleCase> {};
+
+// A long idle builds every other screen, unless memory is short: then not even a press builds.
+TEST_P(BuildAheadWhenIdleTest, ALongIdleBuildsTheRestUnlessMemoryIsShort) {
+    const auto& c = GetParam();
+    auto session = realTimeSession(500);
+    session->loader().setMemoryShort([&] { return c.memoryShort; });
+    ASSERT_TRUE(session->loadScreen("Inicio"));
+    QTest::qWait(200);
+    EXPECT_THAT(builtAhead(*session), ::testing::IsEmpty());
+    QTest::qWait(1500);
+    QStringList others = platform::qt::QtScreenLoader::screenNames();
+    others.removeAll(QStringLiteral("Inicio"));
+    EXPECT_EQ(builtAhead(*session), c.memoryShort ? QStringList{} : others);
+    if (c.memoryShort) {
+        QQuickItem* tile = find(*session, "buttonArea");
+        ASSERT_NE(tile, nullptr);
+        const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+        QTest::mousePress(&session->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(150);
+        EXPECT_THAT(builtAhead(*session), ::testing::IsEmpty());
+        QTest::mouseRelease(&session->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        settle();
+        EXPECT_EQ(session->currentScreenName(), "EscenaArea") << "the tap must still work, built afresh";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, BuildAheadWhenIdleTest,
+                         ::testing::Values(IdleCase{"enough", false}, IdleCase{"short", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a solution leaves for the QML engine to collect is collected soon after it, between
+// routines, not in the middle of the next one's steps.
+TEST(CollectionsInRealTime, GarbageIsCollectedSoonAfterASolution) {
+    auto session = realTimeSession();
+    ASSERT_TRUE(session->loadScreen("EscenaArea"));
+    QTest::qWait(400);
+    // Unreferenced and owned by the JavaScript heap: only a collection deletes it.
+    QPointer<QObject> garbage = new QObject;
+    (void)session->qmlEngine().newQObject(garbage.data());
+    settle();
+    ASSERT_FALSE(garbage.isNull());
+    solveArea(*session);
+    QTest::qWait(Session::kCollectAfterRoutinesMs + 300);
+    settle();
+    EXPECT_TRUE(garbage.isNull()) << "no collection after the solution";
+}
 
 }  // namespace
 }  // namespace qt_test

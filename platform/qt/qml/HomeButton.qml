@@ -12,6 +12,8 @@ Basic.AbstractButton {
     // the name of the screen to load.
     property string operation: ""
     property string screen: ""
+    // Built ahead as soon as it is pressed, and after a solution: home is the likely next.
+    readonly property string opens: screen.length > 0 ? screen : "Inicio"
     property color color: Theme.text
 
     // Not drawn: the house says it.
