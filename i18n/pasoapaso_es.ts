@@ -34,6 +34,17 @@ unidad %1</translation>
     </message>
 </context>
 <context>
+    <name>CalculadoraArea</name>
+    <message>
+        <source>%1 is too large to work with</source>
+        <translation>%1 es demasiado grande para calcular con él</translation>
+    </message>
+    <message>
+        <source>%1 is too small to work with</source>
+        <translation>%1 es demasiado pequeño para calcular con él</translation>
+    </message>
+</context>
+<context>
     <name>CalculadoraFracciones</name>
     <message>
         <source>In lowest terms: %1</source>

@@ -45,7 +45,10 @@ ScreenDesign {
     }
     spokenAnswer: {
         const result = shownResult(work)
-        return result.length === 0 ? "" : qsTr("%1: %2").arg(shapeName.text).arg(SpokenMaths.spoken(ap.text + " " + result))
+        if (result.length === 0)
+            return ""
+        // Without its prefix the result is a message, said as it is written.
+        return qsTr("%1: %2").arg(shapeName.text).arg(ap.visible ? SpokenMaths.spoken(ap.text + " " + result) : result)
     }
     components: ["ControladorArea", "CalculadoraArea", "AdManagerArea", "appreview"]
     assets: ({

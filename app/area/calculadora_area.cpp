@@ -48,11 +48,19 @@ std::string& CalculadoraArea::slotText(Slot slot) {
     return numberB;
 }
 
-void CalculadoraArea::readInputs(std::initializer_list<Input> inputs) {
+std::optional<std::string> CalculadoraArea::readInputs(std::initializer_list<Input> inputs) {
     for (const Input& input : inputs) slotField(input.slot) = find(input.fieldName)->entryField();
     for (const Input& input : inputs) slotText(input.slot) = slotField(input.slot)->text();
-    for (const Input& input : inputs)
-        this->*(input.value) = shell::readInvariant(std::string_view(slotText(input.slot))).value;
+    std::optional<std::string> message;
+    for (const Input& input : inputs) {
+        const shell::TypedNumber typed = shell::readInvariant(std::string_view(slotText(input.slot)));
+        this->*(input.value) = typed.value;
+        if (message || !typed.outOfRange()) continue;
+        message = fillTemplate(typed.kind == shell::TypedNumber::Kind::tooLarge ? tr("%1 is too large to work with")
+                                                                                : tr("%1 is too small to work with"),
+                               {input.letter});
+    }
+    return message;
 }
 
 platform::Ref<platform::Label> CalculadoraArea::findLabel(const std::string& name) const { return find(name)->label(); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "app/shell/calculator.h"
@@ -46,11 +47,14 @@ private:
         const char* fieldName;
         Slot slot;
         double CalculadoraArea::*value;
+        // The letter beside the field, which a message names it by.
+        const char* letter;
     };
     platform::Ref<platform::EntryField>& slotField(Slot slot);
     std::string& slotText(Slot slot);
     // Looks every field up, then reads every text, then converts them, in the order given.
-    void readInputs(std::initializer_list<Input> inputs);
+    // Gives "b is too large to work with" for the first entry beyond the double range.
+    std::optional<std::string> readInputs(std::initializer_list<Input> inputs);
     platform::Ref<platform::Label> findLabel(const std::string& name) const;
     void countCalculation();
 };

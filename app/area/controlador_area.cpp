@@ -196,6 +196,8 @@ void ControladorArea::NameSelect() {
 void ControladorArea::Toggear() {
     AoP = ToggleA->isOn();
     AP->setText(AoP ? tr("A=") : tr("P="));
+    // A calculation's message may have hidden it; a new shape or mode starts without one.
+    AP->setShown(true);
     ChangeShape();
 }
 

@@ -111,6 +111,97 @@ TEST_P(Calculation, WritesIntermediateAndResult) {
 INSTANTIATE_TEST_SUITE_P(BothTables, Calculation, ::testing::ValuesIn(kCalcCases),
                          [](const auto& info) { return std::string(info.param.tag); });
 
+struct OutOfRangeCase {
+    const char* tag;
+    const char* press;
+    bool area;
+    std::vector<std::pair<const char*, const char*>> inputs;
+    const char* resultLabel;
+    const char* message;
+    // Whether the shape writes "BHNumber", which is then left empty.
+    bool intermediate;
+};
+void PrintTo(const OutOfRangeCase& c, std::ostream* os) { *os << c.tag; }
+
+// clang-format off
+const OutOfRangeCase kOutOfRangeCases[] = {
+    {"TriangleHeight", "PressT", true, {{"Numberb", "3"}, {"Numberh", "1e400"}},
+     "TotalAreaTri", "h is too large to work with", true},
+    {"NegativeSquareSide", "PressS", true, {{"Numberl", "-1e309"}},
+     "TotalAreaSq", "ℓ is too large to work with", false},
+    {"CircleRadiusUnderflows", "PressC", true, {{"Numberr", "1e-400"}},
+     "TotalAreaCir", "r is too small to work with", false},
+    {"PolygonPerimeterEntry", "PressHex", true, {{"NumberP", "2"}, {"Numbera", "-1e-999"}},
+     "TotalAreaHex", "a is too small to work with", true},
+    // The first of two is named, in the panel's order.
+    {"TrapezoidFirstOfTwo", "PressTrap", true, {{"NumberB", "1e-400"}, {"Numberb", "1e999"}, {"Numberh", "2"}},
+     "TotalAreaTrap", "B is too small to work with", true},
+    // Letters are named as on the panel, not by the slot they fill.
+    {"TriangleSecondSide", "PressT", false, {{"NumberL", "3"}, {"NumberL2", "1e400"}, {"NumberL3", "5"}},
+     "TotalPTriangle", "L₁ is too large to work with", false},
+    {"TrapezoidLastSide", "PressTrap", false,
+     {{"NumberL", "6"}, {"NumberL2", "4"}, {"NumberL3", "3"}, {"NumberL4", "1e400"}},
+     "TotalPTrap", "L₂ is too large to work with", false},
+    {"RectangleBase", "PressR", false, {{"Numberw", "2"}, {"Numberb", "1e-330"}},
+     "TotalPRP", "b is too small to work with", false},
+};
+// clang-format on
+
+class OutOfRange : public AreaScreenTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRange, NamesTheEntryInPlaceOfTheResultAndStillCounts) {
+    const auto& c = GetParam();
+    areaSwitch = c.area;
+    load();
+    p.call(std::string("ControladorArea.") + c.press);
+    auto calculateWithEvery = [&](const char* text) {
+        for (const auto& [field, typed] : c.inputs) typeActive(field, text ? text : typed);
+        p.call("CalculadoraArea.Calcular");
+    };
+    // First a worked result, which the message must not leave standing.
+    calculateWithEvery("2");
+    ASSERT_NE(activeLabel(c.resultLabel), nullptr);
+    const std::string worked = activeLabel(c.resultLabel)->text();
+    ASSERT_NE(worked, "");
+
+    calculateWithEvery(nullptr);
+    EXPECT_TRUE(p.errors.lines.empty()) << ::testing::PrintToString(p.errors.lines);
+    EXPECT_EQ(activeLabel(c.resultLabel)->text(), c.message);
+    if (c.intermediate) {
+        EXPECT_EQ(activeLabel("BHNumber")->text(), "");
+    }
+    EXPECT_FALSE(screen().label("AP")->isShown()) << "the message reads without \"A=\" or \"P=\"";
+    EXPECT_EQ(calculator().Review, 2);
+    EXPECT_EQ(adRequests(), 2);
+
+    // Back in range: the prefix and the number return on the same panel.
+    calculateWithEvery("2");
+    EXPECT_TRUE(screen().label("AP")->isShown());
+    EXPECT_EQ(activeLabel(c.resultLabel)->text(), worked);
+    EXPECT_EQ(calculator().Review, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, OutOfRange, ::testing::ValuesIn(kOutOfRangeCases),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_F(AreaScreenTest, AShapeOrModeChangeShowsThePrefixAgain) {
+    load();
+    typeActive("Numberb", "1e400");
+    p.call("CalculadoraArea.Calcular");
+    ASSERT_FALSE(screen().label("AP")->isShown());
+    p.call("ControladorArea.PressS");
+    EXPECT_TRUE(screen().label("AP")->isShown());
+    EXPECT_EQ(screen().label("AP")->text(), "A=");
+
+    typeActive("Numberl", "1e400");
+    p.call("CalculadoraArea.Calcular");
+    ASSERT_FALSE(screen().label("AP")->isShown());
+    setSwitch(false);
+    p.call("ControladorArea.NameSelect");
+    EXPECT_TRUE(screen().label("AP")->isShown());
+    EXPECT_EQ(screen().label("AP")->text(), "P=");
+}
+
 TEST_F(AreaScreenTest, TrapezoidPerimeterFillsTheFourSlotsInTableOrder) {
     areaSwitch = false;
     load();
