@@ -115,6 +115,12 @@ ScreenDesign {
                 tile.clicked()
             }
         }
+        // Whether assistive technology reaches it: not when it is off or lies under an overlay,
+        // where no action of it may succeed (the accessible object then offers none).
+        function reachable() {
+            return enabled && !Engine.screenCovered()
+        }
+
         onClicked: {
             if (operation.length > 0)
                 Engine.call(operation)

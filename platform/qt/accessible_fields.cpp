@@ -182,14 +182,127 @@ private:
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
+// Our buttons, switches and lists. Qt Quick's own object for them always offers Press (by
+// their role), whatever covers them; this one offers their actions only while they can be
+// reached, so that an action asked for behind an overlay reports failure.
+class ControlAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit ControlAccessible(QQuickItem* control) : QAccessibleObject(control) {}
+
+    QQuickItem* control() const { return static_cast<QQuickItem*>(object()); }
+    QWindow* window() const override { return control()->window(); }
+
+    QAccessibleInterface* parent() const override {
+        QQuickWindow* window = control()->window();
+        for (QQuickItem* up = control()->parentItem(); up; up = up->parentItem()) {
+            if (window && up == window->contentItem()) return QAccessible::queryAccessibleInterface(window);
+            if (accessibleProperties(up)) return QAccessible::queryAccessibleInterface(up);
+        }
+        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+    // The name says what its drawn parts show.
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        const QObject* properties = accessibleProperties(control());
+        switch (kind) {
+            case QAccessible::Name: {
+                // A control may hold more than one such object, one of them unnamed; with no
+                // name set the control's text names it, as Qt Quick's own object does.
+                const QObject* withName = named();
+                return withName ? withName->property("name").toString() : control()->property("text").toString();
+            }
+            case QAccessible::Description:
+                return properties ? properties->property("description").toString() : QString();
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QQuickItem* item = control();
+        QQuickWindow* window = item->window();
+        if (!window) return {};
+        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+    }
+
+    QAccessible::Role role() const override {
+        if (control()->inherits("QQuickSwitch")) return QAccessible::CheckBox;
+        if (control()->inherits("QQuickComboBox")) return QAccessible::ComboBox;
+        return QAccessible::Button;
+    }
+
+    QAccessible::State state() const override {
+        QQuickItem* item = control();
+        QAccessible::State state;
+        state.focusable = reachable();
+        state.focused = item->hasActiveFocus();
+        state.disabled = !item->isEnabled();
+        state.invisible = !item->isVisible() || item->opacity() <= 0;
+        state.offscreen = !item->window() || !item->isVisible();
+        if (role() == QAccessible::CheckBox) {
+            state.checkable = true;
+            state.checked = item->property("checked").toBool();
+        }
+        if (role() == QAccessible::ComboBox) state.expandable = true;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!reachable()) return {};
+        QStringList names{pressAction()};
+        if (role() == QAccessible::CheckBox) names.prepend(toggleAction());
+        names.append(setFocusAction());
+        return names;
+    }
+    // Press and Toggle run the control's own handlers, which act as a tap does.
+    void doAction(const QString& name) override {
+        if (!reachable()) return;
+        if (name == setFocusAction()) {
+            control()->forceActiveFocus(Qt::OtherFocusReason);
+        } else if (name == pressAction() || (name == toggleAction() && role() == QAccessible::CheckBox)) {
+            if (QObject* properties = named())
+                QMetaObject::invokeMethod(properties, name == pressAction() ? "pressAction" : "toggleAction");
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    // A control may hold more than one object for its `Accessible` properties: the one its QML
+    // names, which also holds its handlers.
+    QObject* named() const {
+        for (QObject* child : control()->children())
+            if (child->inherits("QQuickAccessibleAttached") && !child->property("name").toString().isEmpty())
+                return child;
+        return nullptr;
+    }
+    bool reachable() const {
+        QVariant reached;
+        QMetaObject::invokeMethod(control(), "reachable", Q_RETURN_ARG(QVariant, reached));
+        return reached.toBool();
+    }
+};
+
 QAccessibleInterface* fieldFactory(const QString& className, QObject* object) {
     // Asked once per class up the object's hierarchy: answer for its own class only.
     if (!object || className != QLatin1String(object->metaObject()->className())) return nullptr;
-    if (!object->inherits("QQuickTextInput")) return nullptr;
-    if (object->metaObject()->indexOfMethod("userEdit(QVariant)") < 0 ||
-        object->metaObject()->indexOfMethod("reachable()") < 0)
-        return nullptr;
-    return new FieldAccessible(static_cast<QQuickItem*>(object));
+    if (object->metaObject()->indexOfMethod("reachable()") < 0) return nullptr;
+    if (object->inherits("QQuickTextInput")) {
+        if (object->metaObject()->indexOfMethod("userEdit(QVariant)") < 0) return nullptr;
+        return new FieldAccessible(static_cast<QQuickItem*>(object));
+    }
+    if (object->inherits("QQuickItem"))
+        return new ControlAccessible(static_cast<QQuickItem*>(object));
+    return nullptr;
 }
 
 }  // namespace

@@ -226,6 +226,33 @@ def refused_behind_the_ad(reader, name):
         raise Failure("'%s' took the focus behind the ad" % name)
 
 
+def control_refused_behind_the_ad(reader, name):
+    """With the ad up, a button, switch or list behind it offers no action that succeeds nor
+    takes the focus, whatever it reads as there; what it did not do the caller checks."""
+    def found():
+        for node in reader.walk(reader.app):
+            if node.name == name and reader.showing(node):
+                return node
+        return None
+    control = reader.wait("'%s' behind the ad" % name, found)
+    if control.queryComponent().grabFocus():
+        raise Failure("GrabFocus on %s '%s' behind the ad reported success" % (control.getRoleName(), name))
+    actions = control.queryAction()
+    for i in range(max(actions.nActions, 1)):
+        try:
+            done = actions.doAction(i)
+        except reader.errors:
+            done = False
+        if done:
+            raise Failure("action %d (%s of %d) on '%s' behind the ad reported success"
+                          % (i, actions.getName(i), actions.nActions, name))
+    time.sleep(0.3)
+    reader.pump()
+    if reader.focused != ("push button", reader.close_ad):
+        raise Failure("the focus left the ad for %s after actions on '%s'" % (reader.focused, name))
+    return control
+
+
 def quadratic(reader):
     reader.expect_focus("text", "a, the coefficient of x squared")
     reader.type_into("a, the coefficient of x squared", "3")
@@ -240,6 +267,13 @@ def quadratic(reader):
     reader.announcement(since, spoken)
     reader.expect_focus("push button", reader.close_ad)
     refused_behind_the_ad(reader, "b, the coefficient of x")
+    # Solving again would tell the answer again; going home would leave the screen.
+    since = reader.mark()
+    control_refused_behind_the_ad(reader, "Solve the equation")
+    control_refused_behind_the_ad(reader, reader.home)
+    if any(role == "notification" for kind, role, name, detail in reader.events[since:]):
+        raise Failure("a Press behind the ad solved again")
+    reader.element("text", "b, the coefficient of x")
     reader.close_ad_if_up(before)
     # Read again later, the answer line says the same words.
     reader.element("label", "answer " + spoken)
@@ -257,8 +291,18 @@ def fractions(reader):
     reader.press("combo box", "Operation Multiplication")
     reader.press("list item", "Addition")
     reader.element("combo box", "Operation Addition")
-    reader.solve("Solve", "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12 equals 0.42. "
-                 "In lowest terms: 5 over 12")
+    # Past the ad's load, the solve shows it: the list behind it opens for no action.
+    time.sleep(1.5)
+    since, before = reader.mark(), reader.focused
+    reader.press("push button", "Solve")
+    reader.announcement(since, "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12 equals 0.42. "
+                        "In lowest terms: 5 over 12")
+    reader.expect_focus("push button", reader.close_ad)
+    control_refused_behind_the_ad(reader, "Operation Addition")
+    if any(node.getRoleName() == "list item" and reader.showing(node) for node in reader.walk(reader.app)):
+        raise Failure("the operation list opened behind the ad")
+    reader.close_ad_if_up(before)
+    reader.element("combo box", "Operation Addition")
 
 
 def ruffini(reader):
@@ -299,9 +343,10 @@ def determinant(reader):
     reader.announcement(since, "13 minus 7; the determinant of A equals 6")
     # The step panel takes the focus from the start panel; the ad that follows the solution
     # (loaded a second after the screen opened) takes it while it is up, and nothing behind it
-    # takes an action: had this Press gone through, the start panel would hold the focus.
+    # takes an action: had a Press on its Back button gone through, the start panel would hold
+    # the focus.
     reader.expect_focus("push button", reader.close_ad)
-    reader.press("push button", "Back to the matrix")
+    control_refused_behind_the_ad(reader, "Back to the matrix")
     reader.close_ad_if_up(("push button", "Back to the matrix"))
     reader.press("push button", "Back to the matrix")
     reader.expect_focus("text", "Entry a, line 1, column 1")
@@ -312,7 +357,15 @@ def area(reader):
     reader.reads_in_order(["Area and perimeter", "Shape Triangle Area", "Base b", "Height h", "Calculate"])
     reader.type_into("Base b", "3")
     reader.type_into("Height h", "4")
-    reader.solve("Calculate", "Triangle Area: A equals 6")
+    # Past the ad's load, the solve shows it: the switch behind it does not flip.
+    time.sleep(1.5)
+    since, before = reader.mark(), reader.focused
+    reader.press("push button", "Calculate")
+    reader.announcement(since, "Triangle Area: A equals 6")
+    reader.expect_focus("push button", reader.close_ad)
+    control_refused_behind_the_ad(reader, "Perimeter")
+    reader.element("label", "Shape Triangle Area")
+    reader.close_ad_if_up(before)
     # The perimeter by the switch, then a rectangle from the shape chooser, which holds the
     # focus while it is up.
     reader.act(reader.element("check box", "Perimeter"), "Toggle")

@@ -86,6 +86,12 @@ Basic.Button {
         minimumPixelSize: Theme.minimumPixelSize
     }
 
+    // Whether assistive technology reaches it: not when it is off or lies under an overlay,
+    // where no action of it may succeed (the accessible object then offers none).
+    function reachable() {
+        return enabled && !Engine.screenCovered()
+    }
+
     onClicked: {
         if (operation.length > 0)
             Engine.call(operation)

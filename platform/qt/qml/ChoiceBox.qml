@@ -83,6 +83,12 @@ Basic.ComboBox {
         return true
     }
 
+    // Whether assistive technology reaches it: not when it is off or lies under an overlay,
+    // where no action of it may succeed (the accessible object then offers none).
+    function reachable() {
+        return enabled && !Engine.screenCovered()
+    }
+
     onActivated: if (changeOperation.length > 0) Engine.call(changeOperation)
 
     Accessible.name: (description.length > 0 ? description + " " : "") + displayText

@@ -53,6 +53,12 @@ Basic.AbstractButton {
         }
     }
 
+    // Whether assistive technology reaches it: not when it is off or lies under an overlay,
+    // where no action of it may succeed (the accessible object then offers none).
+    function reachable() {
+        return enabled && !Engine.screenCovered()
+    }
+
     onClicked: {
         if (screen.length > 0)
             Engine.loadScreen(screen)

@@ -61,6 +61,12 @@ Basic.Switch {
         toggled()
     }
 
+    // Whether assistive technology reaches it: not when it is off or lies under an overlay,
+    // where no action of it may succeed (the accessible object then offers none).
+    function reachable() {
+        return enabled && !Engine.screenCovered()
+    }
+
     onToggled: if (toggleOperation.length > 0) Engine.call(toggleOperation)
 
     Accessible.name: description.length > 0 ? description : text
