@@ -300,8 +300,7 @@ QAccessibleInterface* fieldFactory(const QString& className, QObject* object) {
         if (object->metaObject()->indexOfMethod("userEdit(QVariant)") < 0) return nullptr;
         return new FieldAccessible(static_cast<QQuickItem*>(object));
     }
-    if (object->inherits("QQuickItem"))
-        return new ControlAccessible(static_cast<QQuickItem*>(object));
+    if (object->inherits("QQuickItem")) return new ControlAccessible(static_cast<QQuickItem*>(object));
     return nullptr;
 }
 
