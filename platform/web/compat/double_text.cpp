@@ -232,25 +232,25 @@ std::to_chars_result shortestText(char* first, char* last, double value, std::ch
 }
 
 std::to_chars_result precisionText(char* first, char* last, double value, std::chars_format format, int precision) {
-    const char* spec = nullptr;
+    const char* form = nullptr;
     switch (format) {
         case std::chars_format::fixed:
-            spec = "%.*f";
+            form = "%.*f";
             break;
         case std::chars_format::scientific:
-            spec = "%.*e";
+            form = "%.*e";
             break;
         case std::chars_format::general:
-            spec = "%.*g";
+            form = "%.*g";
             break;
         default:
             return {last, std::errc::not_supported};
     }
     Writer out(first, last);
     if (writeNonFinite(out, value)) return out.result();
-    const int length = std::snprintf(nullptr, 0, spec, precision, value);
+    const int length = std::snprintf(nullptr, 0, form, precision, value);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), spec, precision, value);
+    std::snprintf(text.data(), text.size(), form, precision, value);
     out.put(text.data(), static_cast<std::size_t>(length));
     return out.result();
 }
