@@ -151,6 +151,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "leading coefficient"}}),
     [](const auto& info) { return std::string(info.param.screen); });
 
+// A lower degree greys the coefficients it leaves out: Tab and Shift+Tab pass them by, so what
+// the pupil types next lands in the trial root, not in a field that takes no typing.
+TEST(Keyboard, TabPassesTheCoefficientsALowerDegreeLeavesOut) {
+    auto session = makeSession(true);
+    ASSERT_TRUE(session->loadScreen("EscenaRufinni"));
+    advance(*session, 0.1);
+    QQuickItem* degree = find(*session, "Grados");
+    ASSERT_NE(degree, nullptr);
+    QVariant chosen;
+    ASSERT_TRUE(QMetaObject::invokeMethod(degree, "userChoose", Q_RETURN_ARG(QVariant, chosen), Q_ARG(QVariant, 3)));
+    ASSERT_TRUE(chosen.toBool());
+    settle();
+    ASSERT_FALSE(find(*session, "eText")->property("editable").toBool()) << "degree 3 leaves out e, f and g";
+    find(*session, "dText")->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClick(&session->window(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(controlName(focused(*session)), "trial root");
+    QTest::keyClick(&session->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(controlName(focused(*session)), "fourth coefficient");
+}
+
 // The shape chooser covers the screen: opened from the keyboard it takes the focus, Tab and
 // Shift+Tab go round its own controls, and closing it gives the focus back to the shape's fields.
 TEST(Keyboard, TabGoesRoundTheShapeChooserWhileItIsUp) {

@@ -41,6 +41,8 @@ Basic.TextField {
     readonly property int mostCharacters: 64
     maximumLength: mostCharacters
     readOnly: !editable
+    // A field that takes no typing is passed by, so Tab never leads the pupil's keys into it.
+    activeFocusOnTab: editable
     enabled: inputOn
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     selectByMouse: true
