@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/step_routine.h"
 #include "platform/text_catalogue.h"
+#include "platform/working.h"
 
 // Each name is written once: the design's name for a class, field or operation is the C++
 // name itself, spelled by the macro, so the two cannot drift apart.
@@ -40,6 +41,8 @@ public:
         std::string name;
         ElementKind kind;
         std::function<bool(const std::shared_ptr<Element>&)> bind;
+        // The element bound now, or nullptr.
+        std::function<std::shared_ptr<Element>()> bound;
     };
     struct Operation {
         std::string name;
@@ -48,12 +51,14 @@ public:
 
     template <class T>
     Declaration& field(std::string name, Ref<T>& ref) {
-        fields_.push_back({std::move(name), kindOf<T>(), [&ref](const std::shared_ptr<Element>& element) {
+        fields_.push_back({std::move(name), kindOf<T>(),
+                           [&ref](const std::shared_ptr<Element>& element) {
                                auto typed = std::dynamic_pointer_cast<T>(element);
                                if (!typed) return false;
                                ref = Ref<T>(typed);
                                return true;
-                           }});
+                           },
+                           [&ref]() -> std::shared_ptr<Element> { return ref.lock(); }});
         return *this;
     }
 
@@ -141,6 +146,19 @@ protected:
     // Ends this component's running routines of `group`: no later step of theirs runs.
     void endRoutines(int group);
 
+    // Reveals `working` on the step clock as a routine of `group` (see Step), and makes it this
+    // screen's working for the script driver and the front ends: `fresh` begins the screen's
+    // list of workings anew (a new solve); otherwise it follows the ones before (a further
+    // division). Element names are fields of this screen's components, this one's first.
+    void present(std::shared_ptr<const Working> working, int group = 0, bool fresh = true);
+    // A field a step sets. The default says on the error channel that this component has none.
+    virtual void setWorkingField(const FieldSetting& setting);
+    // For an element the presenter cannot write by its kind alone (a list of copied nodes):
+    // true when this component wrote the step's value itself.
+    virtual bool writeWorkingValue(const Step&) { return false; }
+    // The element bound to the field of that name on this screen, this component's first.
+    std::shared_ptr<Element> declaredElement(std::string_view name) const;
+
     // Destroys this component only: its node and the node's other components stay.
     void removeSelf();
 
@@ -162,6 +180,8 @@ protected:
 private:
     friend class Engine;
     std::shared_ptr<Component> singleInstance(std::string_view className) const;
+    StepRoutine reveal(std::shared_ptr<const Working> working);
+    void applyStep(const Step& step);
     Engine* engine_ = nullptr;
     bool removed_ = false;
     Declaration declaration_;

@@ -98,6 +98,99 @@ bool Component::hasRunningRoutines() const {
     return std::any_of(routines_.begin(), routines_.end(), [](const StepRoutine& r) { return !r.finished(); });
 }
 
+void Component::present(std::shared_ptr<const Working> working, int group, bool fresh) {
+    if (!working) return;
+    engine().publish(working, fresh);
+    startRoutine(reveal(std::move(working)), group);
+}
+
+StepRoutine Component::reveal(std::shared_ptr<const Working> working) {
+    for (std::size_t index = 0; index < working->steps.size(); ++index) {
+        const Step& step = working->steps[index];
+        if (step.delay > 0) co_await wait(step.delay);
+        applyStep(step);
+        engine().noteRevealed(working.get(), index + 1);
+    }
+}
+
+namespace {
+
+void setShown(Element& element, bool shown, std::string_view name) {
+    switch (element.kind()) {
+        case ElementKind::Label:
+            static_cast<Label&>(element).setShown(shown);
+            return;
+        case ElementKind::Picture:
+            static_cast<Picture&>(element).setShown(shown);
+            return;
+        case ElementKind::Panel:
+            static_cast<Panel&>(element).setShown(shown);
+            return;
+        case ElementKind::SceneNode:
+            static_cast<SceneNode&>(element).setActive(shown);
+            return;
+        default:
+            throw NullReferenceError("the working shows " + std::string(name) + ", which cannot be hidden");
+    }
+}
+
+}  // namespace
+
+void Component::applyStep(const Step& step) {
+    auto need = [this](const std::string& name) {
+        auto element = declaredElement(name);
+        if (!element) throw NullReferenceError("null reference to the element " + name);
+        return element;
+    };
+    for (const auto& change : step.visibility) setShown(*need(change.element), change.shown, change.element);
+    if (!step.element.empty() && !writeWorkingValue(step)) {
+        auto element = need(step.element);
+        const Value& value = step.value;
+        switch (element->kind()) {
+            case ElementKind::Label: {
+                auto& label = static_cast<Label&>(*element);
+                label.setText(value.text);
+                if (value.rotation) label.setRotation(*value.rotation);
+                break;
+            }
+            case ElementKind::EntryField:
+                static_cast<EntryField&>(*element).setText(value.text);
+                break;
+            case ElementKind::Picture: {
+                auto asset = std::dynamic_pointer_cast<PictureAsset>(need(value.text));
+                if (!asset) throw NullReferenceError("null reference to the picture " + value.text);
+                static_cast<Picture&>(*element).setAsset(Ref<PictureAsset>(asset));
+                break;
+            }
+            case ElementKind::SceneNode:
+                static_cast<SceneNode&>(*element).label()->setText(value.text);
+                break;
+            default:
+                throw NullReferenceError("the working writes into " + step.element + ", which takes no value");
+        }
+    }
+    for (const auto& setting : step.fields) setWorkingField(setting);
+    if (!step.log.empty()) developerLog().write(step.log);
+}
+
+void Component::setWorkingField(const FieldSetting& setting) {
+    engine().services().errors.report(std::string(className()) + " has no field " + setting.field +
+                                      " for its working to set");
+}
+
+std::shared_ptr<Element> Component::declaredElement(std::string_view name) const {
+    auto lookIn = [name](const Component& component) -> std::shared_ptr<Element> {
+        for (const auto& field : component.declaration_.fields())
+            if (field.name == name) return field.bound();
+        return nullptr;
+    };
+    if (auto own = lookIn(*this)) return own;
+    for (const auto& other : engine().components())
+        if (other.get() != this && other->isLive())
+            if (auto element = lookIn(*other)) return element;
+    return nullptr;
+}
+
 Ref<SceneNode> Component::node() const { return engine().root(); }
 
 Ref<SceneNode> Component::find(const std::string& name) const { return engine().findActive(name); }
@@ -161,6 +254,28 @@ void Engine::applyPendingLoad() {
     pendingHandOver_.clear();
 }
 
+void Engine::publish(std::shared_ptr<const Working> working, bool fresh) {
+    if (fresh) workings_.clear();
+    workings_.push_back({std::move(working), 0});
+    if (workingObserver_) workingObserver_();
+}
+
+void Engine::noteRevealed(const Working* working, std::size_t revealed) {
+    for (auto& presented : workings_)
+        if (presented.working.get() == working) {
+            presented.revealed = revealed;
+            if (workingObserver_) workingObserver_();
+            return;
+        }
+}
+
+const Answer* Engine::answer() const {
+    const auto newest = std::find_if(workings_.rbegin(), workings_.rend(), [](const PresentedWorking& presented) {
+        return presented.working->answer.has_value();
+    });
+    return newest == workings_.rend() ? nullptr : &*newest->working->answer;
+}
+
 void Engine::destroyScreen() {
     // Routines first: their frames may refer to their components' fields.
     for (auto& component : components_) component->routines_.clear();
@@ -168,6 +283,10 @@ void Engine::destroyScreen() {
     components_.clear();
     screen_.reset();
     unbound_.clear();
+    if (!workings_.empty()) {
+        workings_.clear();
+        if (workingObserver_) workingObserver_();
+    }
 }
 
 void Engine::performLoad(const std::string& name, std::vector<Rational> handOver) {

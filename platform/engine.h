@@ -109,6 +109,18 @@ public:
     Ref<SceneNode> findActive(const std::string& name) const;
     Ref<SceneNode> root() const;
 
+    // The workings the current screen has presented since its last fresh one, in order, each
+    // with how many of its steps are revealed; empty before a solve and after a screen load.
+    struct PresentedWorking {
+        std::shared_ptr<const Working> working;
+        std::size_t revealed = 0;
+    };
+    const std::vector<PresentedWorking>& workings() const { return workings_; }
+    // The answer of the newest working that has one, or nothing.
+    const Answer* answer() const;
+    // Called whenever a working is presented or a step of one is revealed.
+    void setWorkingObserver(std::function<void()> observer) { workingObserver_ = std::move(observer); }
+
     // Measurement: called after every step the scheduler resumes (not first steps), with how
     // late it ran after its wait was due and how long it took, in seconds of the engine's
     // clock and of real time.
@@ -133,6 +145,9 @@ private:
     void performLoad(const std::string& name, std::vector<Rational> handOver);
     void destroyScreen();
     void report(const std::string& where, const NullReferenceError& error);
+    void publish(std::shared_ptr<const Working> working, bool fresh);
+    // A working no longer on the list (a fresh one replaced it) is not counted.
+    void noteRevealed(const Working* working, std::size_t revealed);
 
     PlatformServices services_;
     const ComponentRegistry& registry_;
@@ -152,6 +167,8 @@ private:
     std::uint64_t routinesStarted_ = 0;
     bool quit_ = false;
     std::function<void(const StepTiming&)> stepObserver_;
+    std::vector<PresentedWorking> workings_;
+    std::function<void()> workingObserver_;
 };
 
 }  // namespace platform

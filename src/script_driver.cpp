@@ -25,6 +25,7 @@
 #include "platform/qt/elements.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
+#include "platform/working.h"
 
 namespace app_main {
 
@@ -289,6 +290,17 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
                     oneLine(text));
                 return false;
             });
+            return {};
+        case Kind::Working:
+            // The whole of each working presented since the last solve, revealed or not yet.
+            for (const auto& presented : session_.engine().workings()) {
+                std::string lines = platform::toJsonLines(*presented.working);
+                for (std::size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
+                    say(lines.substr(at, end - at));
+            }
+            return {};
+        case Kind::Answer:
+            if (const auto* answer = session_.engine().answer()) say(platform::toJson(*answer));
             return {};
         case Kind::Log:
             for (const auto& message : session_.log().takeLines()) say("log: " + message);

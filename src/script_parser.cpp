@@ -153,6 +153,14 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
         if (args.size() != 1) return usage("texts");
         return make(Kind::Texts);
     }
+    if (command == "working") {
+        if (args.size() != 1) return usage("working");
+        return make(Kind::Working);
+    }
+    if (command == "answer") {
+        if (args.size() != 1) return usage("answer");
+        return make(Kind::Answer);
+    }
     if (command == "log") {
         if (args.size() != 1) return usage("log");
         return make(Kind::Log);

@@ -28,7 +28,9 @@ struct ScriptCommand {
         Dump,
         Texts,
         Log,
-        Shot
+        Shot,
+        Working,
+        Answer
     };
     Kind kind;
     // Screen, element, Class.Operation, file or print names, as the command takes them.
