@@ -9,8 +9,8 @@ namespace app::fractions {
 std::optional<Result> exactResult(const shell::TypedNumber& a, const shell::TypedNumber& b, const shell::TypedNumber& c,
                                   const shell::TypedNumber& d, Operation operation,
                                   const platform::NumberFormat& format) {
-    if (b.value == 0 || d.value == 0) return Result{Result::Kind::ZeroDenominator, {}};
-    if (operation == Operation::Divide && c.value == 0) return Result{Result::Kind::DivisionByZero, {}};
+    if (b.value == 0 || d.value == 0) return Result{Result::Kind::ZeroDenominator, {}, {}};
+    if (operation == Operation::Divide && c.value == 0) return Result{Result::Kind::DivisionByZero, {}, {}};
     const auto &ea = a.exact, &eb = b.exact, &ec = c.exact, &ed = d.exact;
     if (!ea || !eb || !ec || !ed) return std::nullopt;
     auto first = shell::divide(*ea, *eb);
@@ -32,7 +32,7 @@ std::optional<Result> exactResult(const shell::TypedNumber& a, const shell::Type
             break;
     }
     if (!value) return std::nullopt;
-    return Result{Result::Kind::Value, shell::fractionText(*value, format)};
+    return Result{Result::Kind::Value, shell::fractionText(*value, format), value};
 }
 
 }  // namespace app::fractions

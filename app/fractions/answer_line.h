@@ -15,7 +15,8 @@ enum class Operation { Multiply, Add, Subtract, Divide };
 // What a fraction operation gives, exactly, from the digits typed.
 struct Result {
     enum class Kind { Value, ZeroDenominator, DivisionByZero } kind;
-    std::string text;  // in lowest terms, "3" where it is whole; empty unless kind is Value
+    std::string text;                      // in lowest terms, "3" where it is whole; empty unless kind is Value
+    std::optional<shell::Rational> value;  // the same exactly, where kind is Value
 };
 
 // Nothing when the exact values leave the exact representation.

@@ -3,8 +3,11 @@
 #include "app/fractions/calculadora_fracciones.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "app/ads/ad_managers.h"
+#include "app/fractions/operation_steps.h"
 #include "app/fractions/symbol_controller.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
@@ -82,6 +85,8 @@ void CalculadoraFracciones::Operaciones() {
     if (n < 0 || n >= static_cast<int>(kOperations.size())) return;
     const auto& row = kOperations[static_cast<std::size_t>(n)];
     DisableSymbol();
+    // The page is empty again: no working of the last solve stays on it.
+    present(std::make_shared<const platform::Working>(), shell::kSolutionRoutines);
     TipoOperacion = n;
     SimboloPrincipal->setText(row.sign);
     SimboloPrincipal->setColor(row.color);
@@ -115,27 +120,29 @@ std::optional<std::string> CalculadoraFracciones::outOfRangeMessage() const {
                         {entry->name});
 }
 
-void CalculadoraFracciones::reduce(double numerator, double denominator,
-                                   const std::optional<shell::Rational>& exactNumerator,
-                                   const std::optional<shell::Rational>& exactDenominator) {
-    const auto reduced = shell::reduceOnce(numerator, denominator);
-    const auto divisor = shell::reductionDivisor(numerator, denominator);
-    const auto by = [&](const std::optional<shell::Rational>& term) {
-        return divisor ? shell::quotientOf(term, shell::Rational{*divisor, 1}) : term;
-    };
-    k = reduced.numerator;
-    l = reduced.denominator;
-    exactK = by(exactNumerator);
-    exactL = by(exactDenominator);
-    show(kNumber, k, exactK);
-    show(lNumber, l, exactL);
-    m = k / l;
-    show(mNumber, m, shell::quotientOf(exactK, exactL));
+void CalculadoraFracciones::setWorkingField(const platform::FieldSetting& setting) {
+    if (setting.field == kConvertField) {
+        // The terms as they are now: the pupil may have typed on since the press.
+        ConvertirAint();
+        const auto operation = static_cast<Operation>(static_cast<int>(setting.value));
+        const AnswerTexts texts{
+            [this](const std::string& result) { return fillTemplate(tr("In lowest terms: %1"), {result}); },
+            tr("A fraction cannot have 0 as its denominator, so this result has no value."),
+            tr("Dividing by a fraction equal to 0 is not possible, so this result has no value.")};
+        present(std::make_shared<const platform::Working>(
+                    operationWorking(operation, {aTyped, bTyped, cTyped, dTyped}, currentFormat(), texts)),
+                shell::kSolutionRoutines, false);
+        return;
+    }
+    const std::array<std::pair<const char*, double*>, 9> values{
+        {{"e", &e}, {"f", &f}, {"g", &g}, {"h", &h}, {"i", &i}, {"j", &j}, {"k", &k}, {"l", &l}, {"m", &m}}};
+    for (const auto& [name, value] : values)
+        if (setting.field == name) {
+            *value = setting.value;
+            return;
+        }
+    Calculator::setWorkingField(setting);
 }
-
-void CalculadoraFracciones::Simplificar() { reduce(i, j, exactI, exactJ); }
-
-void CalculadoraFracciones::Simplificar2() { reduce(k, l, exactK, exactL); }
 
 void CalculadoraFracciones::Resolver() {
     instance<ads::AdManagerFractions>()->ShowPantallaCompleta();
@@ -147,27 +154,15 @@ void CalculadoraFracciones::Resolver() {
         if (const auto message = outOfRangeMessage()) {
             // Such a number is no 0: no working with one, and the line says why.
             instance<SymbolController>()->DesactivarSimbolos();
-            answerLine->setText(*message);
-            if (Resenador == 3) instance<shell::appreview>()->MostrarResena();
-            ++Resenador;
-            return;
+            platform::Working working;
+            working.name = "out of range";
+            working.write("answerLine", *message);
+            working.answer = platform::Answer{"fraction", {{"line", {platform::Value::textValue(*message)}}}};
+            present(std::make_shared<const platform::Working>(std::move(working)), shell::kSolutionRoutines);
+        } else {
+            present(std::make_shared<const platform::Working>(clearingWorking(static_cast<Operation>(TipoOperacion))),
+                    shell::kSolutionRoutines);
         }
-    }
-    switch (TipoOperacion) {
-        case 0:
-            startRoutine(Multiply(), shell::kSolutionRoutines);
-            break;
-        case 1:
-            startRoutine(Addition(), shell::kSolutionRoutines);
-            break;
-        case 2:
-            startRoutine(Substraction(), shell::kSolutionRoutines);
-            break;
-        case 3:
-            startRoutine(Divide(), shell::kSolutionRoutines);
-            break;
-        default:
-            break;
     }
     if (Resenador == 3) instance<shell::appreview>()->MostrarResena();
     ++Resenador;

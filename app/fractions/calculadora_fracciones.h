@@ -39,27 +39,15 @@ public:
     std::int32_t operationType() const { return TipoOperacion; }
     std::int32_t solvePresses() const { return Resenador; }
 
+    // The terms read and the working's values, at the steps that set them.
+    void setWorkingField(const platform::FieldSetting& setting) override;
+
 private:
     void DisableSymbol();
     // Empties the value labels of the last solution.
     void clearValues();
-    void Simplificar();
-    void Simplificar2();
-    // k and l from the fraction given, reduced once; m, its value.
     // "b is too large to work with" for the first term beyond the double range.
     std::optional<std::string> outOfRangeMessage() const;
-    void reduce(double numerator, double denominator, const std::optional<shell::Rational>& exactNumerator,
-                const std::optional<shell::Rational>& exactDenominator);
-    // Step 8 of an addition or subtraction: j, and the sign between the two factors.
-    void combineDenominators(bool sameDenominator);
-
-    platform::StepRoutine Multiply();
-    platform::StepRoutine Addition();
-    platform::StepRoutine Substraction();
-    platform::StepRoutine Divide();
-    platform::StepRoutine Product(bool invertSecond);
-    // The last line of the working: the result as a teacher writes it.
-    void writeAnswer(Operation operation);
 
     std::int32_t Resenador = 0;
     std::int32_t TipoOperacion = 0;
@@ -67,9 +55,8 @@ private:
     double a = 0, b = 0, c = 0, d = 0;
     // a to d as read: their doubles beside the digits' exact values.
     shell::TypedNumber aTyped, bTyped, cTyped, dTyped;
+    // The values of the working, each set at the step that shows it.
     double e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0;
-    // The same values exactly, from the digits typed: what the shown values are rounded from.
-    std::optional<shell::Rational> exactE, exactF, exactG, exactH, exactI, exactJ, exactK, exactL;
 };
 
 }  // namespace app::fractions

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/fractions/symbol_controller.h"
 
+#include <string>
+
 namespace app::fractions {
 
 void SymbolController::declare(platform::Declaration& d) {
@@ -29,42 +31,30 @@ void SymbolController::frame() {
     if (backKey().held()) quitApp();
 }
 
-void SymbolController::DesactivarSimbolos() {
-    Slide1->setShown(false);
-    Slide2->setShown(false);
-    Slide3->setShown(false);
-    Slide4->setShown(false);
-    SimboloIgual1->setShown(false);
-    SimboloIgual2->setShown(false);
-    SimboloIgual3->setShown(false);
-    SimboloIgual4->setShown(false);
-    SimboloSuma->setShown(false);
-    SimboloMultiplicar->setShown(false);
+void SymbolController::setShown(std::string_view name, bool shown) {
+    // The same lists the workings show and hide, on this controller's own elements.
+    const auto element = declaredElement(name);
+    if (!element) throw platform::NullReferenceError("null reference to the element " + std::string(name));
+    if (element->kind() == platform::ElementKind::Picture)
+        static_cast<platform::Picture&>(*element).setShown(shown);
+    else
+        static_cast<platform::Label&>(*element).setShown(shown);
 }
 
-void SymbolController::SimbolosSumar() {
-    // Slide1 belongs to no operation's solution: it stays hidden.
-    Slide2->setShown(true);
-    Slide3->setShown(true);
-    Slide4->setShown(true);
-    SimboloIgual1->setShown(true);
-    SimboloIgual2->setShown(true);
-    SimboloIgual3->setShown(true);
-    SimboloIgual4->setShown(true);
-    SimboloSuma->setShown(true);
-    SimboloMultiplicar->setShown(true);
-    SimboloSuma->setText("+");
+void SymbolController::DesactivarSimbolos() {
+    for (const char* name : kSolutionSigns) setShown(name, false);
+}
+
+void SymbolController::showSigns(const char* sign) {
+    for (const char* name : kShownSigns) setShown(name, true);
+    SimboloSuma->setText(sign);
     SimboloMultiplicar->setText("x");
 }
 
-void SymbolController::SimbolosMultiplicar() {
-    SimbolosSumar();
-    SimboloSuma->setText("x");
-}
+void SymbolController::SimbolosSumar() { showSigns("+"); }
 
-void SymbolController::SimbolosRestar() {
-    SimbolosSumar();
-    SimboloSuma->setText("-");
-}
+void SymbolController::SimbolosMultiplicar() { showSigns("x"); }
+
+void SymbolController::SimbolosRestar() { showSigns("-"); }
 
 }  // namespace app::fractions
