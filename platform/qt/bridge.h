@@ -8,6 +8,8 @@ class QQmlEngine;
 
 namespace platform::qt {
 
+class WorkingModel;
+
 // What the `Engine` QML singleton reaches: the running session of its QML engine.
 class BridgeTarget {
 public:
@@ -20,10 +22,14 @@ public:
     virtual std::string decimalSeparator() const = 0;
     // Whether an overlay (ad, rating sheet) covers the screen and holds its input.
     virtual bool screenCovered() const = 0;
+    // The current screen's working as typed data.
+    virtual WorkingModel* workingModel() = 0;
 };
 
 // Ties a QML engine to its session; the singleton looks it up when first used.
 void attachBridge(QQmlEngine* engine, BridgeTarget* target);
 void detachBridge(QQmlEngine* engine);
+// The session of a QML engine, or nullptr outside a running app.
+BridgeTarget* bridgeTargetOf(QQmlEngine* engine);
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 #include <QStyleHints>
 
 #include "platform/qt/bridge.h"
+#include "platform/qt/working_model.h"
 
 namespace platform::qt {
 
@@ -20,6 +21,7 @@ QHash<QQmlEngine*, BridgeTarget*>& targets() {
 
 void attachBridge(QQmlEngine* engine, BridgeTarget* target) { targets().insert(engine, target); }
 void detachBridge(QQmlEngine* engine) { targets().remove(engine); }
+BridgeTarget* bridgeTargetOf(QQmlEngine* engine) { return engine ? targets().value(engine, nullptr) : nullptr; }
 
 EngineBridge::EngineBridge(QQmlEngine* qmlEngine) : qmlEngine_(qmlEngine) {}
 
@@ -35,7 +37,12 @@ void EngineBridge::outsideApp(const QString& what) const {
     if (qmlEngine_) qmlEngine_->throwError(what + QStringLiteral(" outside a running app"));
 }
 
-BridgeTarget* EngineBridge::target() const { return targets().value(qmlEngine_.data(), nullptr); }
+BridgeTarget* EngineBridge::target() const { return bridgeTargetOf(qmlEngine_.data()); }
+
+WorkingModel* EngineBridge::working() const {
+    auto* t = target();
+    return t ? t->workingModel() : nullptr;
+}
 
 bool EngineBridge::call(const QString& qualifiedOperation) {
     if (auto* t = target()) return t->callOperation(qualifiedOperation.toStdString());

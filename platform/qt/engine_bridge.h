@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/qt/working_model.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -19,6 +21,8 @@ class EngineBridge : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Engine)
     QML_SINGLETON
+    // The current screen's working and answer as typed data (null outside a running app).
+    Q_PROPERTY(platform::qt::WorkingModel* working READ working CONSTANT)
 
 public:
     static EngineBridge* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -35,6 +39,7 @@ public:
     Q_INVOKABLE bool screenCovered() const;
     // The platform's caret blink period in ms (0: the caret does not blink).
     Q_INVOKABLE int cursorFlashTime() const;
+    WorkingModel* working() const;
 
 signals:
     // The steps under way have all run: what they worked out is on the screen.

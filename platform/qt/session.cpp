@@ -99,10 +99,13 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
 
     PlatformServices services{*clock_, loader_, backKey_, display_, formats_, ads_, review_, log_, errors_, coreTexts_};
     engine_ = std::make_unique<Engine>(services, registry);
+    engine_->setWorkingObserver([this] { working_.follow(*engine_); });
 }
 
 Session::~Session() {
     frameTimer_.stop();
+    // The engine's last screen goes with it, while the pointer to it is already gone.
+    engine_->setWorkingObserver({});
     engine_.reset();
     detachBridge(&qml_);
     // Screens and overlays were handed to deleteLater; delete them while the engine exists.

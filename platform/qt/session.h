@@ -18,6 +18,7 @@
 #include "platform/qt/screen.h"
 #include "platform/qt/services.h"
 #include "platform/qt/timers.h"
+#include "platform/qt/working_model.h"
 
 class QKeyEvent;
 
@@ -92,6 +93,7 @@ public:
     std::string currentScreenName() const override;
     std::string decimalSeparator() const override { return formats_.current().decimalSeparator; }
     bool screenCovered() const override;
+    WorkingModel* workingModel() override { return &working_; }
 
 signals:
     // The app quit (0) or failed loudly (1).
@@ -149,6 +151,8 @@ private:
     Device::AdService ads_;
     Device::ReviewService review_;
     QtScreenLoader loader_;
+    // Outlives the engine, which tells it of every working presented and step revealed.
+    WorkingModel working_;
     std::unique_ptr<Engine> engine_;
     QTimer frameTimer_;
     QTimer idleAheadTimer_;

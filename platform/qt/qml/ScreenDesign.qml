@@ -20,6 +20,9 @@ Rectangle {
     // (SpokenMaths.spoken); nothing when empty.
     property string spokenAnswer: ""
 
+    // The screen's working and answer as typed data: a row per step, the answer's values.
+    readonly property WorkingModel working: Engine.working
+
     // True while the loader shows each hidden panel for a moment to read what it holds:
     // a handler that moves the focus when a panel shows leaves that alone.
     property bool settling: false
