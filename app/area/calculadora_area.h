@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <optional>
 #include <string>
 
+#include "app/area/area_working.h"
 #include "app/shell/calculator.h"
 
 namespace app::area {
@@ -37,26 +36,17 @@ public:
     double Perimetro = 0;
     std::int32_t Review = 0;
 
-private:
-    platform::StepRoutine CalcularArea();
-    platform::StepRoutine CalcularPerimetro();
+protected:
+    // The product and result labels are not fields of the design: the active panel's are
+    // found by name, as the panels share their names.
+    bool writeWorkingValue(const platform::Step& step) override;
+    void setWorkingField(const platform::FieldSetting& setting) override;
 
-    // The four entry-field slots, each a field reference and its text.
-    enum class Slot { b, h, H, B };
-    struct Input {
-        const char* fieldName;
-        Slot slot;
-        double CalculadoraArea::*value;
-        // The letter beside the field, which a message names it by.
-        const char* letter;
-    };
+private:
     platform::Ref<platform::EntryField>& slotField(Slot slot);
     std::string& slotText(Slot slot);
-    // Looks every field up, then reads every text, then converts them, in the order given.
-    // Gives "b is too large to work with" for the first entry beyond the double range.
-    std::optional<std::string> readInputs(std::initializer_list<Input> inputs);
-    platform::Ref<platform::Label> findLabel(const std::string& name) const;
-    void countCalculation();
+    double& valueOf(Target target);
+    void countCalculation(std::int32_t review);
 };
 
 }  // namespace app::area
