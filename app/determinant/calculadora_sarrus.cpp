@@ -77,23 +77,6 @@ void CalculadoraSarrus::ConvertirDouble() {
     }
 }
 
-std::optional<std::string> CalculadoraSarrus::outOfRangeMessage() const {
-    static constexpr std::string_view kNames[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    const auto entry = shell::firstOutOfRange({{kNames[0], &typed_[0]},
-                                               {kNames[1], &typed_[1]},
-                                               {kNames[2], &typed_[2]},
-                                               {kNames[3], &typed_[3]},
-                                               {kNames[4], &typed_[4]},
-                                               {kNames[5], &typed_[5]},
-                                               {kNames[6], &typed_[6]},
-                                               {kNames[7], &typed_[7]},
-                                               {kNames[8], &typed_[8]}});
-    if (!entry) return std::nullopt;
-    return fillTemplate(entry->typed->kind == shell::TypedNumber::Kind::tooLarge ? tr("%1 is too large to work with")
-                                                                                 : tr("%1 is too small to work with"),
-                        {entry->name});
-}
-
 void CalculadoraSarrus::Actualizar() {
     ActualizarNumeros();
     ConvertirDouble();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "app/shell/calculator.h"
@@ -27,8 +26,8 @@ public:
 private:
     void ConvertirDouble();
     platform::StepRoutine Calcular();
-    // "e is too large to work with" for the first entry beyond the double range.
-    std::optional<std::string> outOfRangeMessage() const;
+    // Whether every step of that working has been revealed: a step that failed ends the rest.
+    bool revealedWhole(const platform::Working& working) const;
 
     platform::Ref<platform::EntryField> aText;
     double a = 0;
