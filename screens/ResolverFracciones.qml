@@ -10,12 +10,19 @@ import PasoAPaso
 // a long number moves a whole piece to the next line instead of being clipped.
 ScreenDesign {
     id: design
-    // The two fractions, the working and the answer line, as they read aloud.
+    // The two fractions as typed, the working from its typed values and the answer line, as
+    // they read aloud.
     spokenAnswer: iValue.text.length === 0 ? ""
         : SpokenMaths.spoken(aField.text + "/" + bField.text + " " + ["×", "+", "−", "÷"][Math.max(0, operation.currentIndex)]
-                             + " " + cField.text + "/" + dField.text + " = " + iValue.text + "/" + jValue.text
-                             + " = " + kValue.text + "/" + lValue.text + " = " + mValue.text)
+                             + " " + cField.text + "/" + dField.text)
+          + " " + SpokenMaths.equals + " " + SpokenMaths.spokenFraction(combined)
+          + " " + SpokenMaths.equals + " " + SpokenMaths.spokenFraction(simplified)
+          + " " + SpokenMaths.equals + " " + SpokenMaths.spokenValue(decimal)
           + (answer.text.length > 0 ? ". " + SpokenMaths.spoken(answer.text) : "")
+    // i/j and k/l are fractions, written with their terms into their denominators' elements.
+    WorkingValue { id: combined; element: "jNumber" }
+    WorkingValue { id: simplified; element: "lNumber" }
+    WorkingValue { id: decimal; element: "mNumber" }
     components: ["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"]
     assets: ({ "Piezas": "qrc:/assets/fractions/pieces.svg" })
     accent: Theme.accentFractions

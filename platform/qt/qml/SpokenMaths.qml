@@ -8,6 +8,8 @@ import QtQuick
 QtObject {
     readonly property var powers: ({ "²": 2, "³": 3, "⁴": 4, "⁵": 5, "⁶": 6 })
     readonly property string subscripts: "₀₁₂₃₄₅₆₇₈₉"
+    // "=" in words, for a line put together from typed values.
+    readonly property string equals: qsTr("equals")
 
     function isDigit(c) { return c >= "0" && c <= "9" }
     function isLetter(c) { return c.toLowerCase() !== c.toUpperCase() }
@@ -22,6 +24,74 @@ QtObject {
                 return k
         }
         return text.length
+    }
+
+    // The text and the exact value of a typed value's part (see WorkingValue); "" and
+    // undefined where it has none.
+    function partOf(value, name) {
+        const parts = value && value.parts ? value.parts : []
+        for (let k = 0; k < parts.length; ++k) {
+            if (parts[k].name === name)
+                return parts[k].text
+        }
+        return ""
+    }
+    function exactOf(value, name) {
+        const parts = value && value.parts ? value.parts : []
+        for (let k = 0; k < parts.length; ++k) {
+            if (parts[k].name === name)
+                return parts[k].exact
+        }
+        return undefined
+    }
+
+    // A typed value of the working or its answer in words, from its parts rather than from
+    // the text written for it: a fraction's numerator over its denominator (a whole number
+    // without "over 1"), a radical as a teacher writes it (no zero term, no coefficient 1, no
+    // denominator 1), a number or a sign by its own text.
+    function spokenValue(value) {
+        if (!value || !value.kind || value.kind === "none")
+            return ""
+        if (value.kind === "fraction") {
+            const numerator = spoken(partOf(value, "numerator"))
+            const denominator = partOf(value, "denominator")
+            return denominator === "" || exactOf(value, "denominator") === "1" ? numerator
+                : numerator + " " + qsTr("over") + " " + spoken(denominator)
+        }
+        if (value.kind === "radical")
+            return spokenRadical(value)
+        return spoken(value.text)
+    }
+
+    // A fraction as its two terms, "10 over 24", whatever they are.
+    function spokenFraction(value) {
+        return spoken(partOf(value, "numerator")) + " " + qsTr("over") + " " + spoken(partOf(value, "denominator"))
+    }
+
+    // (lead sign coefficient √radicand) / denominator.
+    function spokenRadical(value) {
+        const lead = partOf(value, "lead") !== "" && exactOf(value, "lead") !== "0"
+        const minus = partOf(value, "sign") === "-" || partOf(value, "sign") === "\u2212"
+        const coefficient = partOf(value, "coefficient") !== "" && exactOf(value, "coefficient") !== "1"
+        const denominator = partOf(value, "denominator") !== "" && exactOf(value, "denominator") !== "1"
+        return (lead ? spoken(partOf(value, "lead")) + " " + (minus ? qsTr("minus") : qsTr("plus")) + " "
+                     : minus ? qsTr("minus") + " " : "")
+            + (coefficient ? spoken(partOf(value, "coefficient")) + " " + qsTr("times") + " " : "")
+            + qsTr("the square root of") + " " + spoken(partOf(value, "radicand"))
+            // The bar starts after a root: the pause says where.
+            + (denominator ? ", " + qsTr("over") + " " + spoken(partOf(value, "denominator")) : "")
+    }
+
+    // "x sub 1 equals …, approximately 0.55": an unknown and its value, with the decimal value
+    // the value carries as its part "approximation"; a value that is only approximate (a number)
+    // is said as approximately that number.
+    function spokenSolution(unknown, value) {
+        const name = spoken(unknown)
+        if (value.kind === "number")
+            return name + ", " + qsTr("approximately") + " " + spoken(value.text)
+        const approximation = partOf(value, "approximation")
+        return name + " " + qsTr("equals") + " " + spokenValue(value)
+               + (approximation !== "" ? ", " + qsTr("approximately") + " " + spoken(approximation) : "")
     }
 
     function spoken(line) {
