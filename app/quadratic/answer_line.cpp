@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/shell/exact.h"
 #include "app/shell/number_text.h"
@@ -33,20 +34,45 @@ long double toLongDouble(const Rational& value) {
     return static_cast<long double>(value.num) / static_cast<long double>(value.den);
 }
 
-std::string rationalRoot(const Rational& root, const platform::NumberFormat& format) {
-    std::string text = shell::fractionText(root, format);
-    if (root.isWhole()) return text;
-    const long double value = std::fabs(toLongDouble(root));
+platform::ValuePart part(std::string name, std::string text, std::optional<Rational> exact = {}) {
+    platform::ValuePart p;
+    p.name = std::move(name);
+    p.text = std::move(text);
+    p.exact = exact;
+    if (exact) p.number = shell::toDouble(*exact);
+    return p;
+}
+
+platform::ValuePart wholePart(std::string name, Whole value, const platform::NumberFormat& format) {
+    return part(std::move(name), shell::wholeText(value, format), Rational{value, 1});
+}
+
+// The root as the line writes it, followed by its decimal value where it is not whole.
+std::string written(const platform::Value& root) {
+    const auto* approximation = root.part("approximation");
+    return approximation ? root.text + approximately(approximation->text) : root.text;
+}
+
+platform::Value rationalRoot(const Rational& root, const platform::NumberFormat& format) {
+    platform::Value value;
+    value.kind = platform::ValueKind::fraction;
+    value.text = shell::fractionText(root, format);
+    value.exact = root;
+    value.number = shell::toDouble(root);
+    value.parts = {wholePart("numerator", root.num, format), wholePart("denominator", root.den, format)};
+    if (root.isWhole()) return value;
+    const long double size = std::fabs(toLongDouble(root));
     // Two decimals rounded exactly where they hold the value.
-    if (value >= kTwoDecimalsFrom && value < kScientificFrom)
-        return text + approximately(shell::twoDecimalsText(root, format));
-    return text + approximately(approximateText(toLongDouble(root), format));
+    value.parts.push_back(part("approximation", size >= kTwoDecimalsFrom && size < kScientificFrom
+                                                    ? shell::twoDecimalsText(root, format)
+                                                    : approximateText(toLongDouble(root), format)));
+    return value;
 }
 
 // (p ± q√t) / den with the common factor of p, q and den taken out, den > 0; `value` is the
 // root's decimal value.
-std::string radicalRoot(Whole p, Whole q, Whole t, Whole den, bool plus, long double value,
-                        const platform::NumberFormat& format) {
+platform::Value radicalRoot(Whole p, Whole q, Whole t, Whole den, bool plus, long double value,
+                            const platform::NumberFormat& format) {
     const Whole g = shell::greatestCommonDivisor(shell::greatestCommonDivisor(p, q), den);
     p /= g;
     q /= g;
@@ -63,9 +89,24 @@ std::string radicalRoot(Whole p, Whole q, Whole t, Whole den, bool plus, long do
         numerator = (plus ? std::string() : format.negativeSign) + radical;
     else
         numerator = shell::wholeText(p, format) + (plus ? " + " : std::string(" ") + kMinus + " ") + radical;
-    const std::string text =
+    platform::Value root;
+    root.kind = platform::ValueKind::radical;
+    root.text =
         den == 1 ? numerator : (p == 0 ? numerator : "(" + numerator + ")") + " / " + shell::wholeText(den, format);
-    return text + approximately(approximateText(value, format));
+    root.number = static_cast<double>(value);
+    root.parts = {wholePart("lead", p, format),          part("sign", plus ? "+" : "-"),
+                  wholePart("coefficient", q, format),   wholePart("radicand", t, format),
+                  wholePart("denominator", den, format), part("approximation", approximateText(value, format))};
+    return root;
+}
+
+platform::Value approximateRoot(long double value, const platform::NumberFormat& format) {
+    return platform::Value::numberValue(approximateText(value, format), static_cast<double>(value));
+}
+
+RootsLine twoRoots(platform::Value first, platform::Value second) {
+    std::string line = "x\xE2\x82\x81 = " + written(first) + ";  x\xE2\x82\x82 = " + written(second);
+    return {std::move(line), {std::move(first), std::move(second)}};
 }
 
 // A finite double as m · 2^e with m whole, 2^52 ≤ |m| < 2^53 (subnormals too).
@@ -139,13 +180,16 @@ std::string approximateText(long double value, const platform::NumberFormat& for
     return sign + digits + "E" + (exponent < 0 ? "-" : "+") + (shown < 10 ? "0" : "") + std::to_string(shown);
 }
 
-std::optional<std::string> approximateRootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
-                                                  const std::string& noRealRoot) {
+std::optional<RootsLine> approximateRoots(double a, double b, double c, const platform::NumberFormat& format,
+                                          const std::string& noRealRoot) {
     if (a == 0 || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return std::nullopt;
     const long double D = discriminant(a, b, c);
-    if (D < 0) return noRealRoot;
+    if (D < 0) return RootsLine{noRealRoot, {}};
     const long double A = a, B = b, C = c;
-    if (D == 0) return "x \xE2\x89\x88 " + approximateText(-B / (2 * A), format);
+    if (D == 0) {
+        auto root = approximateRoot(-B / (2 * A), format);
+        return RootsLine{"x \xE2\x89\x88 " + root.text, {root}};
+    }
     // The root away from zero from the formula, the other from the product of the roots, c / a:
     // neither is a difference of two nearly equal numbers.
     const long double root = std::sqrt(D);
@@ -153,15 +197,22 @@ std::optional<std::string> approximateRootsAnswer(double a, double b, double c, 
     const long double away = q / A, near = C / q;
     // x₁ is (−b + √D) / 2a: the near root when b ≥ 0.
     const bool bNotNegative = !std::signbit(B);
-    const long double first = bNotNegative ? near : away;
-    const long double second = bNotNegative ? away : near;
-    return "x\xE2\x82\x81 \xE2\x89\x88 " + approximateText(first, format) + ";  x\xE2\x82\x82 \xE2\x89\x88 " +
-           approximateText(second, format);
+    auto first = approximateRoot(bNotNegative ? near : away, format);
+    auto second = approximateRoot(bNotNegative ? away : near, format);
+    return RootsLine{"x\xE2\x82\x81 \xE2\x89\x88 " + first.text + ";  x\xE2\x82\x82 \xE2\x89\x88 " + second.text,
+                     {first, second}};
 }
 
-std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell::TypedNumber& b,
-                                       const shell::TypedNumber& c, const platform::NumberFormat& format,
-                                       const std::string& noRealRoot) {
+std::optional<std::string> approximateRootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
+                                                  const std::string& noRealRoot) {
+    auto roots = approximateRoots(a, b, c, format, noRealRoot);
+    if (!roots) return std::nullopt;
+    return roots->line;
+}
+
+std::optional<RootsLine> exactRoots(const shell::TypedNumber& a, const shell::TypedNumber& b,
+                                    const shell::TypedNumber& c, const platform::NumberFormat& format,
+                                    const std::string& noRealRoot) {
     const auto &ea = a.exact, &eb = b.exact, &ec = c.exact;
     if (!ea || !eb || !ec || ea->num == 0) return std::nullopt;
     // Whole coefficients with the same roots: multiplied by the common denominator.
@@ -183,11 +234,12 @@ std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell:
     if (!discriminant) return std::nullopt;
     const Whole D = discriminant->num;
     const Whole minusB = -B->num;
-    if (D < 0) return noRealRoot;
+    if (D < 0) return RootsLine{noRealRoot, {}};
     if (D == 0) {
         auto root = shell::makeRational(minusB, twoA->num);
         if (!root) return std::nullopt;
-        return "x = " + rationalRoot(*root, format);
+        auto value = rationalRoot(*root, format);
+        return RootsLine{"x = " + written(value), {value}};
     }
     const Whole r = shell::integerSquareRoot(D);
     if (r * r == D) {
@@ -197,8 +249,7 @@ std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell:
         auto first = shell::makeRational(sum, twoA->num);
         auto second = shell::makeRational(difference, twoA->num);
         if (!first || !second) return std::nullopt;
-        return "x\xE2\x82\x81 = " + rationalRoot(*first, format) +
-               ";  x\xE2\x82\x82 = " + rationalRoot(*second, format);
+        return twoRoots(rationalRoot(*first, format), rationalRoot(*second, format));
     }
     auto split = shell::splitSquareFactor(D);
     if (!split) return std::nullopt;
@@ -211,8 +262,16 @@ std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell:
     const long double fromProduct = (ld(C->num) / ld(A->num)) / direct;
     const long double first = firstDirect ? direct : fromProduct;
     const long double second = firstDirect ? fromProduct : direct;
-    return "x\xE2\x82\x81 = " + radicalRoot(minusB, split->outside, split->inside, twoA->num, true, first, format) +
-           ";  x\xE2\x82\x82 = " + radicalRoot(minusB, split->outside, split->inside, twoA->num, false, second, format);
+    return twoRoots(radicalRoot(minusB, split->outside, split->inside, twoA->num, true, first, format),
+                    radicalRoot(minusB, split->outside, split->inside, twoA->num, false, second, format));
+}
+
+std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell::TypedNumber& b,
+                                       const shell::TypedNumber& c, const platform::NumberFormat& format,
+                                       const std::string& noRealRoot) {
+    auto roots = exactRoots(a, b, c, format, noRealRoot);
+    if (!roots) return std::nullopt;
+    return roots->line;
 }
 
 }  // namespace app::quadratic

@@ -4,15 +4,29 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shell/number_text.h"
 #include "platform/number_format.h"
+#include "platform/working.h"
 
 namespace app::quadratic {
+
+// The answer line and the roots it writes, as values: a rational root is a fraction (its exact
+// value, parts "numerator" and "denominator"), an irrational one a radical (parts "lead",
+// "sign", "coefficient", "radicand", "denominator"), an approximate one a number; each that the
+// line follows with a decimal value has it as the part "approximation". No root: none.
+struct RootsLine {
+    std::string line;
+    std::vector<platform::Value> roots;
+};
 
 // The real roots of a x² + b x + c = 0 (a ≠ 0) as a teacher writes them, from the exact
 // values of the digits typed: "x₁ = 3;  x₂ = -1/2 ≈ -0.5", "x₁ = (-1 + √7) / 3 ≈ 0.55; …", "x = 1/3 ≈ 0.33",
 // or `noRealRoot`. Nothing when the exact values leave the exact representation.
+std::optional<RootsLine> exactRoots(const shell::TypedNumber& a, const shell::TypedNumber& b,
+                                    const shell::TypedNumber& c, const platform::NumberFormat& format,
+                                    const std::string& noRealRoot);
 std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell::TypedNumber& b,
                                        const shell::TypedNumber& c, const platform::NumberFormat& format,
                                        const std::string& noRealRoot);
@@ -21,6 +35,8 @@ std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell:
 // discriminant's sign decided exactly, each root by the stable form of the formula in extended
 // precision, both kept however far apart ("x₁ ≈ 4E-155;  x₂ ≈ -1E+155"). Nothing for a = 0 or a
 // coefficient that is not finite.
+std::optional<RootsLine> approximateRoots(double a, double b, double c, const platform::NumberFormat& format,
+                                          const std::string& noRealRoot);
 std::optional<std::string> approximateRootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
                                                   const std::string& noRealRoot);
 

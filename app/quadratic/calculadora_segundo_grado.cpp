@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/quadratic/calculadora_segundo_grado.h"
 
+#include <memory>
+
 #include "app/ads/ad_managers.h"
+#include "app/quadratic/formula_working.h"
 #include "app/quadratic/symbol_controller_segundo_grado.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
@@ -93,26 +96,40 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
     endRoutines(shell::kSolutionRoutines);
     if (Reseñador == 4) {
         // Nothing of the earlier equation stays beside the new coefficients.
-        auto& symbols = *instance<SymbolControllerSegundoGrado>();
-        symbols.DeshabilitarTODO();
-        symbols.AEqualNull->setShown(false);
-        answerLine->setText("");
+        presentCleared("", false);
         instance<shell::appreview>()->MostrarResena();
     } else if (const auto message = outOfRangeMessage()) {
         // Such a number is no 0: the message says what it is, in place of the working.
-        auto& symbols = *instance<SymbolControllerSegundoGrado>();
-        symbols.DeshabilitarTODO();
-        symbols.AEqualNull->setShown(false);
-        answerLine->setText(*message);
+        presentCleared(*message, false);
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
-        startRoutine(EcuacionSegundoGrado(), shell::kSolutionRoutines);
+        const FormulaTexts texts{tr("No real solution: no real number squared gives a negative number.")};
+        present(std::make_shared<platform::Working>(workFormula({aTyped, bTyped, cTyped}, currentFormat(), texts)),
+                shell::kSolutionRoutines);
     } else {
-        answerLine->setText("");
-        instance<SymbolControllerSegundoGrado>()->DeshabilitarTODO();
+        presentCleared("", true);
     }
     Reseñador += 1;
+}
+
+void CalculadoraSegundoGrado::presentCleared(const std::string& line, bool aIsZero) {
+    // What is cleared is the companion's: without it the press ends here, before it is counted.
+    instance<SymbolControllerSegundoGrado>().get();
+    present(std::make_shared<platform::Working>(clearedWorking(line, aIsZero)), shell::kSolutionRoutines);
+}
+
+void CalculadoraSegundoGrado::setWorkingField(const platform::FieldSetting& setting) {
+    if (setting.field == "Controller")
+        Controller = setting.value != 0;
+    else if (setting.field == "Slides")
+        Slides = setting.value != 0;
+    else if (setting.field == "R1")
+        R1 = setting.value;
+    else if (setting.field == "R2")
+        R2 = setting.value;
+    else
+        Calculator::setWorkingField(setting);
 }
 
 std::optional<std::string> CalculadoraSegundoGrado::outOfRangeMessage() const {

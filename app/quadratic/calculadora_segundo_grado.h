@@ -11,8 +11,6 @@
 
 namespace app::quadratic {
 
-class SymbolControllerSegundoGrado;
-
 // The quadratic screen's controller: captures a, b and c, solves a x² + b x + c = 0 step by
 // step on the button, and toggles between the worked roots and their decimal values.
 class CalculadoraSegundoGrado : public shell::Calculator {
@@ -60,41 +58,25 @@ public:
     platform::Ref<platform::PictureAsset> Bien, Mal;
     platform::Ref<platform::Label> answerLine;
 
-private:
-    platform::StepRoutine EcuacionSegundoGrado();
-    // The companion, reached through its single instance at each use.
-    SymbolControllerSegundoGrado& symbols() const;
+protected:
+    void setWorkingField(const platform::FieldSetting& setting) override;
 
-    // Pieces of the routine's steps that do not wait.
-    void writeRadicalRoot(bool first);
-    // The last line of the working: the roots as a teacher writes them.
-    void writeAnswer();
+private:
     // "b is too large to work with" for the first coefficient beyond the double range.
     std::optional<std::string> outOfRangeMessage() const;
+    // A press that writes no formula: the working hidden, `line` in the answer line.
+    void presentCleared(const std::string& line, bool aIsZero);
 
+    // Set by the working where the results toggle reads them.
     bool Controller = false;
     bool Slides = false;
+    double R1 = 0, R2 = 0;
     int Reseñador = 0;
 
     std::optional<std::string> aNumber, bNumber, cNumber;
     // The coefficients as read: a, b and c are their doubles.
     shell::TypedNumber aTyped, bTyped, cTyped;
     double a = 0, b = 0, c = 0;
-    double d = 0;  // -b
-    double e = 0;  // b²
-    double f = 0;  // -4ac
-    double g = 0;  // 2a
-    float hSquare = 0;
-    double h = 0;  // b² - 4ac
-    double i = 0;
-    double j = 0, k = 0;
-    double l = 0, m = 0;
-    float z = 0;
-    double y = 0;
-    double R1 = 0, R2 = 0;
-    float ySquare = 0;
-    // e, f and h exactly, from the decimals typed; nothing where they leave 128 bits.
-    std::optional<shell::Rational> eExact, fExact, hExact;
 };
 
 }  // namespace app::quadratic

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#pragma once
+
+#include <string>
+
+#include "app/shell/number_text.h"
+#include "platform/number_format.h"
+#include "platform/working.h"
+
+namespace app::quadratic {
+
+// The words the working writes, in the screen's language.
+struct FormulaTexts {
+    std::string noRealRoot;
+};
+
+// The coefficients as read on the press of Solve.
+struct Coefficients {
+    shell::TypedNumber a, b, c;
+};
+
+// The worked solution of a x² + b x + c = 0 (a ≠ 0) by the formula, as the screen reveals it:
+// the coefficients put in, −b, b², −4ac and 2a, the discriminant and its verdict, then each root
+// from the formula to its final form, and the answer line. Its answer (kind "roots") has the
+// entries "roots" (see RootsLine), "line" and "discriminant" (the verdict "positive", "zero" or
+// "negative", with the discriminant the working computed). It sets the controller's fields
+// "Slides", "Controller", "R1" and "R2" where the results toggle reads them.
+platform::Working workFormula(const Coefficients& coefficients, const platform::NumberFormat& format,
+                              const FormulaTexts& texts);
+
+// A press that writes no formula: everything of the working hidden and `line` in the answer
+// line; `aIsZero` shows the message that the equation is not quadratic.
+platform::Working clearedWorking(const std::string& line, bool aIsZero);
+
+}  // namespace app::quadratic

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/quadratic/formula_working.h"
+#include "quadratic_fixture.h"
+
+namespace quadratic_test {
+namespace {
+
+using platform::Rational;
+using platform::Value;
+using platform::ValueKind;
+using platform::Working;
+
+const app::quadratic::FormulaTexts kTexts{"no real root"};
+
+Working work(const char* a, const char* b, const char* c,
+             const platform::NumberFormat& format = platform::NumberFormat::invariant()) {
+    using app::shell::readInvariant;
+    return app::quadratic::workFormula({readInvariant(a), readInvariant(b), readInvariant(c)}, format, kTexts);
+}
+
+// The value last written into `element`; fails the test when nothing is.
+const Value& valueOf(const Working& w, const std::string& element) {
+    for (auto step = w.steps.rbegin(); step != w.steps.rend(); ++step)
+        if (step->element == element) return step->value;
+    ADD_FAILURE() << "the working writes nothing into " << element;
+    static const Value none;
+    return none;
+}
+
+// Seconds from the press to the step that writes or shows `element` (first time).
+std::optional<double> momentOf(const Working& w, const std::string& element) {
+    double at = 0;
+    for (const auto& step : w.steps) {
+        at += static_cast<double>(step.delay);
+        if (step.element == element) return at;
+        for (const auto& change : step.visibility)
+            if (change.element == element && change.shown) return at;
+    }
+    return std::nullopt;
+}
+
+// Each field setting of the working with its moment, in order.
+struct Setting {
+    double at;
+    std::string field;
+    double value;
+};
+std::vector<Setting> settings(const Working& w) {
+    std::vector<Setting> out;
+    double at = 0;
+    for (const auto& step : w.steps) {
+        at += static_cast<double>(step.delay);
+        for (const auto& s : step.fields) out.push_back({at, s.field, s.value});
+    }
+    return out;
+}
+
+double total(const Working& w) {
+    double at = 0;
+    for (const auto& step : w.steps) at += static_cast<double>(step.delay);
+    return at;
+}
+
+// A part as text and exact value ("" for no exact value).
+struct PartIs {
+    const char* name;
+    const char* text;
+    const char* exact;
+};
+
+std::string exactText(const std::optional<Rational>& exact) { return exact ? platform::toString(*exact) : ""; }
+
+void expectParts(const Value& v, const std::vector<PartIs>& parts, const std::string& where) {
+    for (const auto& expected : parts) {
+        const auto* got = v.part(expected.name);
+        ASSERT_NE(got, nullptr) << where << " has no part " << expected.name;
+        EXPECT_EQ(got->text, expected.text) << where << " " << expected.name;
+        EXPECT_EQ(exactText(got->exact), expected.exact) << where << " " << expected.name;
+    }
+}
+
+// The typed values of the roots' final form and of the answer, per ending.
+struct RootCase {
+    const char* tag;
+    const char *a, *b, *c;
+    ValueKind kind;  // of kNumber
+    std::vector<PartIs> firstRoot, secondRoot;
+    const char* rootExact;  // kNumber's exact value, "" for none
+    const char* verdict;
+    const char* discriminant;  // exact
+    ValueKind answerKind;
+    std::vector<std::vector<PartIs>> answerRoots;
+    std::vector<const char*> answerExact;
+};
+
+// clang-format off
+const RootCase kRootCases[] = {
+    {"radical 3 2 -2, factor 2 out, bar kept", "3", "2", "-2", ValueKind::radical,
+     {{"lead", "-2", "-2"}, {"sign", "+", ""}, {"coefficient", "2", "2"}, {"radicand", "7", "7"}, {"denominator", "6", "6"}},
+     {{"lead", "-2", "-2"}, {"sign", "-", ""}, {"coefficient", "2", "2"}, {"radicand", "7", "7"}, {"denominator", "6", "6"}},
+     "", "positive", "28", ValueKind::radical,
+     {{{"lead", "-1", "-1"}, {"sign", "+", ""}, {"coefficient", "1", "1"}, {"radicand", "7", "7"},
+       {"denominator", "3", "3"}, {"approximation", "0.55", ""}},
+      {{"lead", "-1", "-1"}, {"sign", "-", ""}, {"coefficient", "1", "1"}, {"radicand", "7", "7"},
+       {"denominator", "3", "3"}, {"approximation", "-1.22", ""}}},
+     {"", ""}},
+    {"radical 1 2 -1, the bar goes", "1", "2", "-1", ValueKind::radical,
+     {{"lead", "-1", "-1"}, {"sign", "+", ""}, {"coefficient", "", "1"}, {"radicand", "2", "2"}, {"denominator", "", "1"}},
+     {{"lead", "-1", "-1"}, {"sign", "-", ""}, {"coefficient", "", "1"}, {"radicand", "2", "2"}, {"denominator", "", "1"}},
+     "", "positive", "8", ValueKind::radical,
+     {{{"lead", "-1", "-1"}, {"coefficient", "1", "1"}, {"radicand", "2", "2"}, {"denominator", "1", "1"}},
+      {{"lead", "-1", "-1"}, {"sign", "-", ""}, {"radicand", "2", "2"}}},
+     {"", ""}},
+    {"radical 1 0.5 -1, a decimal discriminant", "1", "0.5", "-1", ValueKind::radical,
+     {{"lead", "-0.5", "-1/2"}, {"coefficient", "", "1"}, {"radicand", "4.25", "17/4"}, {"denominator", "2", "2"}},
+     {{"lead", "-0.5", "-1/2"}, {"sign", "-", ""}, {"radicand", "4.25", "17/4"}},
+     "", "positive", "17/4", ValueKind::radical,
+     {{{"lead", "-1", "-1"}, {"coefficient", "1", "1"}, {"radicand", "17", "17"}, {"denominator", "4", "4"}},
+      {{"lead", "-1", "-1"}, {"sign", "-", ""}, {"radicand", "17", "17"}, {"denominator", "4", "4"}}},
+     {"", ""}},
+    {"rational 2 -5 2, reduced once", "2", "-5", "2", ValueKind::fraction,
+     {{"numerator", "2", "2"}, {"denominator", "1", "1"}},
+     {{"numerator", "1", "1"}, {"denominator", "2", "2"}},
+     "2", "positive", "9", ValueKind::fraction,
+     {{{"numerator", "2", "2"}, {"denominator", "1", "1"}},
+      {{"numerator", "1", "1"}, {"denominator", "2", "2"}, {"approximation", "0.5", ""}}},
+     {"2", "1/2"}},
+    {"rational 3 2 -8, not in lowest terms", "3", "2", "-8", ValueKind::fraction,
+     {{"numerator", "4", "4"}, {"denominator", "3", "3"}},
+     {{"numerator", "-2", "-2"}, {"denominator", "1", "1"}},
+     "4/3", "positive", "100", ValueKind::fraction,
+     {{{"numerator", "4", "4"}, {"denominator", "3", "3"}, {"approximation", "1.33", ""}},
+      {{"numerator", "-2", "-2"}, {"denominator", "1", "1"}}},
+     {"4/3", "-2"}},
+    {"double 9 -6 1", "9", "-6", "1", ValueKind::number, {}, {}, "1/3", "zero", "0", ValueKind::fraction,
+     {{{"numerator", "1", "1"}, {"denominator", "3", "3"}, {"approximation", "0.33", ""}}}, {"1/3"}},
+    {"double in decimals 1 -1.4 0.49", "1", "-1.4", "0.49", ValueKind::number, {}, {}, "7/10", "zero", "0",
+     ValueKind::fraction, {{{"numerator", "7", "7"}, {"denominator", "10", "10"}}}, {"7/10"}},
+    {"none 1 1 1", "1", "1", "1", ValueKind::none, {}, {}, "", "negative", "-3", ValueKind::none, {}, {}},
+};
+// clang-format on
+
+void PrintTo(const RootCase& c, std::ostream* os) { *os << c.tag; }
+
+class Roots : public ::testing::TestWithParam<RootCase> {};
+
+TEST_P(Roots, TypedPartsOfTheFinalFormAndOfTheAnswer) {
+    const auto& c = GetParam();
+    const Working w = work(c.a, c.b, c.c);
+    EXPECT_EQ(w.name, "formula");
+    if (c.kind != ValueKind::none) {
+        const Value& first = valueOf(w, "kNumber");
+        EXPECT_EQ(first.kind, c.kind);
+        EXPECT_EQ(exactText(first.exact), c.rootExact);
+        expectParts(first, c.firstRoot, "kNumber");
+        if (!c.secondRoot.empty()) expectParts(valueOf(w, "mNumber"), c.secondRoot, "mNumber");
+    }
+    ASSERT_TRUE(w.answer.has_value());
+    EXPECT_EQ(w.answer->kind, "roots");
+    const auto* verdict = w.answer->entry("discriminant");
+    ASSERT_NE(verdict, nullptr);
+    ASSERT_EQ(verdict->values.size(), 1U);
+    EXPECT_EQ(verdict->values[0].text, c.verdict);
+    EXPECT_EQ(exactText(verdict->values[0].exact), c.discriminant);
+    const auto* roots = w.answer->entry("roots");
+    ASSERT_NE(roots, nullptr);
+    ASSERT_EQ(roots->values.size(), c.answerRoots.size());
+    for (std::size_t n = 0; n < roots->values.size(); ++n) {
+        const Value& root = roots->values[n];
+        EXPECT_EQ(root.kind, c.answerKind);
+        expectParts(root, c.answerRoots[n], "root " + std::to_string(n + 1));
+        EXPECT_EQ(exactText(root.exact), c.answerExact[n]);
+        ASSERT_TRUE(root.number.has_value());
+        EXPECT_EQ(*root.number == 0, root.text == "0");
+    }
+    // The line is the one the working writes last into its element.
+    const auto* line = w.answer->entry("line");
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->values.size(), 1U);
+    EXPECT_EQ(w.textOf("answerLine"), line->values[0].text);
+    EXPECT_FALSE(line->values[0].text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadratic, Roots, ::testing::ValuesIn(kRootCases),
+                         [](const auto& info) { return caseName(info.param.tag); });
+
+// The decimal value of each root in the answer is the root the formula gives, and the radical's
+// parts put back together give it too.
+TEST(FormulaWorking, AnswerRootsAreTheFormulasRoots) {
+    const struct {
+        const char *a, *b, *c;
+    } cases[] = {{"3", "2", "-2"}, {"2", "0", "-3"}, {"1", "0", "-18"}, {"-1", "2", "3"}, {"5", "-3", "-7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+        const Working w = work(c.a, c.b, c.c);
+        const double a = std::stod(c.a), b = std::stod(c.b), cc = std::stod(c.c);
+        const double root = std::sqrt(b * b - 4 * a * cc);
+        const double expected[] = {(-b + root) / (2 * a), (-b - root) / (2 * a)};
+        ASSERT_TRUE(w.answer.has_value());
+        const auto& roots = w.answer->entry("roots")->values;
+        ASSERT_EQ(roots.size(), 2U);
+        for (std::size_t n = 0; n < 2; ++n) {
+            EXPECT_NEAR(*roots[n].number, expected[n], 1e-12);
+            if (roots[n].kind != ValueKind::radical) continue;
+            auto whole = [&](const char* name) { return app::shell::toDouble(*roots[n].part(name)->exact); };
+            const double sign = roots[n].part("sign")->text == "+" ? 1 : -1;
+            EXPECT_NEAR((whole("lead") + sign * whole("coefficient") * std::sqrt(whole("radicand"))) / whole("denominator"),
+                        expected[n], 1e-12);
+        }
+    }
+}
+
+// The steps keep the routine's moments, and the fields the results toggle reads are set where
+// it set them: Slides cleared at once and set with the first root's bar taken away, Controller
+// with the last root, R1 and R2 with their results.
+TEST(FormulaWorking, MomentsAndFieldsOfTheSteps) {
+    const struct {
+        const char* tag;
+        const char *a, *b, *c;
+        double end;
+        std::vector<Setting> fields;
+    } cases[] = {
+        {"rational", "1", "-5", "6", 2.0, {{0, "Slides", 0}, {2.0, "R1", 3}, {2.0, "R2", 2}, {2.0, "Controller", 0}}},
+        {"radical, bar kept", "3", "2", "-2", 2.1,
+         {{0, "Slides", 0}, {1.8, "R1", (-2 + 2 * std::sqrt(7.0F)) / 6}, {2.1, "R2", (-2 - 2 * std::sqrt(7.0F)) / 6},
+          {2.1, "Controller", 1}}},
+        {"radical, bar gone", "1", "2", "-1", 2.1,
+         {{0, "Slides", 0}, {1.8, "R1", -1 + std::sqrt(2.0F)}, {1.8, "Slides", 1}, {2.1, "R2", -1 - std::sqrt(2.0F)},
+          {2.1, "Controller", 1}}},
+        {"double", "1", "-2", "1", 1.8, {{0, "Slides", 0}, {1.8, "R1", 1}, {1.8, "Controller", 0}}},
+        {"none", "1", "1", "1", 1.2, {{0, "Slides", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const Working w = work(c.a, c.b, c.c);
+        EXPECT_NEAR(total(w), c.end, 1e-6);
+        EXPECT_NEAR(momentOf(w, "SegundaParte").value_or(-1), 0.1, 1e-6);
+        EXPECT_NEAR(momentOf(w, "TerceraParte").value_or(-1), 0.3, 1e-6);
+        EXPECT_NEAR(momentOf(w, "CuartaParte").value_or(-1), 0.8, 1e-6);
+        EXPECT_NEAR(momentOf(w, "hNumber").value_or(-1), 0.9, 1e-6);
+        EXPECT_NEAR(momentOf(w, "SimboloBien").value_or(-1), 1.2, 1e-6);
+        EXPECT_NEAR(momentOf(w, "answerLine").value_or(-1), 0, 1e-6) << "cleared at once";
+        const auto got = settings(w);
+        ASSERT_EQ(got.size(), c.fields.size());
+        for (std::size_t n = 0; n < got.size(); ++n) {
+            EXPECT_EQ(got[n].field, c.fields[n].field) << n;
+            EXPECT_NEAR(got[n].at, c.fields[n].at, 1e-6) << got[n].field;
+            EXPECT_NEAR(got[n].value, c.fields[n].value, 1e-6) << got[n].field;
+        }
+    }
+}
+
+// Beyond the 128 bits there is no exact value to give: the numbers carry none, the verdict is
+// the floating-point one, and the answer's roots are approximate numbers.
+TEST(FormulaWorking, BeyondTheExactValuesTheRootsAreApproximate) {
+    const Working w = work("1", "1e20", "-4");
+    EXPECT_FALSE(valueOf(w, "eNumber").exact.has_value());
+    EXPECT_FALSE(valueOf(w, "hNumber").exact.has_value());
+    EXPECT_TRUE(valueOf(w, "aNumber2").exact.has_value()) << "a itself is typed exactly";
+    ASSERT_TRUE(w.answer.has_value());
+    const auto& roots = w.answer->entry("roots")->values;
+    ASSERT_EQ(roots.size(), 2U);
+    for (const auto& root : roots) {
+        EXPECT_EQ(root.kind, ValueKind::number);
+        EXPECT_FALSE(root.exact.has_value());
+    }
+    EXPECT_EQ(roots[0].text, "4E-20");
+    EXPECT_EQ(roots[1].text, "-1E+20");
+    EXPECT_EQ(w.answer->entry("discriminant")->values[0].text, "positive");
+}
+
+// The texts follow the format; the exact values do not.
+TEST(FormulaWorking, DecimalCommaChangesTheTextsNotTheValues) {
+    const Working w = work("1", "0.5", "-1", platform::memory::decimalCommaFormat());
+    const Value& h = valueOf(w, "hNumber");
+    EXPECT_EQ(h.text, "4,25");
+    EXPECT_EQ(exactText(h.exact), "17/4");
+    EXPECT_EQ(valueOf(w, "kNumber").part("lead")->text, "-0,5");
+    EXPECT_EQ(exactText(valueOf(w, "kNumber").part("lead")->exact), "-1/2");
+}
+
+// A press that writes no formula publishes a working all the same, so that nothing of the last
+// solution stays in the data; only a = 0 shows its message.
+TEST(FormulaWorking, ClearedWorkingsHideEverything) {
+    for (const bool aIsZero : {true, false}) {
+        const Working w = app::quadratic::clearedWorking(aIsZero ? "" : "b is too large to work with", aIsZero);
+        EXPECT_FALSE(w.answer.has_value());
+        EXPECT_EQ(total(w), 0);
+        bool message = false;
+        std::vector<std::string> hidden;
+        for (const auto& step : w.steps)
+            for (const auto& change : step.visibility) {
+                if (change.element == "AEqualNull") message = change.shown;
+                if (!change.shown) hidden.push_back(change.element);
+            }
+        EXPECT_EQ(message, aIsZero);
+        for (const char* name : {"SegundaParte", "QuintaParte", "SextaParte", "Raiz3", "Slide2", "NoSolution"})
+            EXPECT_NE(std::find(hidden.begin(), hidden.end(), name), hidden.end()) << name;
+        EXPECT_EQ(w.textOf("answerLine"), aIsZero ? "" : "b is too large to work with");
+    }
+}
+
+// Through the screen: the engine holds the working of the last press and its answer, and a
+// press that writes none replaces them.
+TEST_F(QuadraticScreen, TheScreenPublishesItsWorkingAndAnswer) {
+    open();
+    EXPECT_TRUE(p.engine.workings().empty()) << "nothing before a solve";
+    EXPECT_EQ(p.engine.answer(), nullptr);
+    enter("3", "2", "-2");
+    solveAndFinish();
+    ASSERT_EQ(p.engine.workings().size(), 1U);
+    const auto& presented = p.engine.workings()[0];
+    EXPECT_EQ(presented.revealed, presented.working->steps.size());
+    for (const char* name : {"hNumber", "kNumber", "mNumber2", "answerLine"})
+        EXPECT_EQ(presented.working->textOf(name), text(name)) << name;
+    ASSERT_NE(p.engine.answer(), nullptr);
+    EXPECT_EQ(p.engine.answer()->entry("line")->values[0].text, text("answerLine"));
+    enter("0", "1", "1");
+    solve();
+    ASSERT_EQ(p.engine.workings().size(), 1U);
+    EXPECT_EQ(p.engine.answer(), nullptr);
+}
+
+}  // namespace
+}  // namespace quadratic_test
