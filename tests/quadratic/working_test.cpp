@@ -29,8 +29,10 @@ Working work(const char* a, const char* b, const char* c,
 
 // The value last written into `element`; fails the test when nothing is.
 const Value& valueOf(const Working& w, const std::string& element) {
-    for (auto step = w.steps.rbegin(); step != w.steps.rend(); ++step)
-        if (step->element == element) return step->value;
+    const Value* last = nullptr;
+    for (const auto& step : w.steps)
+        if (step.element == element) last = &step.value;
+    if (last) return *last;
     ADD_FAILURE() << "the working writes nothing into " << element;
     static const Value none;
     return none;
@@ -213,8 +215,9 @@ TEST(FormulaWorking, AnswerRootsAreTheFormulasRoots) {
             if (roots[n].kind != ValueKind::radical) continue;
             auto whole = [&](const char* name) { return app::shell::toDouble(*roots[n].part(name)->exact); };
             const double sign = roots[n].part("sign")->text == "+" ? 1 : -1;
-            EXPECT_NEAR((whole("lead") + sign * whole("coefficient") * std::sqrt(whole("radicand"))) / whole("denominator"),
-                        expected[n], 1e-12);
+            EXPECT_NEAR(
+                (whole("lead") + sign * whole("coefficient") * std::sqrt(whole("radicand"))) / whole("denominator"),
+                expected[n], 1e-12);
         }
     }
 }
@@ -230,11 +233,24 @@ TEST(FormulaWorking, MomentsAndFieldsOfTheSteps) {
         std::vector<Setting> fields;
     } cases[] = {
         {"rational", "1", "-5", "6", 2.0, {{0, "Slides", 0}, {2.0, "R1", 3}, {2.0, "R2", 2}, {2.0, "Controller", 0}}},
-        {"radical, bar kept", "3", "2", "-2", 2.1,
-         {{0, "Slides", 0}, {1.8, "R1", (-2 + 2 * std::sqrt(7.0F)) / 6}, {2.1, "R2", (-2 - 2 * std::sqrt(7.0F)) / 6},
+        {"radical, bar kept",
+         "3",
+         "2",
+         "-2",
+         2.1,
+         {{0, "Slides", 0},
+          {1.8, "R1", (-2 + 2 * std::sqrt(7.0F)) / 6},
+          {2.1, "R2", (-2 - 2 * std::sqrt(7.0F)) / 6},
           {2.1, "Controller", 1}}},
-        {"radical, bar gone", "1", "2", "-1", 2.1,
-         {{0, "Slides", 0}, {1.8, "R1", -1 + std::sqrt(2.0F)}, {1.8, "Slides", 1}, {2.1, "R2", -1 - std::sqrt(2.0F)},
+        {"radical, bar gone",
+         "1",
+         "2",
+         "-1",
+         2.1,
+         {{0, "Slides", 0},
+          {1.8, "R1", -1 + std::sqrt(2.0F)},
+          {1.8, "Slides", 1},
+          {2.1, "R2", -1 - std::sqrt(2.0F)},
           {2.1, "Controller", 1}}},
         {"double", "1", "-2", "1", 1.8, {{0, "Slides", 0}, {1.8, "R1", 1}, {1.8, "Controller", 0}}},
         {"none", "1", "1", "1", 1.2, {{0, "Slides", 0}}},
