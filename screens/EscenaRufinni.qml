@@ -37,6 +37,28 @@ ScreenDesign {
     readonly property int echoHeight: 26
     readonly property int productHeight: Theme.touchTarget
     readonly property int sumHeight: 32
+    readonly property int tableHeight: echoHeight + productHeight + 2 + sumHeight + 4
+
+    // The elements of each division, in the order of its columns, from the leading
+    // coefficient's: the first also names the coefficients it used, its rule pieces and its
+    // arrows; the products and arrows start at the second column.
+    readonly property var divisions: [
+        { root: "xText", rootDescription: qsTr("trial root"), table: "", verdict: "remainderZero",
+          sums: ["aNumber", "iNumber", "kNumber", "mNumber", "oNumber", "qNumber", "sNumber"],
+          products: ["hNumber", "jNumber", "lNumber", "nNumber", "pNumber", "rNumber"],
+          used: ["aUsed", "bUsed", "cUsed", "dUsed", "eUsed", "fUsed", "gUsed"],
+          rules: ["Textoa", "Textoi", "Textok", "Textom", "Textoo", "Textoq", "Textos"],
+          arrows: ["Textoh", "Textoj", "Textol", "Texton", "Textop", "Textor"] },
+        { root: "x1Text", rootDescription: qsTr("second trial root"), table: "QuintoGradoCanvas", verdict: "remainderZero2",
+          sums: ["aNumber2", "tNumber", "uNumber", "vNumber", "wNumber", "yNumber"],
+          products: ["ax1Number", "tx1Number", "ux1Number", "vx1Number", "wx1Number"] },
+        { root: "x2Text", rootDescription: qsTr("third trial root"), table: "CuartoGradoCanvas", verdict: "remainderZero3",
+          sums: ["aNumber3", "tx2Number", "ux2Number", "vx2Number", "wx2Number"],
+          products: ["ax2Number", "tx22Number", "ux22Number", "vx22Number"] },
+        { root: "x3Text", rootDescription: qsTr("fourth trial root"), table: "TercerGradoCanvas", verdict: "remainderZero4",
+          sums: ["aNumber4", "tx3Number", "ux3Number", "vx3Number"],
+          products: ["ax3Number", "tx33Number", "ux33Number"] }
+    ]
 
     // The coefficient field the code marked as lacking a value, after a Divide that did
     // nothing because of it; which fields a division needs is the code's rule alone.
@@ -164,6 +186,7 @@ ScreenDesign {
         // The number on top; by default the value the code says it used (the first table).
         property string echo: used.text
         property alias usedName: used.objectName
+        readonly property alias usedText: used.text
         property bool echoShown: true
         property bool leading: false
         property bool remainder: false
@@ -267,6 +290,112 @@ ScreenDesign {
         width: 2
         height: screen.echoHeight + screen.productHeight + 2
         color: Theme.rule
+    }
+
+    // One division: its trial root at the left of the middle row, then its table, a column per
+    // coefficient it divides, as far as the degree reaches. The first divides the coefficients:
+    // its top row, rule and arrows are the code's, and it is always there. Each later one
+    // divides the quotient of the one before, repeats that one's sums on top, and comes with its
+    // trial root field (until then a prompt stands beside it) or when the code shows its table.
+    component Division: FitToWidth {
+        id: division
+        // Which division, from 0: where it stands, and which elements of the table below it are.
+        property int order: 0
+        // The division whose quotient this one divides.
+        property Division previous: null
+        readonly property var names: screen.divisions[order]
+        readonly property bool first: order === 0
+        readonly property alias trialRoot: trial
+
+        // The columns as they are made, in order.
+        property var cells: []
+
+        // The sum of a column, as the next division's top row repeats it.
+        function sumAt(k) {
+            return k < cells.length && cells[k] ? cells[k].sumText : ""
+        }
+
+        width: body.width
+        smallestPixelSize: Theme.fontSmall
+        visible: first || trial.inputOn || table.visible
+        onVisibleChanged: if (visible && !first) page.follow()
+        Row {
+            Item {
+                width: screen.rootColumnWidth
+                height: screen.tableHeight
+                TrialRoot {
+                    id: trial
+                    objectName: division.names.root
+                    y: screen.echoHeight
+                    placeholderString: "x"
+                    description: division.names.rootDescription
+                    // A later trial root starts off, as the code keeps it until a root opens it:
+                    // its division is then hidden from the start and never laid out unseen.
+                    inputOn: division.first
+                }
+                // The first table's bar comes and goes with the code's rule under its top row.
+                Bar {
+                    x: screen.rootColumnWidth - 6
+                    visible: division.first && division.cells.length > 0 && division.cells[0].rule.visible
+                }
+            }
+            Item {
+                width: table.visible ? table.width : prompt.width
+                height: screen.tableHeight
+                Text {
+                    id: prompt
+                    visible: !table.visible
+                    y: screen.echoHeight
+                    height: screen.productHeight
+                    text: qsTr("← next trial root, then Divide")
+                    color: Theme.mutedText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall + 1
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Row {
+                    id: table
+                    objectName: division.names.table
+                    // Fixed here: the code shows and hides the later tables.
+                    visible: division.first
+                    onVisibleChanged: if (visible && !division.first) page.follow()
+                    Bar { x: -6; visible: !division.first }
+                    Item { id: tableVerdict; objectName: division.names.verdict; visible: false }
+                    Repeater {
+                        id: columns
+                        // A column per coefficient of what this division divides.
+                        model: 7 - division.order
+                        onItemAdded: (index, item) => {
+                            const all = division.cells.slice()
+                            all[index] = item
+                            division.cells = all
+                        }
+                        TableColumn {
+                            id: cell
+                            required property int index
+                            // The degree at which this column holds the remainder; above it a
+                            // sum, below it the column is not needed.
+                            readonly property int place: division.order + cell.index
+                            visible: screen.degree >= cell.place
+                            verdict: tableVerdict
+                            leading: cell.index === 0
+                            remainder: cell.index > 0 && screen.degree === cell.place
+                            decorated: division.first
+                            echo: division.first ? cell.usedText : division.previous.sumAt(cell.index)
+                            echoShown: !division.first || cell.rule.visible
+                            usedName: division.first ? division.names.used[cell.index] : ""
+                            ruleName: division.first ? division.names.rules[cell.index] : ""
+                            arrowName: division.first && cell.index > 0 ? division.names.arrows[cell.index - 1] : ""
+                            productName: cell.index > 0 ? division.names.products[cell.index - 1] : ""
+                            productDescription: cell.index > 0 ? qsTr("product") : ""
+                            sumName: division.names.sums[cell.index]
+                            sumDescription: cell.index === 0 ? qsTr("leading coefficient brought down")
+                                                        : screen.degree === cell.place ? qsTr("remainder") : qsTr("sum")
+                        }
+                    }
+                }
+            }
+        }
     }
 
     HeaderBar {
@@ -444,10 +573,10 @@ ScreenDesign {
                 Coefficient { id: fieldA; fieldName: "aText"; placeholder: "x6"; description: qsTr("leading coefficient"); nextField: fieldB.field }
                 Coefficient { id: fieldB; fieldName: "bText"; placeholder: "x5"; description: qsTr("second coefficient"); nextField: fieldC.field }
                 Coefficient { id: fieldC; fieldName: "cText"; placeholder: "x4"; description: qsTr("third coefficient"); nextField: fieldD.field }
-                Coefficient { id: fieldD; fieldName: "dText"; placeholder: "x3"; description: qsTr("fourth coefficient"); nextField: fieldE.field.editable ? fieldE.field : trialRoot }
-                Coefficient { id: fieldE; fieldName: "eText"; placeholder: "x2"; description: qsTr("fifth coefficient"); nextField: fieldF.field.editable ? fieldF.field : trialRoot }
-                Coefficient { id: fieldF; fieldName: "fText"; placeholder: "x"; description: qsTr("sixth coefficient"); nextField: fieldG.field.editable ? fieldG.field : trialRoot }
-                Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: qsTr("seventh coefficient"); nextField: trialRoot }
+                Coefficient { id: fieldD; fieldName: "dText"; placeholder: "x3"; description: qsTr("fourth coefficient"); nextField: fieldE.field.editable ? fieldE.field : firstDivision.trialRoot }
+                Coefficient { id: fieldE; fieldName: "eText"; placeholder: "x2"; description: qsTr("fifth coefficient"); nextField: fieldF.field.editable ? fieldF.field : firstDivision.trialRoot }
+                Coefficient { id: fieldF; fieldName: "fText"; placeholder: "x"; description: qsTr("sixth coefficient"); nextField: fieldG.field.editable ? fieldG.field : firstDivision.trialRoot }
+                Coefficient { id: fieldG; fieldName: "gText"; placeholder: "TI"; description: qsTr("seventh coefficient"); nextField: firstDivision.trialRoot }
             }
 
             Text {
@@ -466,411 +595,11 @@ ScreenDesign {
                 Accessible.name: text
             }
 
-            // The first division.
-            FitToWidth {
-                width: body.width
-                smallestPixelSize: Theme.fontSmall
-                Row {
-                    id: firstTable
-                    Item { id: firstVerdict; objectName: "remainderZero"; visible: false }
-                    Item {
-                        width: screen.rootColumnWidth
-                        height: screen.echoHeight + screen.productHeight + 2 + screen.sumHeight + 4
-                        TrialRoot {
-                            id: trialRoot
-                            objectName: "xText"
-                            y: screen.echoHeight
-                            placeholderString: "x"
-                            description: qsTr("trial root")
-                        }
-                        Bar {
-                            x: screen.rootColumnWidth - 6
-                            visible: firstA.rule.visible
-                        }
-                    }
-                    TableColumn {
-                        id: firstA
-                        verdict: firstVerdict
-                        leading: true
-                        decorated: true
-                        usedName: "aUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textoa"
-                        sumName: "aNumber"
-                        sumDescription: qsTr("leading coefficient brought down")
-                    }
-                    TableColumn {
-                        id: firstB
-                        verdict: firstVerdict
-                        decorated: true
-                        usedName: "bUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textoi"
-                        arrowName: "Textoh"
-                        productName: "hNumber"
-                        productDescription: qsTr("product")
-                        sumName: "iNumber"
-                        sumDescription: screen.degree === 1 ? qsTr("remainder") : qsTr("sum")
-                        remainder: screen.degree === 1
-                    }
-                    TableColumn {
-                        id: firstC
-                        verdict: firstVerdict
-                        decorated: true
-                        usedName: "cUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textok"
-                        arrowName: "Textoj"
-                        productName: "jNumber"
-                        productDescription: qsTr("product")
-                        sumName: "kNumber"
-                        sumDescription: screen.degree === 2 ? qsTr("remainder") : qsTr("sum")
-                        remainder: screen.degree === 2
-                    }
-                    TableColumn {
-                        id: firstD
-                        verdict: firstVerdict
-                        decorated: true
-                        usedName: "dUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textom"
-                        arrowName: "Textol"
-                        productName: "lNumber"
-                        productDescription: qsTr("product")
-                        sumName: "mNumber"
-                        sumDescription: screen.degree === 3 ? qsTr("remainder") : qsTr("sum")
-                        remainder: screen.degree === 3
-                    }
-                    TableColumn {
-                        id: firstE
-                        verdict: firstVerdict
-                        visible: screen.degree >= 4
-                        decorated: true
-                        usedName: "eUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textoo"
-                        arrowName: "Texton"
-                        productName: "nNumber"
-                        productDescription: qsTr("product")
-                        sumName: "oNumber"
-                        sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
-                        remainder: screen.degree === 4
-                    }
-                    TableColumn {
-                        id: firstF
-                        verdict: firstVerdict
-                        visible: screen.degree >= 5
-                        decorated: true
-                        usedName: "fUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textoq"
-                        arrowName: "Textop"
-                        productName: "pNumber"
-                        productDescription: qsTr("product")
-                        sumName: "qNumber"
-                        sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
-                        remainder: screen.degree === 5
-                    }
-                    TableColumn {
-                        id: firstG
-                        verdict: firstVerdict
-                        visible: screen.degree >= 6
-                        decorated: true
-                        usedName: "gUsed"
-                        echoShown: rule.visible
-                        ruleName: "Textos"
-                        arrowName: "Textor"
-                        productName: "rNumber"
-                        productDescription: qsTr("product")
-                        sumName: "sNumber"
-                        sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
-                        remainder: screen.degree === 6
-                    }
-                }
-            }
-
-            // The second division: the quotient of the first by (x - x1).
-            FitToWidth {
-                width: body.width
-                smallestPixelSize: Theme.fontSmall
-                visible: secondRoot.inputOn || second.visible
-                onVisibleChanged: if (visible) page.follow()
-                Row {
-                    id: secondBlock
-                    Item {
-                        width: screen.rootColumnWidth
-                        height: firstTable.height
-                        TrialRoot {
-                            id: secondRoot
-                            objectName: "x1Text"
-                            y: screen.echoHeight
-                            placeholderString: "x"
-                            description: qsTr("second trial root")
-                        }
-                    }
-                    Item {
-                        width: second.visible ? second.width : prompt2.width
-                        height: firstTable.height
-                        Text {
-                            id: prompt2
-                            visible: !second.visible
-                            y: screen.echoHeight
-                            height: screen.productHeight
-                            text: qsTr("← next trial root, then Divide")
-                            color: Theme.mutedText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSmall + 1
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Row {
-                            id: second
-                            objectName: "QuintoGradoCanvas"
-                            visible: false
-                            onVisibleChanged: if (visible) page.follow()
-                            Bar { x: -6 }
-                            Item { id: secondVerdict; objectName: "remainderZero2"; visible: false }
-                            TableColumn {
-                                id: secondA
-                                verdict: secondVerdict
-                                leading: true
-                                echo: firstA.sumText
-                                sumName: "aNumber2"
-                                sumDescription: qsTr("leading coefficient brought down")
-                            }
-                            TableColumn {
-                                id: secondB
-                                verdict: secondVerdict
-                                echo: firstB.sumText
-                                productName: "ax1Number"
-                                productDescription: qsTr("product")
-                                sumName: "tNumber"
-                                sumDescription: screen.degree === 2 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 2
-                            }
-                            TableColumn {
-                                id: secondC
-                                verdict: secondVerdict
-                                echo: firstC.sumText
-                                productName: "tx1Number"
-                                productDescription: qsTr("product")
-                                sumName: "uNumber"
-                                sumDescription: screen.degree === 3 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 3
-                            }
-                            TableColumn {
-                                id: secondD
-                                verdict: secondVerdict
-                                visible: screen.degree >= 4
-                                echo: firstD.sumText
-                                productName: "ux1Number"
-                                productDescription: qsTr("product")
-                                sumName: "vNumber"
-                                sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 4
-                            }
-                            TableColumn {
-                                id: secondE
-                                verdict: secondVerdict
-                                visible: screen.degree >= 5
-                                echo: firstE.sumText
-                                productName: "vx1Number"
-                                productDescription: qsTr("product")
-                                sumName: "wNumber"
-                                sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 5
-                            }
-                            TableColumn {
-                                id: secondF
-                                verdict: secondVerdict
-                                visible: screen.degree >= 6
-                                echo: firstF.sumText
-                                productName: "wx1Number"
-                                productDescription: qsTr("product")
-                                sumName: "yNumber"
-                                sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 6
-                            }
-                        }
-                    }
-                }
-            }
-
-            // The third division: the quotient of the second by (x - x2).
-            FitToWidth {
-                width: body.width
-                smallestPixelSize: Theme.fontSmall
-                visible: thirdRoot.inputOn || third.visible
-                onVisibleChanged: if (visible) page.follow()
-                Row {
-                    id: thirdBlock
-                    Item {
-                        width: screen.rootColumnWidth
-                        height: firstTable.height
-                        TrialRoot {
-                            id: thirdRoot
-                            objectName: "x2Text"
-                            y: screen.echoHeight
-                            placeholderString: "x"
-                            description: qsTr("third trial root")
-                        }
-                    }
-                    Item {
-                        width: third.visible ? third.width : prompt3.width
-                        height: firstTable.height
-                        Text {
-                            id: prompt3
-                            visible: !third.visible
-                            y: screen.echoHeight
-                            height: screen.productHeight
-                            text: prompt2.text
-                            color: Theme.mutedText
-                            font: prompt2.font
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Row {
-                            id: third
-                            objectName: "CuartoGradoCanvas"
-                            visible: false
-                            onVisibleChanged: if (visible) page.follow()
-                            Bar { x: -6 }
-                            Item { id: thirdVerdict; objectName: "remainderZero3"; visible: false }
-                            TableColumn {
-                                id: thirdA
-                                verdict: thirdVerdict
-                                leading: true
-                                echo: secondA.sumText
-                                sumName: "aNumber3"
-                                sumDescription: qsTr("leading coefficient brought down")
-                            }
-                            TableColumn {
-                                id: thirdB
-                                verdict: thirdVerdict
-                                echo: secondB.sumText
-                                productName: "ax2Number"
-                                productDescription: qsTr("product")
-                                sumName: "tx2Number"
-                                sumDescription: screen.degree === 3 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 3
-                            }
-                            TableColumn {
-                                id: thirdC
-                                verdict: thirdVerdict
-                                echo: secondC.sumText
-                                productName: "tx22Number"
-                                productDescription: qsTr("product")
-                                sumName: "ux2Number"
-                                sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 4
-                            }
-                            TableColumn {
-                                id: thirdD
-                                verdict: thirdVerdict
-                                visible: screen.degree >= 5
-                                echo: secondD.sumText
-                                productName: "ux22Number"
-                                productDescription: qsTr("product")
-                                sumName: "vx2Number"
-                                sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 5
-                            }
-                            TableColumn {
-                                id: thirdE
-                                verdict: thirdVerdict
-                                visible: screen.degree >= 6
-                                echo: secondE.sumText
-                                productName: "vx22Number"
-                                productDescription: qsTr("product")
-                                sumName: "wx2Number"
-                                sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 6
-                            }
-                        }
-                    }
-                }
-            }
-
-            // The fourth division: the quotient of the third by (x - x3).
-            FitToWidth {
-                width: body.width
-                smallestPixelSize: Theme.fontSmall
-                visible: fourthRoot.inputOn || fourth.visible
-                onVisibleChanged: if (visible) page.follow()
-                Row {
-                    id: fourthBlock
-                    Item {
-                        width: screen.rootColumnWidth
-                        height: firstTable.height
-                        TrialRoot {
-                            id: fourthRoot
-                            objectName: "x3Text"
-                            y: screen.echoHeight
-                            placeholderString: "x"
-                            description: qsTr("fourth trial root")
-                        }
-                    }
-                    Item {
-                        width: fourth.visible ? fourth.width : prompt4.width
-                        height: firstTable.height
-                        Text {
-                            id: prompt4
-                            visible: !fourth.visible
-                            y: screen.echoHeight
-                            height: screen.productHeight
-                            text: prompt2.text
-                            color: Theme.mutedText
-                            font: prompt2.font
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Row {
-                            id: fourth
-                            objectName: "TercerGradoCanvas"
-                            visible: false
-                            onVisibleChanged: if (visible) page.follow()
-                            Bar { x: -6 }
-                            Item { id: fourthVerdict; objectName: "remainderZero4"; visible: false }
-                            TableColumn {
-                                id: fourthA
-                                verdict: fourthVerdict
-                                leading: true
-                                echo: thirdA.sumText
-                                sumName: "aNumber4"
-                                sumDescription: qsTr("leading coefficient brought down")
-                            }
-                            TableColumn {
-                                id: fourthB
-                                verdict: fourthVerdict
-                                echo: thirdB.sumText
-                                productName: "ax3Number"
-                                productDescription: qsTr("product")
-                                sumName: "tx3Number"
-                                sumDescription: screen.degree === 4 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 4
-                            }
-                            TableColumn {
-                                id: fourthC
-                                verdict: fourthVerdict
-                                echo: thirdC.sumText
-                                productName: "tx33Number"
-                                productDescription: qsTr("product")
-                                sumName: "ux3Number"
-                                sumDescription: screen.degree === 5 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 5
-                            }
-                            TableColumn {
-                                id: fourthD
-                                verdict: fourthVerdict
-                                visible: screen.degree >= 6
-                                echo: thirdD.sumText
-                                productName: "ux33Number"
-                                productDescription: qsTr("product")
-                                sumName: "vx3Number"
-                                sumDescription: screen.degree === 6 ? qsTr("remainder") : qsTr("sum")
-                                remainder: screen.degree === 6
-                            }
-                        }
-                    }
-                }
-            }
+            // The four divisions, each under the one whose quotient it divides.
+            Division { id: firstDivision; order: 0 }
+            Division { id: secondDivision; order: 1; previous: firstDivision }
+            Division { id: thirdDivision; order: 2; previous: secondDivision }
+            Division { order: 3; previous: thirdDivision }
 
             // After each root found, the quotient left and the factorisation so far: the last
             // line of the working.
