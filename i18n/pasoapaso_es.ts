@@ -43,6 +43,22 @@ unidad %1</translation>
         <source>%1 is too small to work with</source>
         <translation>%1 es demasiado pequeño para calcular con él</translation>
     </message>
+    <message>
+        <source>A=</source>
+        <translation>A=</translation>
+    </message>
+    <message>
+        <source>A≈</source>
+        <translation>A≈</translation>
+    </message>
+    <message>
+        <source>P=</source>
+        <translation>P=</translation>
+    </message>
+    <message>
+        <source>P≈</source>
+        <translation>P≈</translation>
+    </message>
 </context>
 <context>
     <name>CalculadoraFracciones</name>

@@ -130,13 +130,30 @@ ScreenDesign {
         rowSpacing: 6
     }
 
+    // The product as the working last wrote it: its relation says whether the two decimals
+    // shown are the product itself ("=") or a rounding of it ("≈").
+    WorkingValue {
+        id: productValue
+        element: "BHNumber"
+        // Read from `parts`, whose change notifies, so the caption follows each product.
+        readonly property string relation: {
+            for (const part of parts)
+                if (part.name === "relation")
+                    return part.text
+            return "="
+        }
+    }
+
     // The worked line before the result: "b · h =" and the product.
     component Step: Row {
-        property alias caption: stepCaption.text
+        id: step
+        // The left-hand side; the sign follows the product written.
+        property string formula
         y: 208
         spacing: 8
         MathText {
             id: stepCaption
+            text: step.formula + " " + productValue.relation
             height: 36
             color: Theme.mutedText
             font.pixelSize: Theme.fontLarge
@@ -357,7 +374,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Tri"
                     Step {
-                        caption: "b · h ="
+                        formula: "b · h"
                         StepValue { objectName: "BHNumber"; description: qsTr("b times h") }
                     }
                     Result { objectName: "TotalAreaTri"; description: qsTr("Area") }
@@ -412,7 +429,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Rh"
                     Step {
-                        caption: "D · d ="
+                        formula: "D · d"
                         StepValue { objectName: "BHNumber"; description: qsTr("D times d") }
                     }
                     Result { objectName: "TotalAreaRhomb"; description: qsTr("Area") }
@@ -430,7 +447,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Ph"
                     Step {
-                        caption: "P · a ="
+                        formula: "P · a"
                         StepValue { objectName: "BHNumber"; description: qsTr("P times a") }
                     }
                     Result { objectName: "TotalAreaHex"; description: qsTr("Area") }
@@ -448,7 +465,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Trap"
                     Step {
-                        caption: "(B + b) · h ="
+                        formula: "(B + b) · h"
                         StepValue { objectName: "BHNumber"; description: qsTr("B plus b, times h") }
                     }
                     Result { objectName: "TotalAreaTrap"; description: qsTr("Area") }

@@ -3,6 +3,7 @@
 #include "app/area/area_working.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -129,9 +130,25 @@ const Row* rowOf(std::int32_t figura, Measure measure) {
     return &(measure == Measure::area ? kAreaRows : kPerimeterRows)[figura - 1];
 }
 
-Value numberOf(const Quantity& q, const platform::NumberFormat& format) {
+// Whether the two decimals shown are the value itself: the exact value where the typed digits
+// give one (times pi it never is, but for 0), otherwise the double. An overflow is no rounding.
+bool shownExactly(const Quantity& q, bool timesPi) {
+    if (!std::isfinite(q.number)) return true;
+    const shell::TypedNumber shown =
+        shell::readInvariant(shell::formatTwoDecimals(q.number, platform::NumberFormat::invariant()));
+    if (timesPi) return q.number == 0;
+    if (q.exact) return shown.exact == q.exact;
+    return shown.value == q.number;
+}
+
+// The lengths it is worked from as its parts, then `more`, then the sign before it: "=" where
+// the text is the value, "≈" where it is rounded.
+Value numberOf(const Quantity& q, bool timesPi, std::vector<ValuePart> parts, const platform::NumberFormat& format) {
     // The screen has always rounded the double, not the exact value: the texts stay its own.
-    return Value::numberValue(shell::formatTwoDecimals(q.number, format), q.number, q.exact);
+    Value value = Value::numberValue(shell::formatTwoDecimals(q.number, format), q.number, q.exact);
+    value.parts = std::move(parts);
+    value.parts.push_back({"relation", shownExactly(q, timesPi) ? "=" : "≈", {}, {}});
+    return value;
 }
 
 ValuePart partOf(std::string name, std::string text, const Quantity& q) {
@@ -180,19 +197,19 @@ Working workArea(const AreaInputs& inputs, const platform::NumberFormat& format,
 
         platform::Answer answer{working.name, {{"shape", {Value::textValue(row->shape)}}}};
         if (outcome.product) {
-            Value product = message ? Value::textValue("") : numberOf(*outcome.product, format);
-            if (!message) product.parts = lengthParts;
-            working.write("BHNumber", std::move(product));
+            working.write("BHNumber",
+                          message ? Value::textValue("") : numberOf(*outcome.product, false, lengthParts, format));
         }
         if (message) {
             working.write(row->resultLabel, Value::textValue(*message));
             answer.entries.push_back({"message", {Value::textValue(*message)}});
         } else {
-            Value result = numberOf(outcome.result, format);
-            result.parts = lengthParts;
+            std::vector<ValuePart> parts = lengthParts;
             if (row->formula == equalSidesTimes)
-                result.parts.push_back(partOf("n", std::to_string(inputs.sides), whole(inputs.sides)));
-            if (outcome.timesPi) result.parts.push_back(partOf("π", "π", kPi));
+                parts.push_back(partOf("n", std::to_string(inputs.sides), whole(inputs.sides)));
+            if (outcome.timesPi) parts.push_back(partOf("π", "π", kPi));
+            Value result = numberOf(outcome.result, outcome.timesPi.has_value(), std::move(parts), format);
+            const bool exactly = result.part("relation")->text == "=";
             answer.entries.push_back({"result", {result}});
             if (outcome.timesPi) {
                 const Quantity& times = *outcome.timesPi;
@@ -202,6 +219,11 @@ Working workArea(const AreaInputs& inputs, const platform::NumberFormat& format,
             }
             working.write(row->resultLabel, std::move(result));
             working.set(area ? "Area" : "Perimetro", outcome.result.number);
+            // The prefix is the equality's sign too: no "=" before a rounded value.
+            const char* prefix =
+                area ? (exactly ? PASO_TEXT("CalculadoraArea", "A=") : PASO_TEXT("CalculadoraArea", "A≈"))
+                     : (exactly ? PASO_TEXT("CalculadoraArea", "P=") : PASO_TEXT("CalculadoraArea", "P≈"));
+            working.write("AP", Value::signValue(say(prefix, {})));
         }
         // The message reads alone, without the prefix "A=" or "P=".
         working.show("AP", !message);

@@ -81,10 +81,14 @@ struct WorkingCase {
     double value;
     // nullptr where the result is not rational (pi).
     const char* resultExact;
-    // The result's parts: the lengths by their letters, then the side count or pi.
+    // The result's parts: the lengths by their letters, then the side count or pi (then the
+    // relation).
     std::vector<std::string> parts;
     // The circle's result over pi, exactly.
     const char* timesPi;
+    // The sign before the product and before the result: "≈" where the text is rounded.
+    const char* productRelation;
+    const char* relation;
 };
 void PrintTo(const WorkingCase& c, std::ostream* os) { *os << c.tag; }
 
@@ -93,30 +97,32 @@ const auto P = Measure::perimeter;
 
 // clang-format off
 const WorkingCase kWorkingCases[] = {
-    {"TriangleArea", 1, A, {"3", "0.5"}, 4, "triangle", "Part2Tri", "1.5", "3/2", "TotalAreaTri", "0.75", 0.75, "3/4", {"b", "h"}, nullptr},
-    {"SquareArea", 2, A, {"2.5"}, 4, "square", "Part2Sq", nullptr, nullptr, "TotalAreaSq", "6.25", 6.25, "25/4", {"ℓ"}, nullptr},
-    {"RectangleArea", 3, A, {"3", "4.5"}, 4, "rectangle", "Part2Rp", nullptr, nullptr, "TotalAreaRP", "13.5", 13.5, "27/2", {"b", "h"}, nullptr},
+    {"TriangleArea", 1, A, {"3", "0.5"}, 4, "triangle", "Part2Tri", "1.5", "3/2", "TotalAreaTri", "0.75", 0.75, "3/4", {"b", "h"}, nullptr, "=", "="},
+    {"SquareArea", 2, A, {"2.5"}, 4, "square", "Part2Sq", nullptr, nullptr, "TotalAreaSq", "6.25", 6.25, "25/4", {"ℓ"}, nullptr, "=", "="},
+    {"RectangleArea", 3, A, {"3", "4.5"}, 4, "rectangle", "Part2Rp", nullptr, nullptr, "TotalAreaRP", "13.5", 13.5, "27/2", {"b", "h"}, nullptr, "=", "="},
     // The single-precision pi of the screen, and r² as the exact multiple of pi.
-    {"CircleArea", 4, A, {"1000"}, 4, "circle", "Part2Cir", nullptr, nullptr, "TotalAreaCir", "3141592.74", 1e6 * kPi32, nullptr, {"r", "π"}, "1000000"},
-    {"RhombusArea", 5, A, {"6", "4"}, 4, "rhombus", "Part2Rh", "24", "24", "TotalAreaRhomb", "12", 12, "12", {"D", "d"}, nullptr},
-    {"PentagonArea", 6, A, {"10", "2"}, 4, "pentagon", "Part2Ph", "20", "20", "TotalAreaHex", "10", 10, "10", {"P", "a"}, nullptr},
-    {"HexagonArea", 7, A, {"12.5", "3"}, 4, "hexagon", "Part2Ph", "37.5", "75/2", "TotalAreaHex", "18.75", 18.75, "75/4", {"P", "a"}, nullptr},
-    {"TrapezoidArea", 8, A, {"6", "4", "3"}, 4, "trapezoid", "Part2Trap", "30", "30", "TotalAreaTrap", "15", 15, "15", {"B", "b", "h"}, nullptr},
-    // 0.1 × 0.2 is 0.020000000000000004 as a double; the exact value is 1/50.
-    {"ParalleloidArea", 9, A, {"0.1", "0.2"}, 4, "paralleloid", "Part2Rp", nullptr, nullptr, "TotalAreaRP", "0.02", 0.1 * 0.2, "1/50", {"b", "h"}, nullptr},
-    {"TrianglePerimeter", 1, P, {"3", "4", "5.5"}, 4, "triangle", "Part2PTri", nullptr, nullptr, "TotalPTriangle", "12.5", 12.5, "25/2", {"b", "L₁", "L₂"}, nullptr},
-    {"SquarePerimeter", 2, P, {"2.5"}, 4, "square", "Part2PSq", nullptr, nullptr, "TotalPSquare", "10", 10, "10", {"ℓ", "n"}, nullptr},
-    {"RectanglePerimeter", 3, P, {"2", "3"}, 4, "rectangle", "Part2PRp", nullptr, nullptr, "TotalPRP", "10", 10, "10", {"w", "b"}, nullptr},
-    {"CirclePerimeter", 4, P, {"10"}, 4, "circle", "Part2PCir", nullptr, nullptr, "TotalPCir", "31.42", 10 * kPi32, nullptr, {"D", "π"}, "10"},
-    {"RhombusPerimeter", 5, P, {"2.5"}, 4, "rhombus", "Part2PSq", nullptr, nullptr, "TotalPSquare", "10", 10, "10", {"ℓ", "n"}, nullptr},
-    {"PentagonPerimeter", 6, P, {"2.5"}, 5, "pentagon", "Part2PSq", nullptr, nullptr, "TotalPSquare", "12.5", 12.5, "25/2", {"ℓ", "n"}, nullptr},
-    {"HexagonPerimeter", 7, P, {"2.5"}, 6, "hexagon", "Part2PSq", nullptr, nullptr, "TotalPSquare", "15", 15, "15", {"ℓ", "n"}, nullptr},
-    {"TrapezoidPerimeter", 8, P, {"6", "4", "3.5", "3.25"}, 4, "trapezoid", "Part2PTra", nullptr, nullptr, "TotalPTrap", "16.75", 16.75, "67/4", {"B", "b", "L₁", "L₂"}, nullptr},
+    {"CircleArea", 4, A, {"1000"}, 4, "circle", "Part2Cir", nullptr, nullptr, "TotalAreaCir", "3141592.74", 1e6 * kPi32, nullptr, {"r", "π"}, "1000000", "=", "≈"},
+    {"RhombusArea", 5, A, {"6", "4"}, 4, "rhombus", "Part2Rh", "24", "24", "TotalAreaRhomb", "12", 12, "12", {"D", "d"}, nullptr, "=", "="},
+    {"PentagonArea", 6, A, {"10", "2"}, 4, "pentagon", "Part2Ph", "20", "20", "TotalAreaHex", "10", 10, "10", {"P", "a"}, nullptr, "=", "="},
+    {"HexagonArea", 7, A, {"12.5", "3"}, 4, "hexagon", "Part2Ph", "37.5", "75/2", "TotalAreaHex", "18.75", 18.75, "75/4", {"P", "a"}, nullptr, "=", "="},
+    {"TrapezoidArea", 8, A, {"6", "4", "3"}, 4, "trapezoid", "Part2Trap", "30", "30", "TotalAreaTrap", "15", 15, "15", {"B", "b", "h"}, nullptr, "=", "="},
+    // 0.25 × 0.5 shows 0.13 and its half 0.06, both rounded.
+    {"RoundedProductAndResult", 1, A, {"0.25", "0.5"}, 4, "triangle", "Part2Tri", "0.13", "1/8", "TotalAreaTri", "0.06", 0.0625, "1/16", {"b", "h"}, nullptr, "≈", "≈"},
+    // 0.1 × 0.2 is 0.020000000000000004 as a double; the exact value is 1/50, shown as it is.
+    {"ParalleloidArea", 9, A, {"0.1", "0.2"}, 4, "paralleloid", "Part2Rp", nullptr, nullptr, "TotalAreaRP", "0.02", 0.1 * 0.2, "1/50", {"b", "h"}, nullptr, "=", "="},
+    {"TrianglePerimeter", 1, P, {"3", "4", "5.5"}, 4, "triangle", "Part2PTri", nullptr, nullptr, "TotalPTriangle", "12.5", 12.5, "25/2", {"b", "L₁", "L₂"}, nullptr, "=", "="},
+    {"SquarePerimeter", 2, P, {"2.5"}, 4, "square", "Part2PSq", nullptr, nullptr, "TotalPSquare", "10", 10, "10", {"ℓ", "n"}, nullptr, "=", "="},
+    {"RectanglePerimeter", 3, P, {"2", "3"}, 4, "rectangle", "Part2PRp", nullptr, nullptr, "TotalPRP", "10", 10, "10", {"w", "b"}, nullptr, "=", "="},
+    {"CirclePerimeter", 4, P, {"10"}, 4, "circle", "Part2PCir", nullptr, nullptr, "TotalPCir", "31.42", 10 * kPi32, nullptr, {"D", "π"}, "10", "=", "≈"},
+    {"RhombusPerimeter", 5, P, {"2.5"}, 4, "rhombus", "Part2PSq", nullptr, nullptr, "TotalPSquare", "10", 10, "10", {"ℓ", "n"}, nullptr, "=", "="},
+    {"PentagonPerimeter", 6, P, {"2.5"}, 5, "pentagon", "Part2PSq", nullptr, nullptr, "TotalPSquare", "12.5", 12.5, "25/2", {"ℓ", "n"}, nullptr, "=", "="},
+    {"HexagonPerimeter", 7, P, {"2.5"}, 6, "hexagon", "Part2PSq", nullptr, nullptr, "TotalPSquare", "15", 15, "15", {"ℓ", "n"}, nullptr, "=", "="},
+    {"TrapezoidPerimeter", 8, P, {"6", "4", "3.5", "3.25"}, 4, "trapezoid", "Part2PTra", nullptr, nullptr, "TotalPTrap", "16.75", 16.75, "67/4", {"B", "b", "L₁", "L₂"}, nullptr, "=", "="},
     // (0.1 + 0.1) + (0.2 + 0.2) is 0.6000000000000001 as a double.
-    {"ParalleloidPerimeter", 9, P, {"0.1", "0.2"}, 4, "paralleloid", "Part2PRp", nullptr, nullptr, "TotalPRP", "0.6", (0.1 + 0.1) + (0.2 + 0.2), "3/5", {"w", "b"}, nullptr},
+    {"ParalleloidPerimeter", 9, P, {"0.1", "0.2"}, 4, "paralleloid", "Part2PRp", nullptr, nullptr, "TotalPRP", "0.6", (0.1 + 0.1) + (0.2 + 0.2), "3/5", {"w", "b"}, nullptr, "=", "="},
     // Text that is not a number counts as 0, exactly.
-    {"LettersCountAsZero", 1, A, {"3", "abc"}, 4, "triangle", "Part2Tri", "0", "0", "TotalAreaTri", "0", 0, "0", {"b", "h"}, nullptr},
-    {"NegativeLengthsAreWorked", 8, A, {"-6", "4", "3"}, 4, "trapezoid", "Part2Trap", "-6", "-6", "TotalAreaTrap", "-3", -3, "-3", {"B", "b", "h"}, nullptr},
+    {"LettersCountAsZero", 1, A, {"3", "abc"}, 4, "triangle", "Part2Tri", "0", "0", "TotalAreaTri", "0", 0, "0", {"b", "h"}, nullptr, "=", "="},
+    {"NegativeLengthsAreWorked", 8, A, {"-6", "4", "3"}, 4, "trapezoid", "Part2Trap", "-6", "-6", "TotalAreaTrap", "-3", -3, "-3", {"B", "b", "h"}, nullptr, "=", "="},
 };
 // clang-format on
 
@@ -136,6 +142,7 @@ TEST_P(AreaWorking, RevealsTheProductAndResultAsTypedNumbers) {
     std::ostringstream value;
     value << (area ? "Area = " : "Perimetro = ") << c.value;
     expected.push_back(value.str());
+    expected.push_back(std::string("AP: ") + (area ? "A" : "P") + c.relation);
     expected.emplace_back("show AP");
     expected.emplace_back("Review = 3");
     EXPECT_EQ(events(w), expected);
@@ -143,14 +150,23 @@ TEST_P(AreaWorking, RevealsTheProductAndResultAsTypedNumbers) {
 
     for (const auto& step : w.steps) {
         if (step.element.empty()) continue;
+        if (step.element == "AP") {
+            EXPECT_EQ(step.value.kind, platform::ValueKind::sign);
+            continue;
+        }
         EXPECT_EQ(step.value.kind, platform::ValueKind::number) << step.element;
+        ASSERT_NE(step.value.part("relation"), nullptr);
         if (step.element == "BHNumber") {
             EXPECT_EQ(exactOf(step.value), std::optional<std::string>(c.productExact));
+            EXPECT_EQ(step.value.part("relation")->text, c.productRelation);
         } else {
+            EXPECT_EQ(step.value.part("relation")->text, c.relation);
             ASSERT_TRUE(step.value.number);
             EXPECT_DOUBLE_EQ(*step.value.number, c.value);
             EXPECT_EQ(exactOf(step.value), c.resultExact ? std::optional<std::string>(c.resultExact) : std::nullopt);
-            EXPECT_EQ(partNames(step.value), c.parts);
+            std::vector<std::string> parts = c.parts;
+            parts.emplace_back("relation");
+            EXPECT_EQ(partNames(step.value), parts);
             // Each length carries the text typed for it and its exact value.
             for (std::size_t i = 0; i < c.lengths.size(); ++i) {
                 EXPECT_EQ(step.value.parts[i].text, c.lengths[i]);
