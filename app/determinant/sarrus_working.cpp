@@ -16,6 +16,7 @@ using Exact = std::optional<shell::Rational>;
 using platform::Value;
 using platform::ValuePart;
 
+constexpr const char* kApproximately = "\xE2\x89\x88";  // U+2248
 constexpr std::string_view kNames[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
 constexpr const char* kCopies[] = {"a2Number", "b2Number", "c2Number", "d2Number", "e2Number", "f2Number"};
 
@@ -30,12 +31,14 @@ constexpr Diagonal kAdded[] = {
 constexpr Diagonal kSubtracted[] = {
     {"cegNum", "ceg", {2, 4, 6}}, {"fha2Num", "fha2", {5, 7, 0}}, {"ib2d2Num", "ib2d2", {8, 1, 3}}};
 
-// A value of the working: the double computed, the exact value where it is held, and the text
-// every line writes it with.
+// A value of the working: the double computed, the exact value where it is held, the text
+// every line writes it with, and the sign a line writes before it: "=" where that text is the
+// value itself, "≈" where it is rounded (or the value is known in floating point only).
 struct Worked {
     double number = 0;
     Exact exact;
     std::string text;
+    std::string relation = "=";
 };
 
 class Sarrus {
@@ -48,7 +51,11 @@ public:
         return {typed.value, typed.exact, shell::formatTwoDecimals(typed.value, format_)};
     }
     Worked worked(double number, const Exact& exact) const {
-        return {number, exact, shell::twoDecimalsText(number, exact, format_)};
+        std::string text = shell::twoDecimalsText(number, exact, format_);
+        // Read back in the format it was written in: the same value exactly, or not.
+        const auto shown = shell::readLocal(text, format_);
+        const bool whole = exact && shown.kind == shell::TypedNumber::Kind::number && shown.exact == exact;
+        return {number, exact, std::move(text), whole ? "=" : kApproximately};
     }
     Worked product(const Diagonal& diagonal) const {
         const auto& [x, y, z] = diagonal.factors;
@@ -64,6 +71,8 @@ private:
 ValuePart part(std::string name, const Worked& value) {
     return {std::move(name), value.text, value.number, value.exact};
 }
+// The sign between a line's working and its value, as a part a front end draws.
+ValuePart relation(const Worked& value) { return {"relation", value.relation, std::nullopt, std::nullopt}; }
 
 Value number(std::string text, const Worked& value, std::vector<ValuePart> parts = {}) {
     Value v = Value::numberValue(std::move(text), value.number, value.exact);
@@ -71,7 +80,7 @@ Value number(std::string text, const Worked& value, std::vector<ValuePart> parts
     return v;
 }
 
-// "(1)X(5)X(9)= 45".
+// "(1)X(5)X(9)= 45", "(-1)X(-0.5)X(0.25)≈ 0.13".
 Value productLine(const Sarrus& sarrus, const Diagonal& diagonal, const Worked& result) {
     std::string text;
     std::vector<ValuePart> parts;
@@ -80,8 +89,9 @@ Value productLine(const Sarrus& sarrus, const Diagonal& diagonal, const Worked& 
         text += (text.empty() ? "(" : ")X(") + factor.text;
         parts.push_back(part(std::string(kNames[index]), factor));
     }
+    parts.push_back(relation(result));
     parts.push_back(part("result", result));
-    return number(text + ")= " + result.text, result, std::move(parts));
+    return number(text + ")" + result.relation + " " + result.text, result, std::move(parts));
 }
 
 // "(45) + (96) + (84)= 225".
@@ -92,8 +102,9 @@ Value sumLine(const Diagonal (&diagonals)[3], const std::array<Worked, 3>& produ
         text += (text.empty() ? "(" : ") + (") + products[k].text;
         parts.push_back(part(diagonals[k].name, products[k]));
     }
+    parts.push_back(relation(sum));
     parts.push_back(part("result", sum));
-    return number(text + ")= " + sum.text, sum, std::move(parts));
+    return number(text + ")" + sum.relation + " " + sum.text, sum, std::move(parts));
 }
 
 }  // namespace
@@ -141,7 +152,8 @@ platform::Working workDeterminant(const Entries& entries, const platform::Number
 
     working.after(0.2f).write("TotalABText", number("(" + totalA.text + ") - (" + totalB.text + ")", determinant,
                                                     {part("TotalA", totalA), part("TotalB", totalB)}));
-    const Value line = number("|A|= " + determinant.text, determinant, {part("result", determinant)});
+    const Value line = number("|A|" + determinant.relation + " " + determinant.text, determinant,
+                              {relation(determinant), part("result", determinant)});
     working.after(0.1f).write("TOTALText", line);
     working.after(0.4f);
     for (std::size_t k = 0; k < 3; ++k) working.write(kAdded[k].element, productLine(sarrus, kAdded[k], added[k]));
@@ -155,7 +167,8 @@ platform::Working workDeterminant(const Entries& entries, const platform::Number
         .write("TotalBNum2", number("(" + totalB.text + ")", totalB))
         .write("TotalAB", line);
 
-    working.answer = platform::Answer{"determinant", {{"determinant", {number(determinant.text, determinant)}}}};
+    working.answer = platform::Answer{
+        "determinant", {{"determinant", {number(determinant.text, determinant, {relation(determinant)})}}}};
     return working;
 }
 

@@ -89,20 +89,20 @@ const WorkingCase kCases[] = {
      false,
      "234885113/125000000",
      "1.88",
-     {{"aeiNum", "(1.23)X(1.23)X(1.23)= 1.88"}, {"TotalANum2", "(1.88)"}}},
+     {{"aeiNum", "(1.23)X(1.23)X(1.23)≈ 1.88"}, {"TotalANum2", "(1.88)"}}},
     // The doubles' sums lie just below the half: the exact values round it away from zero.
     {"a determinant of -0.045",
      {"0", "-1.5", "0", "-2.4", "1.5", "0.9", "0.3", "0", "-0.1"},
      false,
      "-9/200",
      "-0.05",
-     {{"gb2f2Num", "(0.3)X(-1.5)X(0.9)= -0.41"}, {"TotalABText", "(-0.41) - (-0.36)"}}},
+     {{"gb2f2Num", "(0.3)X(-1.5)X(0.9)≈ -0.41"}, {"TotalABText", "(-0.41) - (-0.36)"}}},
     {"a product of an eighth",
      {"-1", "2", "0", "0", "-0.5", "3", "1", "0", "0.25"},
      true,
      "49/8",
      "6,13",
-     {{"aeiNum", "(-1)X(-0,5)X(0,25)= 0,13"}, {"TOTALText", "|A|= 6,13"}}},
+     {{"aeiNum", "(-1)X(-0,5)X(0,25)≈ 0,13"}, {"TOTALText", "|A|≈ 6,13"}}},
     {"zero matrix",
      {"0", "0", "0", "0", "0", "0", "0", "0", "0"},
      false,
@@ -120,7 +120,7 @@ const WorkingCase kCases[] = {
      true,
      "27/8",
      "3,38",
-     {{"a2Number", "1,5"}, {"TotalANum", "(3,38) + (0) + (0)= 3,38"}}},
+     {{"a2Number", "1,5"}, {"TotalANum", "(3,38) + (0) + (0)≈ 3,38"}}},
 };
 
 class SarrusWorking : public ::testing::TestWithParam<WorkingCase> {};
@@ -172,8 +172,8 @@ TEST(SarrusWorkingParts, EachProductNamesItsFactorsInOrderAndEachSumItsProducts)
         for (std::size_t k = 0; k < 3; ++k) {
             SCOPED_TRACE(diagonals[k].element);
             const Value& product = valueOf(working, diagonals[k].element);
-            if (product.parts.size() != 4u) {
-                ADD_FAILURE() << "three factors and a result, not " << product.parts.size() << " parts";
+            if (product.parts.size() != 5u) {
+                ADD_FAILURE() << "three factors, a sign and a result, not " << product.parts.size() << " parts";
                 return std::nullopt;
             }
             Exact expected = Rational{1, 1};
@@ -185,6 +185,9 @@ TEST(SarrusWorkingParts, EachProductNamesItsFactorsInOrderAndEachSumItsProducts)
                 EXPECT_EQ(factor.text, texts[static_cast<std::size_t>(diagonals[k].factors[f][0] - 'a')]);
                 expected = app::shell::productOf(expected, factor.exact);
             }
+            // Every product of these entries has at most one decimal: written in full.
+            EXPECT_EQ(product.parts[3].name, "relation");
+            EXPECT_EQ(product.parts[3].text, "=");
             const auto* result = product.part("result");
             EXPECT_TRUE(result && result->exact == expected);
             EXPECT_EQ(product.exact, expected);
@@ -257,6 +260,52 @@ TEST(SarrusWorkingTimes, TheSchemeShowsItsElementsAtOnceAndTheTotalLinesAfterATe
         {"Steps", 0.0f},    {"ScrollTotal", 0.0f}, {"TotalABText", 0.1f}, {"TOTALText", 0.1f}};
     EXPECT_EQ(shownAt, expected);
     EXPECT_FALSE(scheme.answer.has_value());
+}
+
+struct RelationCase {
+    const char* tag;
+    const char* value;  // a, with e = i = 1 and every other entry 0: each line's value is a
+    const char* relation;
+    const char* shown;
+};
+
+// "=" only where the text after it is the value itself; a rounded value, or one known in
+// floating point only, is "≈".
+const RelationCase kRelations[] = {
+    {"a whole number", "-7", "=", "-7"},
+    {"zero", "0", "=", "0"},
+    {"two decimals", "0.25", "=", "0.25"},
+    {"an eighth, rounded up", "0.125", "\xE2\x89\x88", "0.13"},
+    {"a half below zero, rounded away from it", "-0.045", "\xE2\x89\x88", "-0.05"},
+    {"a small value shown in full", "0.001", "=", "0.001"},
+    {"a small value cut to its first digit", "0.0012", "\xE2\x89\x88", "0.001"},
+    {"a large whole value in full", "100000000000000000000", "=", "100000000000000000000"},
+    {"nineteen digits, fifteen shown", "1234567890123456789", "\xE2\x89\x88", "1234567890123460000"},
+    {"forty digits, no exact value", "1234567890123456789012345678901234567890", "\xE2\x89\x88", nullptr},
+};
+
+TEST(SarrusWorkingRelation, EqualsStandsOnlyWhereTheValueIsShownExactly) {
+    for (const auto& c : kRelations) {
+        SCOPED_TRACE(c.tag);
+        const auto working = work(read({c.value, "0", "0", "0", "1", "0", "0", "0", "1"}));
+        ASSERT_TRUE(working.answer.has_value());
+        const Value& answer = working.answer->entry("determinant")->values[0];
+        if (c.shown) {
+            EXPECT_EQ(answer.text, c.shown);
+        }
+        const std::string relation = c.relation;
+        for (const auto* element : {"aeiNum", "TotalANum", "TOTALText", "TotalAB"}) {
+            const Value& line = valueOf(working, element);
+            ASSERT_NE(line.part("relation"), nullptr) << element;
+            EXPECT_EQ(line.part("relation")->text, relation) << element;
+            // The sign the line's text writes is the one its parts name, before the value shown.
+            const std::string tail = relation + " " + answer.text;
+            EXPECT_EQ(line.text.substr(line.text.size() - std::min(line.text.size(), tail.size())), tail) << element;
+        }
+        EXPECT_EQ(answer.part("relation")->text, relation);
+        // A product of 0 in the other diagonals is 0 exactly, whatever a is.
+        EXPECT_EQ(valueOf(working, "cegNum").text, "(0)X(1)X(0)= 0");
+    }
 }
 
 struct OutOfRangeCase {
