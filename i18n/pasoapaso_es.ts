@@ -978,6 +978,14 @@ unidad %1</translation>
         <translation>respuesta</translation>
     </message>
     <message>
+        <source>approximately</source>
+        <translation>aproximadamente</translation>
+    </message>
+    <message>
+        <source>approximately equals</source>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
         <source>equals</source>
         <translation>igual a</translation>
     </message>

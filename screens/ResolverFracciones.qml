@@ -15,10 +15,14 @@ ScreenDesign {
     spokenAnswer: iValue.text.length === 0 ? ""
         : SpokenMaths.spoken(aField.text + "/" + bField.text + " " + ["×", "+", "−", "÷"][Math.max(0, operation.currentIndex)]
                              + " " + cField.text + "/" + dField.text)
-          + " " + SpokenMaths.equals + " " + SpokenMaths.spokenFraction(combined)
-          + " " + SpokenMaths.equals + " " + SpokenMaths.spokenFraction(simplified)
-          + " " + SpokenMaths.equals + " " + SpokenMaths.spokenValue(decimal)
+          + spokenEquals(equals2) + " " + SpokenMaths.spokenFraction(combined)
+          + spokenEquals(equals3) + " " + SpokenMaths.spokenFraction(simplified)
+          + spokenEquals(equals4) + " " + SpokenMaths.spokenValue(decimal)
           + (answer.text.length > 0 ? ". " + SpokenMaths.spoken(answer.text) : "")
+    // "≈" where the code wrote it before a value shown rounded.
+    function spokenEquals(sign) {
+        return sign.text === "\u2248" ? ", " + qsTr("approximately") : " " + SpokenMaths.equals
+    }
     // i/j and k/l are fractions, written with their terms into their denominators' elements.
     WorkingValue { id: combined; element: "jNumber" }
     WorkingValue { id: simplified; element: "lNumber" }
@@ -91,7 +95,8 @@ ScreenDesign {
         font.pixelSize: Theme.fontResult
         color: Theme.accentFractions
         visible: false
-        Accessible.name: qsTr("equals")
+        // The code writes "≈" where the value after the sign is shown rounded.
+        Accessible.name: text === "\u2248" ? qsTr("approximately equals") : qsTr("equals")
     }
 
     HeaderBar {
@@ -313,7 +318,7 @@ ScreenDesign {
 
                 // = i / j
                 Row {
-                    Equals { objectName: "SimboloIgual2" }
+                    Equals { id: equals2; objectName: "SimboloIgual2" }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Value { id: iValue; objectName: "iNumber"; description: qsTr("Numerator"); anchors.horizontalCenter: parent.horizontalCenter }
@@ -335,7 +340,7 @@ ScreenDesign {
 
                 // = k / l, simplified
                 Row {
-                    Equals { objectName: "SimboloIgual3" }
+                    Equals { id: equals3; objectName: "SimboloIgual3" }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Value { id: kValue; objectName: "kNumber"; description: qsTr("Simplified numerator"); anchors.horizontalCenter: parent.horizontalCenter }
@@ -357,7 +362,7 @@ ScreenDesign {
 
                 // = m, the decimal value
                 Row {
-                    Equals { objectName: "SimboloIgual4" }
+                    Equals { id: equals4; objectName: "SimboloIgual4" }
                     Value {
                         id: mValue
                         objectName: "mNumber"

@@ -5,8 +5,12 @@
 // set in the screen's field of the same letter at the step that shows it.
 #include "app/fractions/operation_steps.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/fractions/symbol_controller.h"
 #include "app/shell/exact.h"
@@ -25,6 +29,27 @@ constexpr float kStep = 0.1f;
 constexpr float kLastStep = 0.3f;
 // The "x" of the combined denominator leans when the two denominators are multiplied out.
 constexpr float kCrossedDenominatorAngle = -9.584f;
+constexpr const char* kApproximately = "\xE2\x89\x88";
+
+// The equals sign before each piece of the working: the combined fraction, i/j, k/l, the
+// decimal value.
+constexpr std::array<const char*, 4> kEquals{"SimboloIgual1", "SimboloIgual2", "SimboloIgual3", "SimboloIgual4"};
+
+std::optional<std::size_t> pieceOf(std::string_view element) {
+    static constexpr std::array<std::pair<std::string_view, std::size_t>, 10> pieces{{{"eNumber", 0},
+                                                                                      {"gNumber", 0},
+                                                                                      {"fNumber", 0},
+                                                                                      {"hNumber", 0},
+                                                                                      {"SimboloMultiplicar", 0},
+                                                                                      {"iNumber", 1},
+                                                                                      {"jNumber", 1},
+                                                                                      {"kNumber", 2},
+                                                                                      {"lNumber", 2},
+                                                                                      {"mNumber", 3}}};
+    for (const auto& [name, piece] : pieces)
+        if (name == element) return piece;
+    return std::nullopt;
+}
 
 // A value of the working: the double computed with, beside its exact value where it is held.
 struct Term {
@@ -67,9 +92,14 @@ public:
         w_.write(label, number(term));
     }
 
-    // Step 2: the signs of the solution, the operation's between the two terms.
+    // Step 2: the signs of the solution, the operation's between the two terms. The equals
+    // signs are written when the working is complete (see finish).
     void signs(const char* operationSign) {
         for (const char* name : kShownSigns) w_.show(name);
+        for (std::size_t piece = 0; piece < kEquals.size(); ++piece) {
+            w_.write(kEquals[piece], Value::signValue("="));
+            equalsAt_[piece] = w_.steps.size() - 1;
+        }
         w_.write("SimboloSuma", Value::signValue(operationSign));
         // Only the text: the sign keeps the angle the last sum gave it.
         w_.write("SimboloMultiplicar", Value::signValue("x"));
@@ -122,7 +152,36 @@ public:
         w_.after(kLastStep);
     }
 
+    // Each equals sign reads "≈" where a value after it is shown rounded, "=" where every one
+    // is shown as it is.
+    void finish() {
+        std::array<bool, kEquals.size()> rounded{};
+        for (const auto& step : w_.steps) {
+            const auto piece = pieceOf(step.element);
+            if (!piece) continue;
+            const Value& v = step.value;
+            if (v.kind == ValueKind::number && shownRounded(v.text, v.number, v.exact)) rounded[*piece] = true;
+            if (v.kind == ValueKind::fraction)
+                for (const auto& part : v.parts)
+                    if (shownRounded(part.text, part.number, part.exact)) rounded[*piece] = true;
+        }
+        for (std::size_t piece = 0; piece < kEquals.size(); ++piece)
+            if (equalsAt_[piece] && rounded[piece])
+                w_.steps[*equalsAt_[piece]].value = Value::signValue(kApproximately);
+    }
+
 private:
+    // The value a text reads back as, against the value it was written from: a difference is
+    // a rounding. Infinity and not-a-number are no rounded values.
+    bool shownRounded(const std::string& text, const std::optional<double>& number,
+                      const std::optional<Rational>& exact) const {
+        if (text.empty()) return false;
+        const auto read = shell::readLocal(text, format_);
+        if (exact) return read.exact != exact;
+        if (!number || !std::isfinite(*number)) return false;
+        return read.value != *number;
+    }
+
     void answer(Operation operation, const Terms& terms, const AnswerTexts& texts) {
         const auto result = exactResult(terms.a, terms.b, terms.c, terms.d, operation, format_);
         if (!result) {
@@ -161,6 +220,7 @@ private:
 
     Working& w_;
     const platform::NumberFormat& format_;
+    std::array<std::optional<std::size_t>, kEquals.size()> equalsAt_{};
 };
 
 const char* nameOf(Operation operation) {
@@ -256,6 +316,7 @@ Working operationWorking(Operation operation, const Terms& terms, const platform
         }
     }
     out.simplify(i, j, operation, terms, texts);
+    out.finish();
     return w;
 }
 

@@ -295,7 +295,7 @@ def fractions(reader):
     time.sleep(1.5)
     since, before = reader.mark(), reader.focused
     reader.press("push button", "Solve")
-    reader.announcement(since, "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12 equals 0.42. "
+    reader.announcement(since, "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12, approximately 0.42. "
                         "In lowest terms: 5 over 12")
     reader.expect_focus("push button", reader.close_ad)
     control_refused_behind_the_ad(reader, "Operation Addition")

@@ -46,9 +46,20 @@ std::string writes(const Working& working) {
             out += " |";
             if (std::abs(step.delay - 0.1f) > 1e-6f) out += std::to_string(step.delay).substr(0, 3);
         }
-        if (!step.element.empty()) out += " " + step.element + "=" + step.value.text;
+        if (!step.element.empty() && step.element.rfind("SimboloIgual", 0) != 0)
+            out += " " + step.element + "=" + step.value.text;
     }
     return out.empty() ? out : out.substr(1);
+}
+
+// The four equals signs as the working writes them, in the frame of the conversion.
+std::string equals(const Working& working) {
+    std::string out;
+    for (const auto& step : working.steps) {
+        if (step.delay > 0) break;
+        if (step.element.rfind("SimboloIgual", 0) == 0) out += (out.empty() ? "" : " ") + step.value.text;
+    }
+    return out;
 }
 
 struct WorkingCase {
@@ -57,101 +68,82 @@ struct WorkingCase {
     std::array<const char*, 4> terms;
     bool decimalComma;
     const char* writes;
+    const char* equals;     // before the combined fraction, i/j, k/l and the decimal
     const char* unreduced;  // i/j exactly
     const char* result;     // the answer in lowest terms, exactly; "" for none
     friend void PrintTo(const WorkingCase& c, std::ostream* os) { *os << c.tag; }
 };
 
+// clang-format off
+// Sums, differences, products and quotients, each path of the working, with the decimal point and
+// the decimal comma, exact and rounded values, and the zero denominators.
 const WorkingCase kCases[] = {
-    {"2/3 x 9/4",
-     Operation::Multiply,
-     {"2", "3", "9", "4"},
-     false,
+    {"2/3 x 9/4", Operation::Multiply, {"2", "3", "9", "4"}, false,
      "SimboloSuma=x SimboloMultiplicar=x | eNumber=2 | fNumber=3 | gNumber=9 | hNumber=4 | iNumber=18 | jNumber=12"
      " | kNumber=3 lNumber=2 mNumber=1.5 | kNumber=3 lNumber=2 mNumber=1.5 | kNumber=3 lNumber=2 mNumber=1.5"
      " answerLine=lowest 3/2 |0.3",
-     "3/2",
-     "3/2"},
-    {"2/3 divided by 4/9 multiplies by 9/4",
-     Operation::Divide,
-     {"2", "3", "4", "9"},
-     false,
+     "= = = =", "3/2", "3/2"},
+    {"2/3 divided by 4/9 multiplies by 9/4", Operation::Divide, {"2", "3", "4", "9"}, false,
      "SimboloSuma=x SimboloMultiplicar=x | eNumber=2 | fNumber=3 | gNumber=9 | hNumber=4 | iNumber=18 | jNumber=12"
      " | kNumber=3 lNumber=2 mNumber=1.5 | kNumber=3 lNumber=2 mNumber=1.5 | kNumber=3 lNumber=2 mNumber=1.5"
      " answerLine=lowest 3/2 |0.3",
-     "3/2",
-     "3/2"},
-    {"1/2 + 1/3 crosses the denominators",
-     Operation::Add,
-     {"1", "2", "1", "3"},
-     false,
+     "= = = =", "3/2", "3/2"},
+    {"1/2 + 1/3 crosses the denominators", Operation::Add, {"1", "2", "1", "3"}, false,
      "SimboloSuma=+ SimboloMultiplicar=x | eNumber=3 | gNumber=2 | fNumber=2 | hNumber=3 | iNumber=5"
      " | SimboloMultiplicar=x jNumber=6 | kNumber=5 lNumber=6 mNumber=0.83 | kNumber=5 lNumber=6 mNumber=0.83"
      " | kNumber=5 lNumber=6 mNumber=0.83 answerLine=lowest 5/6 |0.3",
-     "5/6",
-     "5/6"},
-    {"1/4 + 1/4 writes the common denominator in the sign's place",
-     Operation::Add,
-     {"1", "4", "1", "4"},
-     false,
+     "= = = ≈", "5/6", "5/6"},
+    {"1/4 + 1/4 writes the common denominator in the sign's place", Operation::Add, {"1", "4", "1", "4"}, false,
      "SimboloSuma=+ SimboloMultiplicar=x | eNumber=1 | gNumber=1 | fNumber=4 | hNumber=4 | iNumber=2"
      " | SimboloMultiplicar=4 hNumber= fNumber= jNumber=4 | kNumber=1 lNumber=2 mNumber=0.5"
      " | kNumber=1 lNumber=2 mNumber=0.5 | kNumber=1 lNumber=2 mNumber=0.5 answerLine=lowest 1/2 |0.3",
-     "1/2",
-     "1/2"},
-    {"3/4 - 1/6 writes its first term with the conversion",
-     Operation::Subtract,
-     {"3", "4", "1", "6"},
-     false,
+     "= = = =", "1/2", "1/2"},
+    {"3/4 - 1/6 writes its first term with the conversion", Operation::Subtract, {"3", "4", "1", "6"}, true,
      "SimboloSuma=- SimboloMultiplicar=x eNumber=18 | gNumber=4 | fNumber=4 | hNumber=6 | iNumber=14"
-     " | SimboloMultiplicar=x jNumber=24 | kNumber=7 lNumber=12 mNumber=0.58 | kNumber=7 lNumber=12 mNumber=0.58"
-     " | kNumber=7 lNumber=12 mNumber=0.58 answerLine=lowest 7/12 |0.3",
-     "7/12",
-     "7/12"},
-    {"1/4 - 3/4 under one denominator, a step later",
-     Operation::Subtract,
-     {"1", "4", "3", "4"},
-     true,
-     "SimboloSuma=- SimboloMultiplicar=x | eNumber=1 | gNumber=3 | fNumber=4 | hNumber=4 | iNumber=\xE2\x88\x92"
-     "2 | SimboloMultiplicar=4 hNumber= fNumber= jNumber=4 | kNumber=\xE2\x88\x92"
-     "1 lNumber=2 mNumber=\xE2\x88\x92"
-     "0,5 | kNumber=\xE2\x88\x92"
-     "1 lNumber=2 mNumber=\xE2\x88\x92"
-     "0,5 | kNumber=\xE2\x88\x92"
-     "1 lNumber=2 mNumber=\xE2\x88\x92"
-     "0,5 answerLine=lowest \xE2\x88\x92"
-     "1/2 |0.3",
-     "-1/2",
-     "-1/2"},
+     " | SimboloMultiplicar=x jNumber=24 | kNumber=7 lNumber=12 mNumber=0,58 | kNumber=7 lNumber=12 mNumber=0,58"
+     " | kNumber=7 lNumber=12 mNumber=0,58 answerLine=lowest 7/12 |0.3",
+     "= = = ≈", "7/12", "7/12"},
+    {"1/4 - 3/4 under one denominator, a step later", Operation::Subtract, {"1", "4", "3", "4"}, true,
+     "SimboloSuma=- SimboloMultiplicar=x | eNumber=1 | gNumber=3 | fNumber=4 | hNumber=4 | iNumber=−2"
+     " | SimboloMultiplicar=4 hNumber= fNumber= jNumber=4 | kNumber=−1 lNumber=2 mNumber=−0,5"
+     " | kNumber=−1 lNumber=2 mNumber=−0,5 | kNumber=−1 lNumber=2 mNumber=−0,5 answerLine=lowest −1/2 |0.3",
+     "= = = =", "-1/2", "-1/2"},
     // 2 and 2.0 convert to one denominator; 0.1 + 0.2 is 0.3 exactly, whatever the double.
-    {"decimals keep their exact values",
-     Operation::Add,
-     {"0.1", "2", "0.2", "2.0"},
-     true,
+    {"decimals keep their exact values", Operation::Add, {"0.1", "2", "0.2", "2.0"}, true,
      "SimboloSuma=+ SimboloMultiplicar=x | eNumber=0,1 | gNumber=0,2 | fNumber=2 | hNumber=2 | iNumber=0,3"
      " | SimboloMultiplicar=2 hNumber= fNumber= jNumber=2 | kNumber=0,3 lNumber=2 mNumber=0,15"
      " | kNumber=0,3 lNumber=2 mNumber=0,15 | kNumber=0,3 lNumber=2 mNumber=0,15 answerLine=lowest 3/20 |0.3",
-     "3/20",
-     "3/20"},
-    {"a zero denominator has no result",
-     Operation::Add,
-     {"1", "0", "1", "2"},
-     false,
+     "= = = =", "3/20", "3/20"},
+    // Every piece holds a value shown rounded: 2.555 is 2.56, 2.555/6 is 0.43.
+    {"2.555/3 x 1/2 rounds in every piece", Operation::Multiply, {"2.555", "3", "1", "2"}, false,
+     "SimboloSuma=x SimboloMultiplicar=x | eNumber=2.56 | fNumber=3 | gNumber=1 | hNumber=2 | iNumber=2.56"
+     " | jNumber=6 | kNumber=2.56 lNumber=6 mNumber=0.43 | kNumber=2.56 lNumber=6 mNumber=0.43 | kNumber=2.56"
+     " lNumber=6 mNumber=0.43 answerLine=lowest 511/1200 |0.3",
+     "≈ ≈ ≈ ≈", "511/1200", "511/1200"},
+    // Only the first term is rounded: 0.125 x 8 is 1 exactly.
+    {"0.125 x 8 rounds only the combined fraction", Operation::Multiply, {"0.125", "1", "8", "1"}, false,
+     "SimboloSuma=x SimboloMultiplicar=x | eNumber=0.13 | fNumber=1 | gNumber=8 | hNumber=1 | iNumber=1"
+     " | jNumber=1 | kNumber=1 lNumber=1 mNumber=1 | kNumber=1 lNumber=1 mNumber=1 | kNumber=1 lNumber=1"
+     " mNumber=1 answerLine=lowest 1 |0.3",
+     "≈ = = =", "1", "1"},
+    // The common denominator in the sign's place is rounded too: 2.555 shows 2.56.
+    {"a rounded common denominator", Operation::Add, {"1", "2.555", "1", "2.555"}, false,
+     "SimboloSuma=+ SimboloMultiplicar=x | eNumber=1 | gNumber=1 | fNumber=2.56 | hNumber=2.56 | iNumber=2"
+     " | SimboloMultiplicar=2.56 hNumber= fNumber= jNumber=2.56 | kNumber=2 lNumber=2.56 mNumber=0.78"
+     " | kNumber=2 lNumber=2.56 mNumber=0.78 | kNumber=2 lNumber=2.56 mNumber=0.78 answerLine=lowest 400/511 |0.3",
+     "≈ ≈ ≈ ≈", "400/511", "400/511"},
+    {"a zero denominator has no result", Operation::Add, {"1", "0", "1", "2"}, false,
      "SimboloSuma=+ SimboloMultiplicar=x | eNumber=2 | gNumber=0 | fNumber=0 | hNumber=2 | iNumber=2"
      " | SimboloMultiplicar=x jNumber=0 | kNumber=1 lNumber=0 mNumber=Infinity | kNumber=1 lNumber=0"
      " mNumber=Infinity | kNumber=1 lNumber=0 mNumber=Infinity answerLine=zero below |0.3",
-     "",
-     ""},
-    {"dividing by 0/5 has no result",
-     Operation::Divide,
-     {"1", "2", "0", "5"},
-     false,
+     "= = = =", "", ""},
+    {"dividing by 0/5 has no result", Operation::Divide, {"1", "2", "0", "5"}, false,
      "SimboloSuma=x SimboloMultiplicar=x | eNumber=1 | fNumber=2 | gNumber=5 | hNumber=0 | iNumber=5 | jNumber=0"
      " | kNumber=1 lNumber=0 mNumber=Infinity | kNumber=1 lNumber=0 mNumber=Infinity | kNumber=1 lNumber=0"
      " mNumber=Infinity answerLine=by zero |0.3",
-     "",
-     ""},
+     "= = = =", "", ""},
 };
+// clang-format on
 
 class OperationWorking : public ::testing::TestWithParam<WorkingCase> {};
 
@@ -160,6 +152,7 @@ TEST_P(OperationWorking, WritesEachValueInItsStepFromItsExactValue) {
     const auto w = work(c.operation, c.terms[0], c.terms[1], c.terms[2], c.terms[3],
                         c.decimalComma ? comma() : platform::NumberFormat::invariant());
     EXPECT_EQ(writes(w), c.writes);
+    EXPECT_EQ(equals(w), c.equals);
 
     // j completes i/j: its exact value is the quotient, as far as there is one.
     const auto j = std::find_if(w.steps.begin(), w.steps.end(), [](const auto& s) { return s.element == "jNumber"; });

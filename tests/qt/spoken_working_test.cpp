@@ -25,8 +25,9 @@ struct Screen {
 const Screen kFractions{"ResolverFracciones", "CalculadoraFracciones.Resolver",
                         R"(iValue.text.length === 0 ? ""
         : SpokenMaths.spoken(aField.text + "/" + bField.text + " " + ["×", "+", "−", "÷"][Math.max(0, operation.currentIndex)]
-                             + " " + cField.text + "/" + dField.text + " = " + iValue.text + "/" + jValue.text
-                             + " = " + kValue.text + "/" + lValue.text + " = " + mValue.text)
+                             + " " + cField.text + "/" + dField.text + " " + equals2.text + " " + iValue.text + "/"
+                             + jValue.text + " " + equals3.text + " " + kValue.text + "/" + lValue.text + " "
+                             + equals4.text + " " + mValue.text)
           + (answer.text.length > 0 ? ". " + SpokenMaths.spoken(answer.text) : ""))"};
 
 struct Case {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
              "en_US",
              {{"aText", "1"}, {"bText", "4"}, {"cText", "1"}, {"dText", "6"}},
              1,
-             "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12 equals 0.42. In lowest terms: 5 over 12"},
+             "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12, approximately 0.42. In lowest terms: 5 over 12"},
         Case{"fractions_product",
              &kFractions,
              "en",
