@@ -148,6 +148,18 @@ unidad %1</translation>
         <translation>No hay solución real: ningún número real al cuadrado da un número negativo.</translation>
     </message>
     <message>
+        <source>As a linear equation: %1</source>
+        <translation>Como ecuación lineal: %1</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>no tiene solución</translation>
+    </message>
+    <message>
+        <source>every x</source>
+        <translation>cualquier x es solución</translation>
+    </message>
+    <message>
         <source>%1 is too large to work with</source>
         <translation>%1 es demasiado grande para calcular con él</translation>
     </message>

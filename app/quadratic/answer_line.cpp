@@ -8,6 +8,7 @@
 
 #include "app/shell/exact.h"
 #include "app/shell/number_text.h"
+#include "platform/text_catalogue.h"
 
 namespace app::quadratic {
 
@@ -264,6 +265,23 @@ std::optional<RootsLine> exactRoots(const shell::TypedNumber& a, const shell::Ty
     const long double second = firstDirect ? fromProduct : direct;
     return twoRoots(radicalRoot(minusB, split->outside, split->inside, twoA->num, true, first, format),
                     radicalRoot(minusB, split->outside, split->inside, twoA->num, false, second, format));
+}
+
+RootsLine linearRoot(const shell::TypedNumber& b, const shell::TypedNumber& c, const platform::NumberFormat& format,
+                     const LinearTexts& texts) {
+    auto said = [&texts](std::string_view what) { return platform::fillPlaceholders(texts.line, {what}).text; };
+    if (b.value == 0 && b.exact.value_or(Rational{0, 1}).num == 0) {
+        const bool cIsZero = c.value == 0 && c.exact.value_or(Rational{0, 1}).num == 0;
+        return {said(cIsZero ? texts.every : texts.none), {}};
+    }
+    if (const auto root = shell::quotientOf(shell::productOf(c.exact, Rational{-1, 1}), b.exact)) {
+        auto value = rationalRoot(*root, format);
+        // In lowest terms, with no decimal after it: the fraction is the whole answer.
+        value.parts.resize(2);
+        return {said("x = " + value.text), {value}};
+    }
+    auto value = approximateRoot(-static_cast<long double>(c.value) / static_cast<long double>(b.value), format);
+    return {said("x \xE2\x89\x88 " + value.text), {value}};
 }
 
 std::optional<std::string> rootsAnswer(const shell::TypedNumber& a, const shell::TypedNumber& b,

@@ -40,6 +40,19 @@ std::optional<RootsLine> approximateRoots(double a, double b, double c, const pl
 std::optional<std::string> approximateRootsAnswer(double a, double b, double c, const platform::NumberFormat& format,
                                                   const std::string& noRealRoot);
 
+// The words of the answer for a = 0, in the screen's language: `line` holds %1 for what follows.
+struct LinearTexts {
+    std::string line;   // "As a linear equation: %1"
+    std::string none;   // "no solution"
+    std::string every;  // "every x"
+};
+
+// b x + c = 0, the equation that a = 0 leaves, solved from the exact values typed: one root in
+// lowest terms ("As a linear equation: x = -1/2"), no solution for b = 0 and c ≠ 0, every x
+// for both 0. Where the exact values do not fit, the root of the coefficients as read, "x ≈ …".
+RootsLine linearRoot(const shell::TypedNumber& b, const shell::TypedNumber& c, const platform::NumberFormat& format,
+                     const LinearTexts& texts);
+
 // An approximate value as the answer line writes it: to two decimals (0.55, -1.22) from 0.005
 // to 10^15; below that to its first significant digit down to 10^-4 (0.004, -0.0007); beyond
 // those in the scientific form of the general number text, the first digits to two decimals

@@ -3,6 +3,7 @@
 #include "app/quadratic/calculadora_segundo_grado.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/ads/ad_managers.h"
 #include "app/quadratic/formula_working.h"
@@ -96,11 +97,11 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
     endRoutines(shell::kSolutionRoutines);
     if (Reseñador == 4) {
         // Nothing of the earlier equation stays beside the new coefficients.
-        presentCleared("", false);
+        presentCleared(clearedWorking(""));
         instance<shell::appreview>()->MostrarResena();
     } else if (const auto message = outOfRangeMessage()) {
         // Such a number is no 0: the message says what it is, in place of the working.
-        presentCleared(*message, false);
+        presentCleared(clearedWorking(*message));
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
@@ -108,15 +109,17 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
         present(std::make_shared<platform::Working>(workFormula({aTyped, bTyped, cTyped}, currentFormat(), texts)),
                 shell::kSolutionRoutines);
     } else {
-        presentCleared("", true);
+        // The equation is linear: the message says so, and the answer line solves it as such.
+        const LinearTexts texts{tr("As a linear equation: %1"), tr("no solution"), tr("every x")};
+        presentCleared(linearWorking(bTyped, cTyped, currentFormat(), texts));
     }
     Reseñador += 1;
 }
 
-void CalculadoraSegundoGrado::presentCleared(const std::string& line, bool aIsZero) {
+void CalculadoraSegundoGrado::presentCleared(platform::Working working) {
     // What is cleared is the companion's: without it the press ends here, before it is counted.
     instance<SymbolControllerSegundoGrado>().get();
-    present(std::make_shared<platform::Working>(clearedWorking(line, aIsZero)), shell::kSolutionRoutines);
+    present(std::make_shared<platform::Working>(std::move(working)), shell::kSolutionRoutines);
 }
 
 void CalculadoraSegundoGrado::setWorkingField(const platform::FieldSetting& setting) {

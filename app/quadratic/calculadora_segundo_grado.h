@@ -64,8 +64,8 @@ protected:
 private:
     // "b is too large to work with" for the first coefficient beyond the double range.
     std::optional<std::string> outOfRangeMessage() const;
-    // A press that writes no formula: the working hidden, `line` in the answer line.
-    void presentCleared(const std::string& line, bool aIsZero);
+    // A press that writes no formula: the working hidden at once.
+    void presentCleared(platform::Working working);
 
     // Set by the working where the results toggle reads them.
     bool Controller = false;

@@ -430,17 +430,30 @@ platform::Working workFormula(const Coefficients& coefficients, const platform::
     return Formula(coefficients, format, texts).work();
 }
 
-platform::Working clearedWorking(const std::string& line, bool aIsZero) {
+platform::Working clearedWorking(const std::string& line) {
     Working w;
     w.name = "formula";
-    if (aIsZero) {
-        w.write("answerLine", line);
-        hideAll(w);
-        return w;
-    }
     hideAll(w);
     w.hide("AEqualNull");
     w.write("answerLine", line);
+    return w;
+}
+
+platform::Working linearWorking(const shell::TypedNumber& b, const shell::TypedNumber& c,
+                                const platform::NumberFormat& format, const LinearTexts& texts) {
+    RootsLine root = linearRoot(b, c, format, texts);
+    Working w;
+    w.name = "formula";
+    hideAll(w);
+    w.write("answerLine", root.line);
+    const bool bIsZero = root.roots.empty();
+    const bool cIsZero = c.value == 0 && c.exact.value_or(Rational{0, 1}).num == 0;
+    platform::Answer answer;
+    answer.kind = "linear";
+    answer.entries.push_back({"roots", std::move(root.roots)});
+    answer.entries.push_back({"line", {Value::textValue(root.line)}});
+    answer.entries.push_back({"solutions", {Value::textValue(!bIsZero ? "one" : cIsZero ? "every" : "none")}});
+    w.answer = std::move(answer);
     return w;
 }
 

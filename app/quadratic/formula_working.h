@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/quadratic/answer_line.h"
 #include "app/shell/number_text.h"
 #include "platform/number_format.h"
 #include "platform/working.h"
@@ -29,8 +30,15 @@ struct Coefficients {
 platform::Working workFormula(const Coefficients& coefficients, const platform::NumberFormat& format,
                               const FormulaTexts& texts);
 
-// A press that writes no formula: everything of the working hidden and `line` in the answer
-// line; `aIsZero` shows the message that the equation is not quadratic.
-platform::Working clearedWorking(const std::string& line, bool aIsZero);
+// A press that writes no formula (a number out of range, the review turn): everything of the
+// working hidden and `line` in the answer line.
+platform::Working clearedWorking(const std::string& line);
+
+// a = 0: everything of the working hidden, the message that the equation is not quadratic
+// shown, and the answer line solving b x + c = 0 (see linearRoot). Its answer (kind "linear")
+// has the entries "roots" (the root, if there is one), "line" and "solutions" ("one", "none"
+// or "every").
+platform::Working linearWorking(const shell::TypedNumber& b, const shell::TypedNumber& c,
+                                const platform::NumberFormat& format, const LinearTexts& texts);
 
 }  // namespace app::quadratic

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 // Reads "a b c" lines and writes each equation's answer line (invariant format); where the exact
 // values do not fit, "approx " and the line written from the coefficients as read: what
-// check_with_sympy.py compares with a computer algebra system.
+// check_with_sympy.py compares with a computer algebra system. For a = 0, the line that solves
+// b x + c = 0 instead, after "linear: ".
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,6 +19,11 @@ int main() {
         in >> a >> b >> c;
         using app::shell::readInvariant;
         const auto ta = readInvariant(a), tb = readInvariant(b), tc = readInvariant(c);
+        if (ta.value == 0) {
+            const app::quadratic::LinearTexts words{"linear: %1", "no solution", "every x"};
+            std::cout << app::quadratic::linearRoot(tb, tc, platform::NumberFormat::invariant(), words).line << '\n';
+            continue;
+        }
         const auto answer =
             app::quadratic::rootsAnswer(ta, tb, tc, platform::NumberFormat::invariant(), "no real root");
         if (answer) {

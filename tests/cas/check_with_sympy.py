@@ -6,7 +6,8 @@ n^2 - 1, n^2 and n^2 + 1 near 2^53: the roots are the equation's, in lowest term
 factor all out, the decimals rounded right, the verdict right. Coefficients at the edges of the
 number range (near 1e37, 1e-38, 2^53, 2^63, 2^127, the largest doubles and the subnormals),
 where the exact values do not fit, give approximate lines: those are checked against the roots
-of the coefficients as read, the verdict exactly and each root as its rounded text."""
+of the coefficients as read, the verdict exactly and each root as its rounded text. With a = 0
+the line solves b x + c = 0: its root in lowest terms, or no solution, or every x."""
 import random
 import re
 import subprocess
@@ -184,6 +185,50 @@ def check_approximate(text, line):
     return failures
 
 
+def linear_cases():
+    for _ in range(150):
+        yield Fraction(random.randint(-12, 12)), Fraction(random.randint(-30, 30))
+    for _ in range(150):
+        yield Fraction(random.randint(-99, 99), 10), Fraction(random.randint(-999, 999), 100)
+    yield Fraction(0), Fraction(0)
+    yield Fraction(0), Fraction(7, 10)
+
+
+def check_linear():
+    """The a = 0 lines against sympy's solution of b x + c = 0."""
+    inputs, equations = [], []
+    for b, c in linear_cases():
+        inputs.append("0 %s %s" % (typed(b), typed(c)))
+        equations.append((sympy.Rational(b.numerator, b.denominator), sympy.Rational(c.numerator, c.denominator)))
+    out = subprocess.run([TOOL], input="\n".join(inputs) + "\n", capture_output=True, text=True, check=True)
+    lines = out.stdout.splitlines()
+    assert len(lines) == len(inputs), (len(lines), len(inputs))
+    failures, kinds = [], set()
+    x = sympy.Symbol("x")
+    for line, (b, c), text in zip(lines, equations, inputs):
+        if b == 0:
+            want = "linear: every x" if c == 0 else "linear: no solution"
+            kinds.add(want)
+            if line != want:
+                failures.append(f"{text}: {line}, want {want}")
+            continue
+        kinds.add("one root")
+        (root,) = sympy.solve(b * x + c, x)
+        m = re.fullmatch(r"linear: x = (-?\d+)(?:/(\d+))?", line)
+        if not m:
+            failures.append(f"{text}: {line}, want x = {root}")
+            continue
+        num, den = int(m.group(1)), int(m.group(2) or 1)
+        if sympy.gcd(num, den) != 1 or den < 1 or (den == 1 and m.group(2)):
+            failures.append(f"{text}: {line} is not in lowest terms")
+        if sympy.Rational(num, den) != root:
+            failures.append(f"{text}: {line}, want x = {root}")
+    print(f"{len(lines)} linear lines (a = 0) checked against sympy")
+    if len(kinds) != 3:
+        failures.append(f"the linear cases cover only {sorted(kinds)}")
+    return failures
+
+
 def main():
     inputs, equations = [], []
     for a, b, c in cases():
@@ -240,6 +285,7 @@ def main():
         if len(got) != len(real) or any(sympy.simplify(g - w) != 0 for g, w in zip(got, real)):
             failures.append(f"{text}: {line}, want {real}")
     print(f"{checked} answer lines checked against sympy, {fallbacks} approximate ones beyond the exact representation")
+    failures += check_linear()
     for f in failures[:20]:
         print("FAIL", f)
     if failures or checked < 700 or fallbacks < 250:

@@ -195,7 +195,7 @@ TEST_F(QuadraticScreen, AnswerLineEndsTheWorkingAndANewPressClearsIt) {
     EXPECT_EQ(text("answerLine"), "No real solution: no real number squared gives a negative number.");
     enter("0", "1", "1");
     solve();
-    EXPECT_EQ(text("answerLine"), "");
+    EXPECT_EQ(text("answerLine"), "As a linear equation: x = -1");
 }
 
 TEST_F(QuadraticScreen, AnswerLineFollowsTheDecimalCommaFormat) {

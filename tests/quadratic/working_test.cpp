@@ -304,12 +304,29 @@ TEST(FormulaWorking, DecimalCommaChangesTheTextsNotTheValues) {
     EXPECT_EQ(exactText(valueOf(w, "kNumber").part("lead")->exact), "-1/2");
 }
 
+const app::quadratic::LinearTexts kLinear{"As a linear equation: %1", "no solution", "every x"};
+
 // A press that writes no formula publishes a working all the same, so that nothing of the last
 // solution stays in the data; only a = 0 shows its message.
 TEST(FormulaWorking, ClearedWorkingsHideEverything) {
-    for (const bool aIsZero : {true, false}) {
-        const Working w = app::quadratic::clearedWorking(aIsZero ? "" : "b is too large to work with", aIsZero);
-        EXPECT_FALSE(w.answer.has_value());
+    using app::shell::readInvariant;
+    const struct {
+        const char* tag;
+        Working working;
+        bool message;
+        const char* line;
+    } cases[] = {
+        {"out of range", app::quadratic::clearedWorking("b is too large to work with"), false,
+         "b is too large to work with"},
+        {"review turn", app::quadratic::clearedWorking(""), false, ""},
+        {"a = 0",
+         app::quadratic::linearWorking(readInvariant("2"), readInvariant("1"), platform::NumberFormat::invariant(),
+                                       kLinear),
+         true, "As a linear equation: x = -1/2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const Working& w = c.working;
         EXPECT_EQ(total(w), 0);
         bool message = false;
         std::vector<std::string> hidden;
@@ -318,11 +335,51 @@ TEST(FormulaWorking, ClearedWorkingsHideEverything) {
                 if (change.element == "AEqualNull") message = change.shown;
                 if (!change.shown) hidden.push_back(change.element);
             }
-        EXPECT_EQ(message, aIsZero);
+        EXPECT_EQ(message, c.message);
         for (const char* name : {"SegundaParte", "QuintaParte", "SextaParte", "Raiz3", "Slide2", "NoSolution"})
             EXPECT_NE(std::find(hidden.begin(), hidden.end(), name), hidden.end()) << name;
-        EXPECT_EQ(w.textOf("answerLine"), aIsZero ? "" : "b is too large to work with");
+        EXPECT_EQ(w.textOf("answerLine"), c.line);
+        EXPECT_EQ(w.answer.has_value(), c.message);
     }
+}
+
+// a = 0 leaves b x + c = 0: its root in lowest terms from the decimals typed, or the verdict
+// when b is 0; beyond the exact values, the root of the coefficients as read.
+TEST(FormulaWorking, AZeroIsSolvedAsALinearEquation) {
+    using app::shell::readInvariant;
+    const struct {
+        const char *b, *c;
+        const char* line;
+        const char* solutions;
+        const char* exact;  // of the root, "" for none or an approximate one
+    } cases[] = {
+        {"2", "1", "As a linear equation: x = -1/2", "one", "-1/2"},
+        {"4", "-6", "As a linear equation: x = 3/2", "one", "3/2"},
+        {"-3", "9", "As a linear equation: x = 3", "one", "3"},
+        {"0.5", "0.25", "As a linear equation: x = -1/2", "one", "-1/2"},
+        {"7", "0", "As a linear equation: x = 0", "one", "0"},
+        {"0", "5", "As a linear equation: no solution", "none", ""},
+        {"", "", "As a linear equation: every x", "every", ""},
+        {"1e300", "-3e300", "As a linear equation: x ≈ 3", "one", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.b) + " " + c.c);
+        const Working w = app::quadratic::linearWorking(readInvariant(c.b), readInvariant(c.c),
+                                                        platform::NumberFormat::invariant(), kLinear);
+        ASSERT_TRUE(w.answer.has_value());
+        EXPECT_EQ(w.answer->kind, "linear");
+        EXPECT_EQ(w.answer->entry("line")->values[0].text, c.line);
+        EXPECT_EQ(w.textOf("answerLine"), c.line);
+        EXPECT_EQ(w.answer->entry("solutions")->values[0].text, c.solutions);
+        const auto& roots = w.answer->entry("roots")->values;
+        EXPECT_EQ(roots.size(), std::string(c.solutions) == "one" ? 1U : 0U);
+        if (!roots.empty()) {
+            EXPECT_EQ(exactText(roots[0].exact), c.exact);
+        }
+    }
+    const Working spanish = app::quadratic::linearWorking(readInvariant("-0.4"), readInvariant("1"),
+                                                          platform::memory::decimalCommaFormat(), kLinear);
+    EXPECT_EQ(spanish.textOf("answerLine"), "As a linear equation: x = 5/2");
 }
 
 // Through the screen: the engine holds the working of the last press and its answer, and a
@@ -343,7 +400,8 @@ TEST_F(QuadraticScreen, TheScreenPublishesItsWorkingAndAnswer) {
     enter("0", "1", "1");
     solve();
     ASSERT_EQ(p.engine.workings().size(), 1U);
-    EXPECT_EQ(p.engine.answer(), nullptr);
+    ASSERT_NE(p.engine.answer(), nullptr);
+    EXPECT_EQ(p.engine.answer()->kind, "linear");
 }
 
 }  // namespace
