@@ -158,6 +158,9 @@ protected:
     virtual bool writeWorkingValue(const Step&) { return false; }
     // The element bound to the field of that name on this screen, this component's first.
     std::shared_ptr<Element> declaredElement(std::string_view name) const;
+    // The element a working names: by default the declared field of that name; a component
+    // whose elements are found by name when its screen starts names them here too.
+    virtual std::shared_ptr<Element> workingElement(std::string_view name) const { return declaredElement(name); }
 
     // Destroys this component only: its node and the node's other components stay.
     void removeSelf();

@@ -138,7 +138,7 @@ void setShown(Element& element, bool shown, std::string_view name) {
 
 void Component::applyStep(const Step& step) {
     auto need = [this](const std::string& name) {
-        auto element = declaredElement(name);
+        auto element = workingElement(name);
         if (!element) throw NullReferenceError("null reference to the element " + name);
         return element;
     };

@@ -55,6 +55,13 @@ public:
                            startRoutine(Steps("b"), 1);
                        })
             .operation("EndsItself", [this] { startRoutine(EndsItsOwnGroup(), 2); })
+            .operation("PresentNamed",
+                       [this] {
+                           platform::Working w;
+                           w.write("Out", "declared").show("Named");
+                           w.after(0.1f).write("Named", "found by name");
+                           present(std::make_shared<const platform::Working>(std::move(w)));
+                       })
             .operation("Rotate", [this] { display().setOrientation(platform::ScreenOrientation::LandscapeLeft); })
             .operation("LeaveWhenTheAdCloses", [this] {
                 ad = adService().createFullScreenAd("probe");
@@ -67,6 +74,14 @@ public:
             });
     }
     void Count() { ++counter; }
+    // "Named" is no field: it is found by name, as a screen's start finds some labels.
+    std::shared_ptr<platform::Element> workingElement(std::string_view name) const override {
+        if (name == "Named") {
+            auto node = find("Named");
+            return node ? node->label().lock() : nullptr;
+        }
+        return Component::workingElement(name);
+    }
     void created() override {
         ++createdCount;
         registerSingleInstance();
@@ -121,6 +136,13 @@ protected:
         p.screens.add(
             "Main", {"Probe"},
             [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); }, false);
+        p.screens.add(
+            "WithNamed", {"Probe"},
+            [](MemoryScreen& s) {
+                s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>();
+                s.rootNode()->add("Named")->carry<platform::memory::MemoryLabel>();
+            },
+            false);
         p.screens.add(
             "Twice", {"Probe", "Probe"},
             [](MemoryScreen& s) { s.rootNode()->add("Out")->carry<platform::memory::MemoryLabel>(); }, false);
@@ -346,6 +368,29 @@ TEST_F(EngineTest, PressedCheckIgnoresAKeyHeldSinceBeforeTheScreen) {
     p.backKey.tap();
     p.step();
     EXPECT_TRUE(p.engine.hasQuit());
+}
+
+TEST_F(EngineTest, AWorkingReachesAnElementItsComponentFindsByName) {
+    p.load("WithNamed");
+    auto named = p.screen().label("Named");
+    named->setShown(false);
+    p.call("Probe.PresentNamed");
+    EXPECT_EQ(out(), "declared");
+    EXPECT_TRUE(named->isShown());
+    EXPECT_EQ(named->text(), "");
+    p.advance(0.099, 0.001);
+    EXPECT_EQ(named->text(), "");
+    p.advance(0.003, 0.001);
+    EXPECT_EQ(named->text(), "found by name");
+    EXPECT_TRUE(p.errors.lines.empty());
+}
+
+TEST_F(EngineTest, AWorkingNamingNoElementEndsWithANullReference) {
+    p.load("Main");
+    p.call("Probe.PresentNamed");
+    EXPECT_EQ(out(), "declared");
+    ASSERT_EQ(p.errors.lines.size(), 1u);
+    EXPECT_NE(p.errors.lines[0].find("Named"), std::string::npos) << p.errors.lines[0];
 }
 
 TEST_F(EngineTest, ScenesLoadsTheFourScreensByName) {
