@@ -15,6 +15,11 @@ namespace app::ruffini {
 
 using platform::Color;
 
+namespace {
+// How far apart the entries of a divisor list stand.
+constexpr float kEntryStep = 40;
+}  // namespace
+
 void CalculadoraRuffini::declare(platform::Declaration& decl) {
     decl.field(PASO_FIELD(Grados))
         .field(PASO_FIELD(QuintoGradoCanvas))
@@ -160,6 +165,9 @@ void CalculadoraRuffini::GradosActualizar() {
     instance<SymbolControllerRuffini>()->QuitarSimbolos();
     Solucion = 0;
     clearAnswer();
+    // Another degree, another exercise: nothing of the workings before it holds.
+    exercise_.reset();
+    present(std::make_shared<const platform::Working>(), shell::kSolutionRoutines, true);
 }
 
 void CalculadoraRuffini::Actualizar() {
@@ -197,16 +205,15 @@ void CalculadoraRuffini::HideCanvas() {
     QuintoGradoCanvas->setShown(false);
     CuartoGradoCanvas->setShown(false);
     TercerGradoCanvas->setShown(false);
+    closeLaterFields();
+}
+
+void CalculadoraRuffini::closeLaterFields() {
     for (auto* field : {&x1Text, &x2Text, &x3Text}) {
         (*field)->setOn(false);
         (*field)->placeholder()->setShown(false);
         (*field)->setBackgroundTint(Color{0, 0, 0, 0});
     }
-}
-
-void CalculadoraRuffini::startDivision(platform::StepRoutine division) {
-    endRoutines(shell::kSolutionRoutines);
-    startRoutine(std::move(division), shell::kSolutionRoutines);
 }
 
 const platform::Ref<platform::EntryField>* CalculadoraRuffini::markLackingField() {
@@ -221,63 +228,264 @@ const platform::Ref<platform::EntryField>* CalculadoraRuffini::markLackingField(
     return lacking;
 }
 
-bool CalculadoraRuffini::judgeRemainder(std::size_t level, bool isRoot) {
-    const std::array<platform::Ref<platform::Panel>*, 4> verdicts{&remainderZero, &remainderZero2, &remainderZero3,
-                                                                  &remainderZero4};
-    (*verdicts.at(level))->setShown(isRoot);
-    return isRoot;
-}
-
 void CalculadoraRuffini::AplicarEcuacion() {
-    auto symbols = instance<SymbolControllerRuffini>();
     switch (Solucion) {
         case 0:
             if (markLackingField()) break;
-            if (NumeroDeGrado == 6) {
-                symbols->SimbolosGrado6();
-                HideCanvas();
-                startDivision(GradoSeis());
-            } else if (NumeroDeGrado == 5) {
-                symbols->SimbolosGrado5();
-                HideCanvas();
-                startDivision(GradoCinco());
-            } else if (NumeroDeGrado == 4) {
-                symbols->SimbolosGrado4();
-                HideCanvas();
-                startDivision(GradoCuatro());
-            } else if (NumeroDeGrado == 3) {
-                symbols->SimbolosGrado3();
-                HideCanvas();
-                startDivision(GradoTres());
-            }
+            if (NumeroDeGrado >= 3 && NumeroDeGrado <= 6) firstDivision();
             break;
         case 1:
-            if (NumeroDeGrado == 6)
-                startDivision(GradoSeis2());
-            else if (NumeroDeGrado == 5)
-                startDivision(GradoCinco2());
-            else if (NumeroDeGrado == 4)
-                startDivision(GradoCuatro2());
+            if (NumeroDeGrado >= 4 && NumeroDeGrado <= 6) {
+                endRoutines(shell::kSolutionRoutines);
+                QuintoGradoCanvas->setShown(true);
+                // Clear what a higher degree left in the cells this degree does not reach.
+                if (NumeroDeGrado == 5) {
+                    wx1Number->setText("");
+                    yNumber->setText("");
+                } else if (NumeroDeGrado == 4) {
+                    vx1Number->setText("");
+                    wx1Number->setText("");
+                    yNumber->setText("");
+                    wNumber->setText("");
+                }
+                startRoutine(readSecondRoot(), shell::kSolutionRoutines);
+            }
             break;
         case 2:
-            if (NumeroDeGrado == 6)
-                startDivision(GradoSeis3());
-            else if (NumeroDeGrado == 5)
-                startDivision(GradoCinco3());
+            if (NumeroDeGrado == 6 || NumeroDeGrado == 5) {
+                endRoutines(shell::kSolutionRoutines);
+                CuartoGradoCanvas->setShown(true);
+                if (NumeroDeGrado == 5) {
+                    vx22Number->setText("");
+                    wx2Number->setText("");
+                    ux33Number->setText("");
+                }
+                x2NumberString = x2Text->text();
+                laterDivision(2, x2NumberString);
+            }
             break;
         case 3:
-            startDivision(GradoSeis4());
+            endRoutines(shell::kSolutionRoutines);
+            TercerGradoCanvas->setShown(true);
+            x3NumberString = x3Text->text();
+            laterDivision(3, x3NumberString);
             break;
         default:
             break;
     }
 }
 
-void CalculadoraRuffini::DividirP() { startRoutine(DivisoresDeP(a)); }
+platform::StepRoutine CalculadoraRuffini::readSecondRoot() {
+    co_await platform::wait(0.2f);
+    x1NumberString = x1Text->text();
+    laterDivision(1, x1NumberString);
+}
+
+std::optional<std::vector<shell::Rational>> CalculadoraRuffini::typedCoefficients(std::int32_t degree) const {
+    std::vector<shell::Rational> out;
+    for (std::int32_t index = 0; index <= degree; ++index) {
+        const auto& coefficient = typed_[static_cast<std::size_t>(index)].exact;
+        if (!coefficient) return std::nullopt;
+        out.push_back(*coefficient);
+    }
+    return out;
+}
+
+std::optional<std::string> CalculadoraRuffini::outOfRangeMessage(std::int32_t degree, const TrialRoot& root) const {
+    static constexpr const char* kPowers[] = {
+        "", "x", "x\xC2\xB2", "x\xC2\xB3", "x\xE2\x81\xB4", "x\xE2\x81\xB5", "x\xE2\x81\xB6"};
+    for (std::int32_t index = 0; index <= degree; ++index) {
+        const auto& typed = typed_[static_cast<std::size_t>(index)];
+        if (!typed.outOfRange()) continue;
+        const bool large = typed.kind == shell::TypedNumber::Kind::tooLarge;
+        const std::int32_t power = degree - index;
+        if (power == 0)
+            return large ? tr("The independent term is too large to work with")
+                         : tr("The independent term is too small to work with");
+        return fillTemplate(large ? tr("The coefficient of %1 is too large to work with")
+                                  : tr("The coefficient of %1 is too small to work with"),
+                            {kPowers[power]});
+    }
+    return outOfRangeMessage(root);
+}
+
+std::optional<std::string> CalculadoraRuffini::outOfRangeMessage(const TrialRoot& root) const {
+    if (root.kind == shell::TypedNumber::Kind::tooLarge) return tr("The trial root is too large to work with");
+    if (root.kind == shell::TypedNumber::Kind::tooSmall) return tr("The trial root is too small to work with");
+    return std::nullopt;
+}
+
+std::string CalculadoraRuffini::exerciseKey() const {
+    std::string key = std::to_string(NumeroDeGrado);
+    for (const auto* typed : {&aNumberString, &bNumberString, &cNumberString, &dNumberString, &eNumberString,
+                              &fNumberString, &gNumberString})
+        key += '\n' + *typed;
+    return key;
+}
+
+bool CalculadoraRuffini::beginsExercise() { return exercise_ && *exercise_ != exerciseKey(); }
+
+DivisionTexts CalculadoraRuffini::divisionTexts() const {
+    return {[this](const std::string& quotient, const std::string& factorised) {
+        return fillTemplate(tr("Quotient left: %1;  %2"), {quotient, factorised});
+    }};
+}
+
+void CalculadoraRuffini::firstDivision() {
+    endRoutines(shell::kSolutionRoutines);
+    closeLaterFields();
+    ConvertirAdouble();
+    // A new exercise: the roots and the factorisation of an earlier one no longer hold.
+    handOver_.clear();
+    DivisionInputs in;
+    in.level = 0;
+    in.degree = NumeroDeGrado;
+    in.root = xRoot_;
+    in.typed = typed_;
+    in.outOfRange = outOfRangeMessage(NumeroDeGrado, xRoot_);
+    if (!in.outOfRange) {
+        dividends_[0] = typedCoefficients(NumeroDeGrado);
+        in.dividend = dividends_[0];
+        in.polynomial = dividends_[0];
+        for (std::int32_t index = 0; index <= NumeroDeGrado; ++index)
+            in.floatingDividend.push_back(typed_[static_cast<std::size_t>(index)].value);
+        in.rootsBefore = roots_;
+    }
+    const bool fresh = beginsExercise();
+    exercise_ = exerciseKey();
+    presentDivision(workDivision(in, currentFormat(), divisionTexts()), fresh);
+}
+
+void CalculadoraRuffini::laterDivision(std::size_t level, const std::string& typedRoot) {
+    const TrialRoot root = readTrialRoot(typedRoot, currentFormat());
+    std::array<TrialRoot*, 3> kept{&x1Root_, &x2Root_, &x3Root_};
+    *kept.at(level - 1) = root;
+    DivisionInputs in;
+    in.level = level;
+    in.degree = NumeroDeGrado;
+    in.root = root;
+    in.outOfRange = root.outOfRange() ? outOfRangeMessage(root).value_or("") : std::optional<std::string>();
+    if (!in.outOfRange) {
+        switch (level) {
+            case 1:
+                x1 = root.value;
+                in.floatingDividend = {a, i, k, m, o, q};
+                break;
+            case 2:
+                x2 = root.value;
+                in.floatingDividend = {a, t, u, v, w};
+                break;
+            default:
+                x3 = root.value;
+                in.floatingDividend = {a, tx2, ux2, vx2};
+                break;
+        }
+        in.floatingDividend.resize(static_cast<std::size_t>(NumeroDeGrado) + 1 - level);
+        in.dividend = dividends_[level];
+        in.polynomial = dividends_[0];
+        in.rootsBefore = roots_;
+    }
+    presentDivision(workDivision(in, currentFormat(), divisionTexts()), false);
+}
+
+void CalculadoraRuffini::presentDivision(DivisionWork work, bool fresh) {
+    endRoutines(shell::kSolutionRoutines);
+    auto working = std::make_shared<const platform::Working>(std::move(work.working));
+    work.working = {};
+    pending_ = std::move(work);
+    present(std::move(working), shell::kSolutionRoutines, fresh);
+}
+
+void CalculadoraRuffini::presentDivisorList(DivisorList& list, double value) {
+    // A new run of a list ends the one still running.
+    endRoutines(list.group);
+    list.written = 0;
+    const bool fresh = beginsExercise();
+    if (fresh) exercise_.reset();
+    auto working = std::make_shared<const platform::Working>(
+        workDivisorList(list.nodeName, list.independentTerm, value, currentFormat()));
+    present(std::move(working), list.group, fresh);
+}
+
+std::shared_ptr<platform::Element> CalculadoraRuffini::workingElement(std::string_view name) const {
+    const std::pair<const char*, const platform::Ref<platform::Label>*> displays[] = {
+        {"Raiz1", &Raiz1}, {"Raiz2", &Raiz2}, {"Raiz3", &Raiz3}, {"Raiz4", &Raiz4}};
+    for (const auto& [display, label] : displays)
+        if (name == display) return label->lock();
+    return Component::workingElement(name);
+}
+
+bool CalculadoraRuffini::writeWorkingValue(const platform::Step& step) {
+    DivisorList* list = step.element == listP.nodeName ? &listP : step.element == listQ.nodeName ? &listQ : nullptr;
+    if (!list) return false;
+    platform::Ref<platform::SceneNode> father = find(list->nodeName);
+    const auto& parts = step.value.parts;
+    switch (list->written++) {
+        case 0:
+            list->Divisores = list->start;
+            for (std::size_t index = father->childCount(); index > 0; --index) father->child(index - 1)->destroy();
+            break;
+        case 1: {
+            // A copy takes the template's text at the moment it is made.
+            const platform::Rotation orientation = node()->rotation();
+            for (const auto& part : parts) {
+                list->Divisores.y -= kEntryStep;
+                TextDp->label()->setText(part.text);
+                TextDp->copyAt(list->Divisores, orientation)->setParent(father, true);
+            }
+            list->Divisores = list->start;
+            break;
+        }
+        default: {
+            if (parts.empty()) break;
+            // The other list may have used the shared template meanwhile; this list's text is its own.
+            TextDp->label()->setText(parts.back().text);
+            auto copy = TextDp->copyAt(list->Divisores, node()->rotation());
+            TextDp->label()->setText(plain(list->independentTerm ? independentTerm() : a));
+            copy->setParent(father, true);
+            break;
+        }
+    }
+    return true;
+}
+
+void CalculadoraRuffini::setWorkingField(const platform::FieldSetting& setting) {
+    static const std::pair<const char*, double CalculadoraRuffini::*> kStored[] = {
+        {"h", &CalculadoraRuffini::h},       {"i", &CalculadoraRuffini::i},       {"j", &CalculadoraRuffini::j},
+        {"k", &CalculadoraRuffini::k},       {"l", &CalculadoraRuffini::l},       {"m", &CalculadoraRuffini::m},
+        {"n", &CalculadoraRuffini::n},       {"o", &CalculadoraRuffini::o},       {"p", &CalculadoraRuffini::p},
+        {"q", &CalculadoraRuffini::q},       {"r", &CalculadoraRuffini::r},       {"s", &CalculadoraRuffini::s},
+        {"ax1", &CalculadoraRuffini::ax1},   {"t", &CalculadoraRuffini::t},       {"tx1", &CalculadoraRuffini::tx1},
+        {"u", &CalculadoraRuffini::u},       {"ux1", &CalculadoraRuffini::ux1},   {"v", &CalculadoraRuffini::v},
+        {"vx1", &CalculadoraRuffini::vx1},   {"w", &CalculadoraRuffini::w},       {"wx1", &CalculadoraRuffini::wx1},
+        {"y", &CalculadoraRuffini::y},       {"ax2", &CalculadoraRuffini::ax2},   {"tx2", &CalculadoraRuffini::tx2},
+        {"tx22", &CalculadoraRuffini::tx22}, {"ux2", &CalculadoraRuffini::ux2},   {"ux22", &CalculadoraRuffini::ux22},
+        {"vx2", &CalculadoraRuffini::vx2},   {"vx22", &CalculadoraRuffini::vx22}, {"wx2", &CalculadoraRuffini::wx2},
+        {"ax3", &CalculadoraRuffini::ax3},   {"tx3", &CalculadoraRuffini::tx3},   {"tx33", &CalculadoraRuffini::tx33},
+        {"ux3", &CalculadoraRuffini::ux3},   {"ux33", &CalculadoraRuffini::ux33}, {"vx3", &CalculadoraRuffini::vx3},
+    };
+    for (const auto& [name, member] : kStored)
+        if (setting.field == name) {
+            this->*member = setting.value;
+            return;
+        }
+    if (setting.field == "Solucion") {
+        Solucion = static_cast<std::int32_t>(setting.value);
+    } else if (setting.field == "confirmRoot") {
+        confirmRoot(static_cast<std::size_t>(setting.value));
+    } else if (setting.field == "openTrialRoot") {
+        const std::array<platform::Ref<platform::EntryField>*, 3> fields{&x1Text, &x2Text, &x3Text};
+        reveal(*fields.at(static_cast<std::size_t>(setting.value) - 1));
+    } else {
+        Component::setWorkingField(setting);
+    }
+}
+
+void CalculadoraRuffini::DividirP() { presentDivisorList(listP, a); }
 
 void CalculadoraRuffini::DividirQ() {
     if (NumeroDeGrado < 3 || NumeroDeGrado > 6) return;
-    startRoutine(DivisoresDeQ(independentTerm()));
+    presentDivisorList(listQ, independentTerm());
 }
 
 double CalculadoraRuffini::independentTerm() const {
@@ -305,95 +513,17 @@ void CalculadoraRuffini::SolveQuotient() {
     if (handOver_.size() == 3) loadScreen("EscenaSegundoGrado", handOver_);
 }
 
-std::optional<ExactDivision> CalculadoraRuffini::divideQuotient(std::size_t level, const TrialRoot& root,
-                                                                double remainder) {
-    std::optional<ExactDivision> division;
-    if (dividends_[level] && root.exact) division = divideExactly(*dividends_[level], *root.exact);
-    if (!division && std::isfinite(remainder))
-        developerLog().write("ruffini: the exact values leave 128 bits; this division is worked in floating point");
-    return division;
-}
-
-double CalculadoraRuffini::write(const platform::Ref<platform::Label>& label, double floating,
-                                 const shell::Rational* exact, bool asFraction) const {
-    if (!exact) {
-        show(label, floating);
-        return floating;
-    }
-    label->setText(tableauText(*exact, asFraction, currentFormat()));
-    return shell::toDouble(*exact);
-}
-
-std::string CalculadoraRuffini::rootText(const TrialRoot& root) const {
-    if (root.typedAsFraction && root.exact) return shell::fractionText(*root.exact, currentFormat());
-    return twoDecimals(root.value);
-}
-
 void CalculadoraRuffini::clearAnswer() {
     answerLine->setText("");
     solveQuotient->setShown(false);
     handOver_.clear();
 }
 
-void CalculadoraRuffini::confirmRoot(std::size_t level, const TrialRoot& root,
-                                     const std::optional<ExactDivision>& division) {
-    roots_.resize(std::min(roots_.size(), level));
+void CalculadoraRuffini::confirmRoot(std::size_t level) {
+    roots_ = pending_.roots;
     for (std::size_t later = level + 1; later < dividends_.size(); ++later) dividends_[later].reset();
-    if (!division || !root.exact || !dividends_[0]) {
-        // The factorisation cannot be written exactly: no line rather than a wrong one.
-        clearAnswer();
-        return;
-    }
-    roots_.push_back({*root.exact, root.typedAsFraction});
-    auto quotient = division->sums;
-    quotient.pop_back();
-    dividends_[level + 1] = quotient;
-    // With a leading coefficient of 0 the polynomial is not of the degree chosen: no
-    // factorisation of it is worth a line (everything empty reads "0 = x(0)").
-    if (quotient.front().num == 0) {
-        clearAnswer();
-        return;
-    }
-
-    bool fractions = false;
-    std::string factors;
-    const auto& format = currentFormat();
-    for (const auto& found : roots_) {
-        fractions = fractions || found.typedAsFraction;
-        factors += factorText(found.value, found.typedAsFraction, format);
-    }
-    const std::string left = polynomialText(quotient, fractions, format);
-    const std::string factorised =
-        polynomialText(*dividends_[0], fractions, format) + " = " + factors + "(" + left + ")";
-    answerLine->setText(fillTemplate(tr("Quotient left: %1;  %2"), {left, factorised}));
-
-    handOver_.clear();
-    solveQuotient->setShown(false);
-    if (quotient.size() != 3) return;
-    if (auto coefficients = quadraticHandOver(quotient)) {
-        handOver_ = std::move(*coefficients);
-        solveQuotient->setShown(true);
-    }
-}
-
-std::string CalculadoraRuffini::lastClosing(std::size_t level, double qa, double qb, double qc) const {
-    bool rootsRemain = false;
-    const auto& quotient = dividends_[level + 1];
-    std::optional<shell::Rational> discriminant;
-    if (quotient && quotient->size() == 3) {
-        const auto& q2 = (*quotient)[0];
-        const auto& q1 = (*quotient)[1];
-        const auto& q0 = (*quotient)[2];
-        const auto square = shell::multiply(q1, q1);
-        const auto product = shell::multiply(q2, q0);
-        const auto fourTimes = product ? shell::multiply(*product, shell::Rational{4, 1}) : std::nullopt;
-        if (square && fourTimes) discriminant = shell::subtract(*square, *fourTimes);
-        if (discriminant) rootsRemain = q2.num != 0 && discriminant->num >= 0;
-    }
-    if (!discriminant) rootsRemain = qa != 0 && qb * qb - 4 * qa * qc >= 0;
-    // Closed only when no real root is left to find; the roots of the quadratic quotient are
-    // still roots of the polynomial.
-    return rootsRemain ? " ; \xE2\x80\xA6" : " }";
+    if (pending_.quotient && level + 1 < dividends_.size()) dividends_[level + 1] = pending_.quotient;
+    handOver_ = pending_.handOver;
 }
 
 }  // namespace app::ruffini

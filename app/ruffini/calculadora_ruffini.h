@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ruffini/exact_division.h"
+#include "app/ruffini/ruffini_working.h"
 #include "app/shell/calculator.h"
 #include "app/shell/exact.h"
 
@@ -33,29 +34,26 @@ public:
     // Opens the quadratic screen with a, b and c of the quotient of degree 2 left.
     void SolveQuotient();
 
-    platform::StepRoutine DivisoresDeP(double Dp);
-    platform::StepRoutine DivisoresDeQ(double Dq);
+    // The fields the divisions store their products and sums in, the root they confirm and
+    // the next trial root's field they open, as the working reaches them.
+    void setWorkingField(const platform::FieldSetting& setting) override;
+    // A divisor list: its entries are copies of the template TextDp.
+    bool writeWorkingValue(const platform::Step& step) override;
+    // The root displays, found by name when the screen starts.
+    std::shared_ptr<platform::Element> workingElement(std::string_view name) const override;
 
-    platform::StepRoutine GradoSeis();
-    platform::StepRoutine GradoCinco();
-    platform::StepRoutine GradoCuatro();
-    platform::StepRoutine GradoTres();
-    platform::StepRoutine GradoSeis2();
-    platform::StepRoutine GradoSeis3();
-    platform::StepRoutine GradoSeis4();
-    platform::StepRoutine GradoCinco2();
-    platform::StepRoutine GradoCinco3();
-    platform::StepRoutine GradoCuatro2();
-
-    // Where each list's start position and run live; the lists never share them, so runs
-    // of the two lists can overlap without moving each other's entries.
+    // Where each list's start position lives; the lists never share it, so runs of the two
+    // lists can overlap without moving each other's entries.
     struct DivisorList {
         const char* nodeName;
         platform::Vec3 start;
         // Where the next entry is placed.
         platform::Vec3 Divisores;
-        // Raised by every new run; an older run that sees another number has been replaced.
-        std::uint64_t run = 0;
+        // Which write of its working the list's run is at: the clearing, the rising entries,
+        // the last one.
+        int written = 0;
+        bool independentTerm = false;
+        int group = 0;
     };
 
     std::int32_t NumeroDeGrado = 6;
@@ -112,54 +110,48 @@ public:
     platform::Ref<platform::Label> answerLine;
     platform::Ref<platform::Panel> solveQuotient;
 
-    DivisorList listP{"ContentP", {424.17f, 275, 0}, {}};
-    DivisorList listQ{"ContentQ", {932, 275, 0}, {}};
+    DivisorList listP{"ContentP", {424.17f, 275, 0}, {}, 0, false, kListPRoutines};
+    DivisorList listQ{"ContentQ", {932, 275, 0}, {}, 0, true, kListQRoutines};
 
 private:
-    // The routines of one kind share one body; `degree` picks the rows and the ending.
-    platform::StepRoutine FirstDivision(std::int32_t degree);
-    platform::StepRoutine SecondDivision(std::int32_t degree);
-    platform::StepRoutine ThirdDivision(std::int32_t degree);
-    platform::StepRoutine DivisorRoutine(DivisorList& list, double value, bool independentTerm);
-    // Ends a division still running, then starts this one.
-    void startDivision(platform::StepRoutine division);
+    // A list's new run ends the one still running, so each list has its own group.
+    static constexpr int kListPRoutines = 2;
+    static constexpr int kListQRoutines = 3;
+
+    // The first division of the polynomial typed, at the press.
+    void firstDivision();
+    // Division `level` (1 to 3) of the quotient left, by the trial root as typed.
+    void laterDivision(std::size_t level, const std::string& typedRoot);
+    // The second division reads its trial root a moment after the press.
+    platform::StepRoutine readSecondRoot();
+    // Ends a division still running, then presents this one.
+    void presentDivision(DivisionWork work, bool fresh);
+    void presentDivisorList(DivisorList& list, double value);
+    // Whether a working of the polynomial as typed now begins the screen's workings anew: it
+    // does when the divisions so far were of another polynomial.
+    bool beginsExercise();
+    std::string exerciseKey() const;
+    DivisionTexts divisionTexts() const;
+    // The trial root fields after the first: closed and blank.
+    void closeLaterFields();
     // The first coefficient field the chosen degree needs and that is empty, marked as such
     // (every other field unmarked); nothing when the first division can start.
     const platform::Ref<platform::EntryField>* markLackingField();
-    // Shows the verdict of division `level` (0 for the first) on its remainder; returns it.
-    bool judgeRemainder(std::size_t level, bool isRoot);
     // The coefficients typed for `degree`, exactly; nothing where one does not fit.
     std::optional<std::vector<shell::Rational>> typedCoefficients(std::int32_t degree) const;
-    // Division `level` (0 for the first) of what the roots before it left, by `root`, exactly;
-    // nothing where the exact values do not fit, with a line in the developer log when the
-    // floating-point `remainder` it falls back on is a number.
-    std::optional<ExactDivision> divideQuotient(std::size_t level, const TrialRoot& root, double remainder);
-    // Stores a value of the tableau (exact where known) and writes it; returns what it stored.
-    double write(const platform::Ref<platform::Label>& label, double floating, const shell::Rational* exact,
-                 bool asFraction) const;
-    // A root found: the quotient it leaves, the answer line, and for a quotient of degree 2 the
-    // hand-over to the quadratic screen.
-    void confirmRoot(std::size_t level, const TrialRoot& root, const std::optional<ExactDivision>& division);
-    // How the last division closes the root display: " }" when the quotient of degree 2 left
-    // has no real root, " ; …" while its roots remain to be found.
-    std::string lastClosing(std::size_t level, double qa, double qb, double qc) const;
+    // A root found: the roots so far, the quotient it leaves and, for a quotient of degree 2,
+    // the hand-over to the quadratic screen, as the division being revealed worked them.
+    void confirmRoot(std::size_t level);
     void clearAnswer();
     // "The coefficient of x³ is too large to work with" for the first coefficient of `degree`
     // beyond the double range, else the same of the trial root.
     std::optional<std::string> outOfRangeMessage(std::int32_t degree, const TrialRoot& root) const;
     std::optional<std::string> outOfRangeMessage(const TrialRoot& root) const;
-    // A root for the root display: as typed when a fraction (in lowest terms), else in two
-    // decimals.
-    std::string rootText(const TrialRoot& root) const;
     // Writes a value that is already stored in its field, in two decimals.
     void reveal(platform::Ref<platform::EntryField>& field);
     // The independent term of the chosen degree.
     double independentTerm() const;
 
-    struct FoundRoot {
-        shell::Rational value;
-        bool typedAsFraction;
-    };
     TrialRoot xRoot_, x1Root_, x2Root_, x3Root_;
     // The coefficients as read, a to g: their doubles beside the digits' exact values.
     std::array<shell::TypedNumber, 7> typed_;
@@ -168,6 +160,10 @@ private:
     std::array<std::optional<std::vector<shell::Rational>>, 5> dividends_;
     std::vector<FoundRoot> roots_;
     std::vector<shell::Rational> handOver_;
+    // The division being revealed: what its root, once confirmed, leaves for the next.
+    DivisionWork pending_;
+    // The coefficients (and degree) of the polynomial the divisions so far were of.
+    std::optional<std::string> exercise_;
 };
 
 }  // namespace app::ruffini

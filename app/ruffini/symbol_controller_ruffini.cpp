@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/ruffini/symbol_controller_ruffini.h"
 
+#include "app/ruffini/ruffini_working.h"
+
 namespace app::ruffini {
 
 void SymbolControllerRuffini::declare(platform::Declaration& d) {
@@ -40,22 +42,19 @@ void SymbolControllerRuffini::showAll(bool shown) {
 
 void SymbolControllerRuffini::QuitarSimbolos() { showAll(false); }
 
-void SymbolControllerRuffini::SimbolosGrado6() { showAll(true); }
-
-void SymbolControllerRuffini::SimbolosGrado5() {
-    showAll(true);
-    setShown({&Textor, &Textos}, false);
+void SymbolControllerRuffini::showForDegree(std::int32_t degree) {
+    // The same rows as the first division's working shows.
+    for (const auto& symbol : firstTableSymbols(degree)) {
+        auto element = declaredElement(symbol.element);
+        if (element && element->kind() == platform::ElementKind::Label)
+            static_cast<platform::Label&>(*element).setShown(symbol.shown);
+    }
 }
 
-void SymbolControllerRuffini::SimbolosGrado4() {
-    showAll(true);
-    setShown({&Textop, &Textoq, &Textor, &Textos}, false);
-}
-
-void SymbolControllerRuffini::SimbolosGrado3() {
-    showAll(true);
-    setShown({&Textoo, &Texton, &Textop, &Textoq, &Textor, &Textos}, false);
-}
+void SymbolControllerRuffini::SimbolosGrado6() { showForDegree(6); }
+void SymbolControllerRuffini::SimbolosGrado5() { showForDegree(5); }
+void SymbolControllerRuffini::SimbolosGrado4() { showForDegree(4); }
+void SymbolControllerRuffini::SimbolosGrado3() { showForDegree(3); }
 
 void SymbolControllerRuffini::ReStart() { loadScreen("EscenaRufinni"); }
 

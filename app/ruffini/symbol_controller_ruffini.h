@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "platform/component.h"
 
 namespace app::ruffini {
 
-// Shows and hides the lines and signs of the first division table.
+// The lines and signs of the first division table, which the first division shows for its
+// degree and a new degree hides.
 class SymbolControllerRuffini : public platform::Component {
 public:
     PASO_COMPONENT(SymbolControllerRuffini)
@@ -17,6 +19,7 @@ public:
     void start() override;
 
     void QuitarSimbolos();
+    // The rows a degree reaches, as its first division shows them.
     void SimbolosGrado6();
     void SimbolosGrado5();
     void SimbolosGrado4();
@@ -29,6 +32,7 @@ public:
 private:
     void setShown(std::initializer_list<platform::Ref<platform::Label>*> labels, bool shown);
     void showAll(bool shown);
+    void showForDegree(std::int32_t degree);
 };
 
 }  // namespace app::ruffini

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+#include <cmath>
+
+#include "app/ruffini/divisors.h"
+#include "app/ruffini/ruffini_working.h"
+
+namespace app::ruffini {
+
+using platform::Value;
+using platform::ValuePart;
+
+namespace {
+
+constexpr float kFind = 0.1f;
+constexpr float kClear = 0.3f;
+constexpr float kLast = 0.3f;
+
+// The list as it stands: its entries one a line, as the column reads.
+Value listOf(const std::vector<ValuePart>& parts) {
+    Value value;
+    value.kind = platform::ValueKind::list;
+    for (const auto& part : parts) {
+        if (!value.text.empty()) value.text += '\n';
+        value.text += part.text;
+    }
+    value.parts = parts;
+    return value;
+}
+
+}  // namespace
+
+platform::Working workDivisorList(const std::string& listNode, bool independentTerm, double value,
+                                  const platform::NumberFormat& format) {
+    platform::Working w;
+    w.name = independentTerm ? "divisors of the independent term" : "divisors of the leading coefficient";
+    w.after(kFind).write(listNode, listOf({}));
+    w.after(kClear);
+
+    const ShownDivisors shown = shownDivisors(std::fabs(value));
+    std::vector<ValuePart> parts;
+    for (const auto divisor : shown.smallest) {
+        const double number = static_cast<double>(divisor);
+        parts.push_back({"divisor", shell::formatPlain(number, format), number,
+                         shell::Rational{static_cast<platform::Whole>(divisor), 1}});
+    }
+    if (shown.gap) parts.push_back({"gap", "\xE2\x80\xA6", std::nullopt, std::nullopt});
+    for (const auto divisor : shown.largest) {
+        const double number = static_cast<double>(divisor);
+        parts.push_back({"divisor", shell::formatPlain(number, format), number,
+                         shell::Rational{static_cast<platform::Whole>(divisor), 1}});
+    }
+    // A value without whole divisors leaves the list empty: the wait stays, nothing is written.
+    if (parts.empty()) return w;
+
+    // Every entry but the last rises from the list's start; the last, the value itself, closes
+    // the list at the start a moment later.
+    std::vector<ValuePart> rising(parts.begin(), parts.end() - 1);
+    w.write(listNode, listOf(rising));
+    w.after(kLast).write(listNode, listOf(parts));
+    return w;
+}
+
+}  // namespace app::ruffini
