@@ -59,6 +59,14 @@ unidad %1</translation>
         <source>P≈</source>
         <translation>P≈</translation>
     </message>
+    <message>
+        <source>%1 cannot be negative</source>
+        <translation>%1 no puede ser menor que 0</translation>
+    </message>
+    <message>
+        <source>%1 cannot be 0</source>
+        <translation>%1 no puede ser 0</translation>
+    </message>
 </context>
 <context>
     <name>CalculadoraFracciones</name>

@@ -168,6 +168,19 @@ std::optional<std::string> outOfRangeMessage(const Row& row, std::span<const Len
     return std::nullopt;
 }
 
+// No shape has a side, height or diagonal of 0 or less: the first such length is named in
+// place of a result that would mean nothing. An empty field or letters count as 0.
+std::optional<std::string> notPositiveMessage(const Row& row, std::span<const Length> lengths, const Say& say) {
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const double value = lengths[i].typed.value;
+        if (value > 0) continue;
+        return say(value < 0 ? PASO_TEXT("CalculadoraArea", "%1 cannot be negative")
+                             : PASO_TEXT("CalculadoraArea", "%1 cannot be 0"),
+                   {row.fields[i].letter});
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const PanelField> panelFields(std::int32_t figura, Measure measure) {
@@ -193,7 +206,8 @@ Working workArea(const AreaInputs& inputs, const platform::NumberFormat& format,
             lengthParts.push_back(partOf(row->fields[i].letter, inputs.lengths[i].text, x.back()));
         }
         const Outcome outcome = row->formula(x, inputs.sides);
-        const std::optional<std::string> message = outOfRangeMessage(*row, inputs.lengths, say);
+        std::optional<std::string> message = outOfRangeMessage(*row, inputs.lengths, say);
+        if (!message) message = notPositiveMessage(*row, inputs.lengths, say);
 
         platform::Answer answer{working.name, {{"shape", {Value::textValue(row->shape)}}}};
         if (outcome.product) {

@@ -63,7 +63,8 @@ using Say = std::function<std::string(std::string_view source, std::initializer_
 
 // The steps, all in the frame of the press: the second part shown, the product written into
 // "BHNumber" where the shape has one, the result into the shape's result label (fields Area or
-// Perimetro set after it), the prefix shown unless a message stands in place of the result,
+// Perimetro set after it), the prefix shown unless a message stands in place of the result
+// (a length beyond the double range, or one of 0 or less, named by its letter),
 // and last the field Review set to the new count. The answer is kind "area" or "perimeter".
 platform::Working workArea(const AreaInputs& inputs, const platform::NumberFormat& format, const Say& say);
 

@@ -120,9 +120,6 @@ const WorkingCase kWorkingCases[] = {
     {"TrapezoidPerimeter", 8, P, {"6", "4", "3.5", "3.25"}, 4, "trapezoid", "Part2PTra", nullptr, nullptr, "TotalPTrap", "16.75", 16.75, "67/4", {"B", "b", "L₁", "L₂"}, nullptr, "=", "="},
     // (0.1 + 0.1) + (0.2 + 0.2) is 0.6000000000000001 as a double.
     {"ParalleloidPerimeter", 9, P, {"0.1", "0.2"}, 4, "paralleloid", "Part2PRp", nullptr, nullptr, "TotalPRP", "0.6", (0.1 + 0.1) + (0.2 + 0.2), "3/5", {"w", "b"}, nullptr, "=", "="},
-    // Text that is not a number counts as 0, exactly.
-    {"LettersCountAsZero", 1, A, {"3", "abc"}, 4, "triangle", "Part2Tri", "0", "0", "TotalAreaTri", "0", 0, "0", {"b", "h"}, nullptr, "=", "="},
-    {"NegativeLengthsAreWorked", 8, A, {"-6", "4", "3"}, 4, "trapezoid", "Part2Trap", "-6", "-6", "TotalAreaTrap", "-3", -3, "-3", {"B", "b", "h"}, nullptr, "=", "="},
 };
 // clang-format on
 
@@ -208,18 +205,51 @@ TEST(AreaWorkingText, FollowsTheCurrentFormat) {
     EXPECT_EQ(w.textOf("TotalAreaCir"), "3,14");
 }
 
-TEST(AreaWorkingText, AnEntryBeyondTheRangeIsNamedInPlaceOfTheResult) {
-    const Working w =
-        workArea(inputsOf(8, Measure::area, {"1e-400", "1e999", "2"}), platform::NumberFormat::invariant(), say);
-    EXPECT_EQ(events(w),
-              (std::vector<std::string>{"show Part2Trap", "BHNumber: ", "TotalAreaTrap: B is too small to work with",
-                                        "hide AP", "Review = 1"}))
-        << "no area is set, and the first entry out of range is named";
+struct MessageCase {
+    const char* tag;
+    std::int32_t figura;
+    Measure measure;
+    std::vector<std::string> lengths;
+    // The product emptied, where the shape has one, and the message in place of the result.
+    std::vector<std::string> written;
+};
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.tag; }
+
+// clang-format off
+const MessageCase kMessageCases[] = {
+    // Of two out of range, the first is named, and before any length of 0 or less.
+    {"OutOfRangeFirst", 8, A, {"1e-400", "1e999", "-2"}, {"BHNumber: ", "TotalAreaTrap: B is too small to work with"}},
+    {"NegativeBase", 1, A, {"-3", "4"}, {"BHNumber: ", "TotalAreaTri: b cannot be negative"}},
+    // Letters and an empty field count as 0.
+    {"LettersAsHeight", 1, A, {"3", "abc"}, {"BHNumber: ", "TotalAreaTri: h cannot be 0"}},
+    {"EmptyDiameter", 4, P, {""}, {"TotalPCir: D cannot be 0"}},
+    {"NegativeZero", 2, A, {"-0"}, {"TotalAreaSq: ℓ cannot be 0"}},
+    {"FirstOfTwo", 5, A, {"0", "-2"}, {"BHNumber: ", "TotalAreaRhomb: D cannot be 0"}},
+    {"LastSide", 8, P, {"6", "4", "3", "-0.5"}, {"TotalPTrap: L₂ cannot be negative"}},
+};
+// clang-format on
+
+class AreaMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(AreaMessage, StandsInPlaceOfTheResultAndTheCalculationStillCounts) {
+    const auto& c = GetParam();
+    const Working w = workArea(inputsOf(c.figura, c.measure, c.lengths), platform::NumberFormat::invariant(), say);
+    std::vector<std::string> seen = events(w);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().rfind("show Part2", 0), 0u) << "the second part is shown first";
+    std::vector<std::string> expected = c.written;
+    expected.emplace_back("hide AP");
+    expected.emplace_back("Review = 1");
+    EXPECT_EQ(std::vector<std::string>(seen.begin() + 1, seen.end()), expected) << "no area or perimeter is set";
     ASSERT_TRUE(w.answer);
     EXPECT_EQ(w.answer->entry("result"), nullptr);
     ASSERT_NE(w.answer->entry("message"), nullptr);
-    EXPECT_EQ(w.answer->entry("message")->values.at(0).text, "B is too small to work with");
+    const std::string& last = c.written.back();
+    EXPECT_EQ(w.answer->entry("message")->values.at(0).text, last.substr(last.find(": ") + 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, AreaMessage, ::testing::ValuesIn(kMessageCases),
+                         [](const auto& info) { return std::string(info.param.tag); });
 
 TEST(AreaWorkingText, AFieldTheDesignLacksEndsItOnceTheSecondPartIsShown) {
     AreaInputs inputs = inputsOf(1, Measure::perimeter, {"3", "4"});

@@ -68,13 +68,17 @@ const CalcCase kCalcCases[] = {
      "Part2PTra", nullptr, "TotalPTrap", "16.75", 16.75},
     {"ParalleloidPerimeter", "PressParal", false, {{"Numberw", "2.25"}, {"Numberb", "3"}},
      "Part2PRp", nullptr, "TotalPRP", "10.5", 10.5},
-    // Inputs the screen does not reject.
+    // A length of 0 or less is named in place of the result, and no area is worked: letters
+    // and an empty field count as 0.
     {"NegativeBase", "PressT", true, {{"Numberb", "-3"}, {"Numberh", "4"}},
-     "Part2Tri", "-12", "TotalAreaTri", "-6", -6},
+     "Part2Tri", "", "TotalAreaTri", "b cannot be negative", 0},
     {"HeightOfLetters", "PressT", true, {{"Numberb", "3"}, {"Numberh", "abc"}},
-     "Part2Tri", "0", "TotalAreaTri", "0", 0},
+     "Part2Tri", "", "TotalAreaTri", "h cannot be 0", 0},
     {"EmptyHeight", "PressR", true, {{"Numberb", "3"}, {"Numberh", ""}},
-     "Part2Rp", nullptr, "TotalAreaRP", "0", 0},
+     "Part2Rp", nullptr, "TotalAreaRP", "h cannot be 0", 0},
+    {"FirstNotPositiveSide", "PressTrap", false,
+     {{"NumberL", "6"}, {"NumberL2", "0"}, {"NumberL3", "-1"}, {"NumberL4", "3"}},
+     "Part2PTra", nullptr, "TotalPTrap", "b cannot be 0", 0},
     {"CommaIsAGroupSeparator", "PressS", true, {{"Numberl", "1,5"}},
      "Part2Sq", nullptr, "TotalAreaSq", "225", 225},
     {"RoundedToTwoDecimals", "PressT", true, {{"Numberb", "0.25"}, {"Numberh", "0.5"}},
@@ -103,6 +107,8 @@ TEST_P(Calculation, WritesIntermediateAndResult) {
     ASSERT_NE(activeLabel(c.resultLabel), nullptr);
     EXPECT_EQ(activeLabel(c.resultLabel)->text(), c.result);
     EXPECT_DOUBLE_EQ(c.area ? calculator().Area : calculator().Perimetro, c.value);
+    const bool worked = c.result[0] >= '0' && c.result[0] <= '9';
+    EXPECT_EQ(screen().label("AP")->isShown(), worked) << "a message reads without \"A=\" or \"P=\"";
     EXPECT_EQ(calculator().Review, 1);
     EXPECT_EQ(adRequests(), 1);
     EXPECT_EQ(reviewRequests(), 0);
@@ -226,7 +232,8 @@ TEST_F(AreaScreenTest, TrapezoidPerimeterFillsTheFourSlotsInTableOrder) {
     EXPECT_EQ(calc.h, 3.5);
     EXPECT_EQ(calc.H, 0);
     EXPECT_EQ(calc.PerimeterText.get(), activeLabel("TotalPTrap"));
-    EXPECT_EQ(activeLabel("TotalPTrap")->text(), "13.5");
+    // A side of 0 (the letters) is named in place of the perimeter.
+    EXPECT_EQ(activeLabel("TotalPTrap")->text(), "L₂ cannot be 0");
 }
 
 TEST_F(AreaScreenTest, PolygonAreaReadsThePerimeterIntoPerimetro) {
