@@ -1208,4 +1208,15 @@ unidad %1</translation>
         <translation>cierra paréntesis</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The app has closed.</source>
+        <translation>La aplicación se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Open the app again</source>
+        <translation>Abrir de nuevo la aplicación</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+// Pictures of the web screens as a pupil uses them: the live page on real time, in Spanish,
+// at 360 × 740, driven by taps and keys (not by the script driver).
+//
+//   node screenshots.js URL OUT_DIR     (URL of a served page, e.g. from ./run.sh --web)
+"use strict";
+
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+async function main() {
+    const [url, out] = process.argv.slice(2);
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+        headless: true,
+        args: ["--no-sandbox", "--disable-gpu", "--lang=es-ES"],
+    });
+    const errors = [];
+    try {
+        const page = await browser.newPage();
+        page.on("pageerror", (error) => errors.push(String(error)));
+        page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+        await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+        await page.goto(url + "?lang=es&locale=es-ES");
+        await page.waitForSelector('[data-name="buttonQuadratic"]');
+        await page.screenshot({ path: path.join(out, "web-home-es.png") });
+
+        await page.tap('[data-name="buttonQuadratic"]');
+        await page.waitForSelector('[data-name="aText"] input');
+        // The ad stand-in loads in a second, as on the desktop.
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        // The first field has the focus, as on the desktop; Enter moves on.
+        for (const value of ["3", "2", "-2"]) {
+            await page.keyboard.type(value);
+            await page.keyboard.press("Tab");
+        }
+        await page.tap(".button:not(.secondary)");
+        // The ad stand-in comes over the start of the working; its button closes it.
+        await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 5000 });
+        await page.screenshot({ path: path.join(out, "web-ad-es.png") });
+        await page.tap('[data-name="adCloseButton"]');
+        await page.waitForFunction(() => {
+            const line = document.querySelector('[data-name="answerLine"]');
+            return line && !line.hidden;
+        }, { timeout: 10000 });
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        // The page has followed the steps to the answer line.
+        await page.screenshot({ path: path.join(out, "web-quadratic-es.png") });
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.screenshot({ path: path.join(out, "web-quadratic-top-es.png") });
+        await page.setViewport({ width: 320, height: 480, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+        await page.screenshot({ path: path.join(out, "web-quadratic-320-es.png") });
+    } finally {
+        await browser.close();
+    }
+    if (errors.length) {
+        console.error(errors.join("\n"));
+        process.exit(1);
+    }
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(2);
+});

@@ -1,0 +1,554 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+// The page side of the web platform: screens built from the designs in screens/, their nodes
+// numbered for the C++ side, which reads and writes them as the desktop reads and writes QML
+// items. A node's own shown flag is its `hidden` attribute; "data-name" is its objectName,
+// "data-kind" its element kind; class "t" marks a text item (what a person reads).
+"use strict";
+
+var PasoTexts = (function () {
+    var catalogue = {};
+    var language = "en";
+    return {
+        use: function (lang, entries) {
+            language = lang;
+            catalogue = entries || {};
+        },
+        language: function () { return language; },
+        translate: function (context, source) {
+            var texts = catalogue[context];
+            var text = texts && texts[source];
+            return text ? text : source;
+        },
+    };
+})();
+
+// The design's words, as in the QML designs: the context, then the English source.
+function qsTranslate(context, source) { return PasoTexts.translate(context, source); }
+
+// %1, %2, … filled in one pass.
+function fillIn(text) {
+    var values = Array.prototype.slice.call(arguments, 1);
+    return text.replace(/%([1-9])/g, function (whole, n) {
+        var v = values[Number(n) - 1];
+        return v === undefined ? whole : String(v);
+    });
+}
+
+var PasoDom = (function () {
+    var nodes = new Map();
+    var nextHandle = 1;
+    var app = null;
+    var retiring = [];
+    var designs = {};
+    var overlays = {};
+    var kindCodes = ["Label", "EntryField", "ChoiceList", "Switch", "Picture", "PictureAsset", "Panel", "SceneNode"];
+    var state = { scripted: false, wantFrame: function () {}, quit: function () {}, log: function () {} };
+
+    function handleOf(node) {
+        if (!node) return 0;
+        if (!node._handle) {
+            node._handle = nextHandle++;
+            nodes.set(node._handle, node);
+        }
+        return node._handle;
+    }
+    function nodeOf(handle) {
+        if (handle === 0) return app;
+        var node = nodes.get(handle);
+        if (!node) return null;
+        if (!node.isConnected) {
+            nodes.delete(handle);
+            return null;
+        }
+        return node;
+    }
+    function kindOf(node) { return node.getAttribute ? node.getAttribute("data-kind") || "" : ""; }
+    function isText(node) {
+        var kind = kindOf(node);
+        if (kind) return kind === "Label";
+        return node.classList ? node.classList.contains("t") : false;
+    }
+    function fits(node, code) {
+        if (code < 0) return true;
+        var kind = kindCodes[code];
+        if (kind === "Label") return isText(node);
+        if (kind === "Panel" || kind === "SceneNode") return true;
+        return kindOf(node) === kind;
+    }
+    // A screen left behind shows until the next one's first frame, but counts as gone.
+    function ownShown(node) { return !node.hidden && !(node.classList && node.classList.contains("retiring")); }
+    function visible(node) {
+        for (var at = node; at && at !== app; at = at.parentElement) if (!ownShown(at)) return false;
+        return !!node.isConnected;
+    }
+    // Depth first in document order; with activeOnly, a node not shown is passed by with its subtree.
+    function walk(root, activeOnly, visit) {
+        var go = function (node) {
+            if (activeOnly && !ownShown(node)) return false;
+            if (visit(node)) return true;
+            for (var child = node.firstElementChild; child; child = child.nextElementSibling)
+                if (go(child)) return true;
+            return false;
+        };
+        return root ? go(root) : false;
+    }
+    function screenOf(node) { return node.closest ? node.closest(".screen") : null; }
+    function refresh(node) {
+        var screen = node && screenOf(node);
+        if (screen && screen._refresh) screen._refresh();
+    }
+    function writtenText(node) {
+        if (node._text !== undefined) return node._text;
+        if (kindOf(node) === "EntryField") return node._field.code;
+        return node.textContent;
+    }
+    function colorText(c) { return c ? c.join(",") : "0,0,0,1"; }
+    function parseColor(text) { return text.split(",").map(Number); }
+    function cssColor(c) {
+        return "rgba(" + Math.round(c[0] * 255) + "," + Math.round(c[1] * 255) + "," + Math.round(c[2] * 255) + "," + c[3] + ")";
+    }
+    function setShown(node, shown) {
+        node._bindingBroken = true;
+        node.hidden = !shown;
+    }
+    function setLabelText(node, text) {
+        node._text = text;
+        if (node._render) node._render(text);
+        else node.textContent = text;
+        if (node._onText) node._onText(text);
+    }
+
+    function get(handle, property) {
+        var node = nodeOf(handle);
+        if (!node) return null;
+        var f = node._field;
+        switch (property) {
+            case "text": return writtenText(node);
+            case "shown": return ownShown(node) ? "1" : "0";
+            case "visible": return visible(node) ? "1" : "0";
+            case "kind": return kindOf(node);
+            case "isText": return isText(node) ? "1" : "0";
+            case "name": return node.getAttribute("data-name") || "";
+            case "color": return colorText(node._color);
+            case "tint": return colorText(node._tint || [1, 1, 1, 1]);
+            case "rotation": return String(node._rotation || 0);
+            case "editable": return f && !f.input.readOnly ? "1" : "0";
+            case "on": return f && !f.input.disabled ? "1" : "0";
+            case "needsValue": return node.classList.contains("flagged") ? "1" : "0";
+            case "placeholder": return String(f ? handleOf(f.placeholder) : 0);
+            case "maximumLength": return String(f ? f.most : 0);
+            case "selected": return String(node._select ? node._select.selectedIndex : 0);
+            case "chose": return node._chose ? "1" : "0";
+            case "displayText": {
+                var s = node._select;
+                return s && s.selectedIndex >= 0 ? s.options[s.selectedIndex].text : "";
+            }
+            case "checked": return node._check && node._check.checked ? "1" : "0";
+            case "asset": return node._asset || "";
+            case "components": return node.getAttribute("data-components") || "";
+            case "scale": return (node._scale || [1, 1, 1]).join(",");
+            case "position": return (node._position || [0, 0, 0]).join(",");
+            case "rotation3": return (node._rotation3 || [0, 0, 0]).join(",");
+            case "childCount": return String(node.children.length);
+        }
+        if (property.indexOf("hasAsset:") === 0) {
+            var assets = node._assets || {};
+            return assets[property.substring(9)] ? "1" : "0";
+        }
+        if (property.indexOf("child:") === 0) {
+            var child = node.children[Number(property.substring(6))];
+            return String(child ? handleOf(child) : 0);
+        }
+        return "";
+    }
+
+    function set(handle, property, value) {
+        if (handle === 0) {
+            if (property === "frameDone") {
+                retiring.forEach(function (root) { root.remove(); });
+                retiring = [];
+            } else if (property === "orientation" && app) {
+                app.classList.toggle("landscape", value === "landscape");
+            }
+            return true;
+        }
+        var node = nodeOf(handle);
+        if (!node) return false;
+        var f = node._field;
+        switch (property) {
+            case "text":
+                if (f) f.setCode(value);
+                else setLabelText(node, value);
+                break;
+            case "shown": setShown(node, value === "1"); break;
+            case "color":
+                node._color = parseColor(value);
+                node.style.color = cssColor(node._color);
+                break;
+            case "tint":
+                node._tint = parseColor(value);
+                if (f) f.input.style.backgroundColor = cssColor(node._tint);
+                else node.style.opacity = String(node._tint[3]);
+                break;
+            case "rotation":
+                node._rotation = Number(value);
+                node.style.display = "inline-block";
+                node.style.transform = "rotate(" + -Number(value) + "deg)";
+                break;
+            case "editable":
+                if (f) f.input.readOnly = value !== "1";
+                if (f) f.input.tabIndex = value === "1" ? 0 : -1;
+                break;
+            case "on": if (f) f.input.disabled = value !== "1"; break;
+            case "needsValue": node.classList.toggle("flagged", value === "1"); break;
+            case "focus":
+                if (f && !state.scripted) {
+                    f.input.focus();
+                    f.input.select();
+                }
+                break;
+            case "userType":
+                if (f) f.userType(value);
+                break;
+            case "selected":
+                if (node._select) node._select.selectedIndex = Number(value);
+                break;
+            case "userChoose": {
+                var s = node._select;
+                var index = Number(value);
+                node._chose = !!s && index >= 0 && index < s.options.length;
+                if (node._chose) {
+                    s.selectedIndex = index;
+                    s.dispatchEvent(new Event("change"));
+                }
+                break;
+            }
+            case "userSet":
+                if (node._check && node._check.checked !== (value === "1")) {
+                    node._check.checked = value === "1";
+                    node._check.dispatchEvent(new Event("change"));
+                }
+                break;
+            case "asset": {
+                node._asset = value;
+                var screen = screenOf(node);
+                var url = value && screen && screen._assets ? screen._assets[value] : "";
+                if (node._img) {
+                    if (url) node._img.src = url;
+                    else node._img.removeAttribute("src");
+                    node._img.hidden = !url;
+                }
+                break;
+            }
+            case "retire":
+                // The page keeps showing a screen left until the next one's first frame.
+                node.classList.add("retiring");
+                retiring.push(node);
+                break;
+            case "opened": {
+                if (state.scripted) break;
+                var first = null;
+                walk(node, true, function (n) {
+                    if (kindOf(n) !== "EntryField" || n._field.input.disabled) return false;
+                    first = n;
+                    return true;
+                });
+                if (first) first._field.input.focus();
+                break;
+            }
+            case "scale": node._scale = value.split(",").map(Number); break;
+            case "position": node._position = value.split(",").map(Number); break;
+            case "rotation3": node._rotation3 = value.split(",").map(Number); break;
+            case "parent": {
+                var parent = nodeOf(Number(value));
+                if (parent) parent.appendChild(node);
+                break;
+            }
+        }
+        refresh(node);
+        if ((property === "text" && value.trim() !== "") || (property === "shown" && value === "1")) follow(node);
+        return true;
+    }
+
+    // The page follows what the steps show, as the desktop's does: the latest ends in view.
+    var followed = null;
+    function follow(node) {
+        if (state.scripted || !node.closest(".screen")) return;
+        var first = followed === null;
+        followed = node;
+        if (first) requestAnimationFrame(function () {
+            var shownNode = followed;
+            followed = null;
+            if (shownNode.isConnected && visible(shownNode)) shownNode.scrollIntoView({ block: "nearest", inline: "nearest" });
+        });
+    }
+
+    function find(root, name, kindCode, activeOnly) {
+        var found = null;
+        walk(nodeOf(root), activeOnly, function (node) {
+            if (name !== "" && node.getAttribute("data-name") !== name) return false;
+            if (!fits(node, kindCode)) return false;
+            found = node;
+            return true;
+        });
+        return handleOf(found);
+    }
+
+    function oneLine(text) { return String(text).replace(/\n/g, "\\n"); }
+
+    function query(question, root) {
+        if (question === "screens") return Object.keys(designs).sort().join(",");
+        if (question.indexOf("length:") === 0) return String(question.length - 7);
+        var lines = [];
+        if (question === "dump") {
+            walk(nodeOf(root), true, function (node) {
+                var name = node.getAttribute("data-name");
+                if (name && isText(node)) lines.push(name + ": " + oneLine(writtenText(node)));
+                return false;
+            });
+        } else if (question === "texts") {
+            // Everything a person reads, the design's words included: screens, then overlays.
+            walk(app, true, function (node) {
+                var text = null;
+                if (kindOf(node) === "EntryField") text = node._field.input.value;
+                else if (node.classList.contains("t")) text = node._text !== undefined ? node._text : node.textContent;
+                if (text === null || text === "" || !visible(node)) return false;
+                if (node.style.opacity === "0") return false;
+                lines.push((node.getAttribute("data-name") || "·") + ": " + oneLine(text));
+                return false;
+            });
+        }
+        return lines.join("\n");
+    }
+
+    function load(name) {
+        var design = designs[name];
+        if (!design) return 0;
+        var root = design();
+        root.classList.add("screen");
+        root.setAttribute("data-screen", name);
+        app.appendChild(root);
+        // Overlays stay over the screens.
+        app.querySelectorAll(".overlay").forEach(function (o) { app.appendChild(o); });
+        if (root._refresh) root._refresh();
+        return handleOf(root);
+    }
+
+    function overlay(kind, unitId) {
+        var make = overlays[kind];
+        if (!make) return 0;
+        var node = make(unitId);
+        node.classList.add("overlay");
+        app.appendChild(node);
+        var handle = handleOf(node);
+        node._close = function () { Module._paCloseOverlay(handle); };
+        if (!state.scripted && node._takeFocus) node._takeFocus();
+        return handle;
+    }
+
+    return {
+        designs: designs,
+        overlays: overlays,
+        state: state,
+        attach: function (container) { app = container; },
+        clear: function () {
+            if (app) app.textContent = "";
+            retiring = [];
+            nodes.clear();
+        },
+        load: load,
+        remove: function (handle) {
+            var node = nodeOf(handle);
+            if (node) node.remove();
+            nodes.delete(handle);
+        },
+        find: find,
+        get: get,
+        set: set,
+        query: query,
+        copy: function (handle) {
+            var node = nodeOf(handle);
+            if (!node) return 0;
+            var copy = node.cloneNode(true);
+            // The copy's nodes are its own; the handles and the state stay with the original.
+            copy.querySelectorAll("*").forEach(function (n) { delete n._handle; });
+            node.parentNode.insertBefore(copy, node.nextSibling);
+            return handleOf(copy);
+        },
+        overlay: overlay,
+        topOverlay: function () {
+            var all = app ? app.querySelectorAll(".overlay.holds-keys") : [];
+            return all.length ? all[all.length - 1] : null;
+        },
+        quit: function (code) { state.quit(code); },
+        wantFrame: function (at) { state.wantFrame(at); },
+        log: function (line, error) { state.log(line, error); },
+        handleOf: handleOf,
+        kindOf: kindOf,
+    };
+})();
+
+// ---- Building blocks of the designs ----
+
+var Ui = (function () {
+    // An element with attributes (name → objectName) and children (nodes or texts).
+    function el(tag, attrs, children) {
+        var node = document.createElement(tag);
+        attrs = attrs || {};
+        Object.keys(attrs).forEach(function (key) {
+            var value = attrs[key];
+            if (value === undefined || value === null || value === false) return;
+            if (key === "name") node.setAttribute("data-name", value);
+            else if (key === "kind") node.setAttribute("data-kind", value);
+            else if (key === "cls") node.className = value;
+            else if (key === "hidden") node.hidden = true;
+            else if (key === "text") node.textContent = value;
+            else if (key === "on") Object.keys(value).forEach(function (ev) { node.addEventListener(ev, value[ev]); });
+            else node.setAttribute(key, value === true ? "" : value);
+        });
+        (children || []).forEach(function (child) {
+            if (child === null || child === undefined) return;
+            node.appendChild(typeof child === "string" ? document.createTextNode(child) : child);
+        });
+        return node;
+    }
+
+    // A word or sign of the design: a text item no code writes.
+    function sign(text, cls) { return el("span", { cls: "t sign" + (cls ? " " + cls : ""), "aria-hidden": "true", text: text }); }
+
+    // A text the code writes (a MathText): kind Label.
+    function mathText(name, opts) {
+        opts = opts || {};
+        var node = el("span", { cls: "t math" + (opts.cls ? " " + opts.cls : ""), name: name, kind: "Label", hidden: opts.hidden });
+        node._text = "";
+        if (opts.description) node.setAttribute("data-description", opts.description);
+        return node;
+    }
+
+    // A root sign or a fraction bar: a Picture with no asset, drawn by the page.
+    function radicalSign(name, opts) {
+        opts = opts || {};
+        return el("span", { cls: "radical" + (opts.cls ? " " + opts.cls : ""), name: name, kind: "Picture", hidden: opts.hidden !== false, "aria-hidden": "true" });
+    }
+    function fractionBar(name, opts) {
+        opts = opts || {};
+        return el("span", { cls: "bar" + (opts.cls ? " " + opts.cls : ""), name: name, kind: "Picture", hidden: !!opts.hidden, "aria-hidden": "true" });
+    }
+    function picture(name, description) {
+        var node = el("span", { cls: "picture", name: name, kind: "Picture" });
+        var img = el("img", { alt: description || "", hidden: true });
+        node.appendChild(img);
+        node._img = img;
+        return node;
+    }
+
+    // An entry field for one number (the NumberField): the code's text, the shown decimal mark,
+    // the edit and accept operations, a placeholder label the code may write.
+    function numberField(name, opts) {
+        var input = el("input", {
+            type: "text", inputmode: "decimal", autocomplete: "off", spellcheck: "false",
+            maxlength: "64", "aria-label": opts.description || opts.placeholder || name,
+        });
+        if (opts.id) input.id = opts.id;
+        // The placeholder label the code may write, show and hide; its text is drawn only while
+        // the field is empty.
+        var placeholderText = el("span", { cls: "t", text: opts.placeholder || "" });
+        var placeholder = el("span", { cls: "placeholder", kind: "Label", "aria-hidden": "true" }, [placeholderText]);
+        placeholder._text = opts.placeholder || "";
+        placeholder._render = function (text) { placeholderText.textContent = text; };
+        var node = el("span", { cls: "field", name: name, kind: "EntryField" }, [input, placeholder]);
+        var shownDecimal = PasoApp.decimalSeparator();
+        var readDecimal = opts.readsDeviceFormat ? shownDecimal : ".";
+        var swapped = function (v, from, to) { return from === to ? v : v.split(from).join(to); };
+        var f = {
+            input: input,
+            placeholder: placeholder,
+            most: 64,
+            code: "",
+            setCode: function (text) {
+                var kept = Array.from(String(text)).join("").substring(0, 64);
+                f.code = kept;
+                input.value = swapped(kept, readDecimal, shownDecimal);
+                f.placeholderShown();
+            },
+            placeholderShown: function () { placeholderText.hidden = input.value.length > 0; },
+            userType: function (text) {
+                if (input.disabled || input.readOnly) return;
+                f.setCode(text);
+                if (opts.editOperation) PasoApp.call(opts.editOperation);
+            },
+        };
+        node._field = f;
+        input.addEventListener("input", function () {
+            f.code = swapped(input.value, shownDecimal, readDecimal);
+            f.placeholderShown();
+            if (opts.editOperation) PasoApp.call(opts.editOperation);
+        });
+        input.addEventListener("keydown", function (event) {
+            // No pupil types a group separator: both keys type the decimal mark.
+            if ((event.key === "," || event.key === ".") && !event.ctrlKey && !event.metaKey) {
+                event.preventDefault();
+                if (input.readOnly) return;
+                var start = input.selectionStart, end = input.selectionEnd;
+                input.setRangeText(shownDecimal, start, end, "end");
+                input.dispatchEvent(new Event("input"));
+            } else if (event.key === "Enter") {
+                event.preventDefault();
+                if (opts.acceptOperation) PasoApp.call(opts.acceptOperation);
+                if (document.activeElement === input) input.select();
+            }
+        });
+        // Entering the field by Tab selects its text, so typing replaces it.
+        input.addEventListener("focus", function () { if (!f.pointer) input.select(); f.pointer = false; });
+        input.addEventListener("pointerdown", function () { f.pointer = true; });
+        return node;
+    }
+
+    // A push button calling an operation of the screen's components (or loading a screen).
+    function button(text, opts) {
+        var node = el("button", { type: "button", cls: "button" + (opts.secondary ? " secondary" : ""), name: opts.name,
+                                  "aria-label": opts.description || null });
+        var caption = el("span", { cls: "t", text: text });
+        node.appendChild(caption);
+        node._caption = caption;
+        node.addEventListener("click", function () {
+            if (PasoDom.topOverlay()) return;
+            if (opts.operation) PasoApp.call(opts.operation);
+            else if (opts.screen) PasoApp.load(opts.screen);
+        });
+        return node;
+    }
+
+    // The bar at the top: the way home and the screen's title.
+    function headerBar(title, opts) {
+        var home = el("button", { type: "button", cls: "home", "aria-label": qsTranslate("HomeButton", "Home") });
+        home.innerHTML = '<svg width="24" height="22" viewBox="0 0 24 22" aria-hidden="true"><path d="M1 11 L12 1 L23 11 M4 9 L4 21 L20 21 L20 9 M10 21 L10 14 L14 14 L14 21" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"/></svg>';
+        home.addEventListener("click", function () {
+            if (PasoDom.topOverlay()) return;
+            if (opts.homeScreen) PasoApp.load(opts.homeScreen);
+            else if (opts.homeOperation) PasoApp.call(opts.homeOperation);
+        });
+        return el("header", { cls: "header", style: "--accent:" + opts.accent }, [home, el("h1", { cls: "t", text: title })]);
+    }
+
+    // The root of a screen design: its components and its pictures.
+    function screenDesign(components, assets, children) {
+        var root = el("main", { "data-components": components.join(",") }, children);
+        root._assets = assets || {};
+        return root;
+    }
+
+    // A label whose own flag follows its text, as a QML binding does until the code sets it.
+    function shownWhileWritten(node) {
+        node.hidden = true;
+        node._onText = function (text) { if (!node._bindingBroken) node.hidden = text === ""; };
+        return node;
+    }
+
+    return {
+        el: el, sign: sign, mathText: mathText, radicalSign: radicalSign, fractionBar: fractionBar,
+        picture: picture, numberField: numberField, button: button, headerBar: headerBar,
+        screenDesign: screenDesign, shownWhileWritten: shownWhileWritten,
+    };
+})();

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+// a x² + b x + c = 0, worked by the quadratic formula the way a pupil writes it: the
+// substituted formula, -b, b² - 4ac and 2a, the formula with the discriminant and its
+// verdict, then each root from the formula to its final form. The same elements, names and
+// order as the desktop's design, so that both read alike to the script driver.
+"use strict";
+
+PasoDom.designs.EscenaSegundoGrado = function () {
+    var el = Ui.el;
+    var sign = Ui.sign;
+    var mathText = Ui.mathText;
+    var bindings = [];
+    var bind = function (update) { bindings.push(update); };
+    var textOf = function (node) { return node._text || ""; };
+    var shown = function (node) { return !node.hidden; };
+
+    // A label the steps write. Its text stays exactly as written; leading spaces are not drawn,
+    // and the two spaces before a radicand are drawn as room for a root sign.
+    function solutionText(name, cls) {
+        var head = el("span", { cls: "t" });
+        var room = el("span", { cls: "room", hidden: true });
+        var tail = el("span", { cls: "t radicand", hidden: true });
+        var node = el("span", { cls: "solution" + (cls ? " " + cls : ""), name: name, kind: "Label" }, [head, room, tail]);
+        node._text = "";
+        node._render = function (text) {
+            var drawn = text.replace(/^ +/, "");
+            var at = drawn.lastIndexOf("  ");
+            head.textContent = at >= 0 ? drawn.substring(0, at) : drawn;
+            room.hidden = at < 0;
+            tail.hidden = at < 0;
+            tail.textContent = at >= 0 ? drawn.substring(at + 2) : "";
+            node.classList.toggle("has-radicand", at >= 0);
+        };
+        return node;
+    }
+
+    // A term and its root sign: over the part after the term's two spaces or, with `whole`,
+    // over all of it. Both are elements of their own, shown by the code.
+    function rootedText(labelName, signName, opts) {
+        opts = opts || {};
+        var value = solutionText(labelName, opts.cls);
+        var root = Ui.radicalSign(signName, { hidden: !opts.signAlwaysShown });
+        var node = el("span", { cls: "rooted" + (opts.whole ? " whole" : "") }, [value, root]);
+        node._value = value;
+        if (!opts.whole) {
+            // Over the part after the two spaces: from the room the text leaves for it.
+            bind(function () {
+                if (root.hidden) return;
+                var room = value.querySelector(".room");
+                root.style.left = (room && !room.hidden ? room.offsetLeft + 1 : 0) + "px";
+            });
+        }
+        return node;
+    }
+
+    // A number the formula quotes: in parentheses when it is negative.
+    function quoted(labelName) {
+        var open = sign("");
+        var value = mathText(labelName);
+        var close = sign("");
+        bind(function () {
+            var bare = textOf(value).replace(/[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, "");
+            var negative = bare.length > 0 && (bare[0] === "-" || bare[0] === "\u2212");
+            open.textContent = negative ? "(" : "";
+            close.textContent = negative ? ")" : "";
+        });
+        return el("span", { cls: "row" }, [open, value, close]);
+    }
+
+    // A fraction: numerator, bar, denominator, stacked.
+    function stack(children) { return el("span", { cls: "stack" }, children); }
+
+    // One root, from the formula to its final form and, on the toggle, its decimal value.
+    function rootRow(o) {
+        var caption = sign(o.caption, "caption");
+        var d = mathText(o.dName);
+        var plus = sign("", "spaced");
+        var i = rootedText(o.iName, o.iSignName, { whole: true });
+        var topBar = Ui.fractionBar(null);
+        var g = mathText(o.gName);
+        var equals = sign("");
+        var j = rootedText(o.jName, o.jSignName);
+        var bar2 = Ui.fractionBar(null);
+        var g2 = mathText(o.g2Name);
+        var equals2 = sign("");
+        var finalTerm = rootedText(o.finalName, o.finalSignName, { cls: "final" });
+        var bar = Ui.fractionBar(o.barName, { hidden: true, cls: "final-bar" });
+        var denominator = solutionText(o.denominatorName, "final");
+        var result = mathText(o.resultName, { hidden: true, cls: "result" });
+        bind(function () {
+            plus.textContent = textOf(d).length > 0 ? o.sign : "";
+            topBar.hidden = textOf(g).length === 0;
+            equals.textContent = textOf(j._value).length > 0 ? "=" : "";
+            bar2.hidden = textOf(g2).length === 0;
+            equals2.textContent = textOf(finalTerm._value).length > 0 || PasoDom.get(PasoDom.handleOf(result), "visible") === "1" ? "=" : "";
+        });
+        var node = el("div", { cls: "root-row" }, [
+            el("div", { cls: "row gap8 formula" }, [
+                caption,
+                stack([el("span", { cls: "row" }, [d, plus, i]), topBar, g]),
+                equals,
+                stack([j, bar2, g2]),
+            ]),
+            el("div", { cls: "row gap8 answer" }, [equals2, stack([finalTerm, bar, denominator]), result]),
+        ]);
+        node._caption = caption;
+        node._result = result;
+        return node;
+    }
+
+    // An entry field for a coefficient, and the sign after it.
+    function coefficient(name, placeholder, description, acceptOperation, after) {
+        return el("span", { cls: "term" }, [
+            Ui.numberField(name, { placeholder: placeholder, description: description, acceptOperation: acceptOperation,
+                                   editOperation: "CalculadoraSegundoGrado.Actualizar" }),
+            sign(after),
+        ]);
+    }
+
+    // A message of the solution: short, wrapped to the column.
+    function message(name, text, cls) {
+        var node = mathText(name, { hidden: true, cls: "message" + (cls ? " " + cls : "") });
+        node._text = text;
+        node.textContent = text;
+        return node;
+    }
+
+    var aZero = message("AEqualNull", qsTranslate("EscenaSegundoGrado", "a cannot be 0: without the x\u00B2 term the equation is not quadratic."), "error");
+    var fourAC = el("span", { cls: "signed", name: "fNumber", kind: "Label" });
+    var fourACDigits = el("span", { cls: "t math" });
+    fourAC.appendChild(fourACDigits);
+    fourAC._text = "";
+    fourAC._render = function () {};
+    var posNe = mathText("SimboloPosNe", { cls: "spaced" });
+    var posNeMinus = sign("", "spaced");
+    bind(function () {
+        var text = textOf(fourAC);
+        var negative = text.length > 1 && (text[0] === "-" || text[0] === "\u2212");
+        var operatorDrawn = textOf(posNe).length === 0;
+        fourACDigits.textContent = operatorDrawn && negative ? text.substring(1) : text;
+        posNeMinus.textContent = operatorDrawn && negative ? "\u2212" : "";
+    });
+
+    var substituted = el("div", { cls: "fit", name: "SegundaParte", hidden: true }, [
+        el("div", { cls: "row gap8" }, [
+            sign("x ="),
+            stack([
+                el("span", { cls: "row gap1" }, [
+                    sign("\u2212"),
+                    mathText("bNumber2"),
+                    sign("\u00B1", "spaced"),
+                    el("span", { cls: "under-root" }, [
+                        Ui.radicalSign(null, { hidden: false }),
+                        el("span", { cls: "row" }, [
+                            quoted("bNumber3"), sign("\u00B2"), sign("\u2212", "spaced"), sign("4"), sign("\u00B7", "spaced"),
+                            quoted("aNumber2"), sign("\u00B7", "spaced"), quoted("cNumber2"),
+                        ]),
+                    ]),
+                ]),
+                Ui.fractionBar(null),
+                el("span", { cls: "row" }, [sign("2"), sign("\u00B7", "spaced"), quoted("aNumber3")]),
+            ]),
+        ]),
+    ]);
+
+    var firstRoot = rootRow({ caption: "x =", sign: "+", dName: "dNumber3", iName: "iNumber", iSignName: "Raiz1",
+                              gName: "gNumber3", jName: "jNumber", jSignName: "Raiz2", g2Name: "gNumber4",
+                              finalName: "kNumber", finalSignName: "Raiz3", barName: "Slide1",
+                              denominatorName: "kNumber2", resultName: "Result1" });
+    var secondRoot = rootRow({ caption: "x\u2082 =", sign: "\u2212", dName: "dNumber4", iName: "iNumber2", iSignName: "Raiz4",
+                               gName: "gNumber5", jName: "lNumber", jSignName: "Raiz5", g2Name: "gNumber6",
+                               finalName: "mNumber", finalSignName: "Raiz6", barName: "Slide2",
+                               denominatorName: "mNumber2", resultName: "Result2" });
+    var sixth = el("div", { cls: "fit", name: "SextaParte", hidden: true }, [secondRoot]);
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
+    answerLine.setAttribute("aria-live", "polite");
+
+    var hint = el("p", { cls: "t hint", text: qsTranslate("EscenaSegundoGrado", "Type a, b and c, then press Solve to see the quadratic formula worked step by step.") });
+    var solve = Ui.button(qsTranslate("EscenaSegundoGrado", "Solve"), { operation: "CalculadoraSegundoGrado.AplicarEcuacion", description: qsTranslate("EscenaSegundoGrado", "Solve the equation") });
+    var decimals = Ui.button(qsTranslate("EscenaSegundoGrado", "Decimals"), { operation: "CalculadoraSegundoGrado.ShowResults", secondary: true });
+
+    bind(function () {
+        hint.hidden = shown(aZero) || shown(substituted);
+        firstRoot._caption.textContent = shown(sixth) ? "x\u2081 =" : "x =";
+        var showingDecimal = PasoDom.get(PasoDom.handleOf(firstRoot._result), "visible") === "1";
+        decimals._caption.textContent = showingDecimal ? qsTranslate("EscenaSegundoGrado", "Exact form") : qsTranslate("EscenaSegundoGrado", "Decimals");
+        decimals.setAttribute("aria-label", showingDecimal ? qsTranslate("EscenaSegundoGrado", "Show the roots in exact form") : qsTranslate("EscenaSegundoGrado", "Show the roots as decimals"));
+    });
+
+    var root = Ui.screenDesign(["CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel", "appreview", "Scenes"],
+                               { Bien: "assets/quadratic/tick.svg", Mal: "assets/quadratic/cross.svg" }, [
+        Ui.headerBar(qsTranslate("EscenaSegundoGrado", "Quadratic equation"), { accent: "var(--accent-quadratic)", homeOperation: "Scenes.SceneBack" }),
+        el("div", { cls: "page quadratic" }, [
+            el("div", { cls: "flow" }, [
+                el("div", { cls: "equation" }, [
+                    coefficient("aText", "a", qsTranslate("EscenaSegundoGrado", "a, the coefficient of x squared"), "CalculadoraSegundoGrado.Selecte", "x\u00B2 +"),
+                    coefficient("bText", "b", qsTranslate("EscenaSegundoGrado", "b, the coefficient of x"), "CalculadoraSegundoGrado.Selecte2", "x +"),
+                    coefficient("cText", "c", qsTranslate("EscenaSegundoGrado", "c, the constant term"), "CalculadoraSegundoGrado.AplicarEcuacion", "= 0"),
+                ]),
+                el("div", { cls: "buttons" }, [solve, decimals]),
+            ]),
+            hint,
+            aZero,
+            el("div", { cls: "working-grid" }, [
+                el("div", { cls: "column" }, [
+                    substituted,
+                    el("div", { cls: "flow terms", name: "TerceraParte", hidden: true }, [
+                        el("div", { cls: "row gap-sign" }, [sign("\u2212b ="), mathText("dNumber")]),
+                        el("div", { cls: "row" }, [sign("b\u00B2 \u2212 4ac =", "after-space"), mathText("eNumber"), posNe, posNeMinus, fourAC]),
+                        el("div", { cls: "row gap-sign" }, [sign("2a ="), mathText("gNumber")]),
+                    ]),
+                    el("div", { cls: "fit", name: "CuartaParte", hidden: true }, [
+                        el("div", { cls: "row gap8" }, [
+                            sign("x ="),
+                            stack([
+                                el("span", { cls: "row" }, [
+                                    mathText("dNumber2"), sign("\u00B1", "spaced"),
+                                    rootedText("hNumber", null, { whole: true, signAlwaysShown: true }),
+                                ]),
+                                Ui.fractionBar(null),
+                                mathText("gNumber2"),
+                            ]),
+                            Ui.picture("SimboloBien", qsTranslate("EscenaSegundoGrado", "discriminant zero or more")),
+                        ]),
+                    ]),
+                    message("NoSolution", qsTranslate("EscenaSegundoGrado", "The discriminant is negative: there is no real root."), "error"),
+                ]),
+                el("div", { cls: "column" }, [
+                    el("div", { cls: "fit", name: "QuintaParte", hidden: true }, [firstRoot]),
+                    message("OneSolution", qsTranslate("EscenaSegundoGrado", "The discriminant is 0: one double root.")),
+                    sixth,
+                    answerLine,
+                ]),
+            ]),
+        ]),
+    ]);
+    root.classList.add("accent-quadratic");
+    root._refresh = function () { bindings.forEach(function (update) { update(); }); };
+    return root;
+};
