@@ -212,7 +212,10 @@ var PasoDom = (function () {
                 if (f) f.userType(value);
                 break;
             case "selected":
-                if (node._select) node._select.selectedIndex = Number(value);
+                if (node._select) {
+                    node._select.selectedIndex = Number(value);
+                    node._selectChanged();
+                }
                 break;
             case "userChoose": {
                 var s = node._select;
@@ -341,6 +344,7 @@ var PasoDom = (function () {
         var node = make(unitId);
         node.classList.add("overlay");
         app.appendChild(node);
+        if (node._fit) node._fit();
         var handle = handleOf(node);
         node._close = function () { Module._paCloseOverlay(handle); };
         if (!state.scripted && node._takeFocus) node._takeFocus();
@@ -496,12 +500,33 @@ var Ui = (function () {
             } else if (event.key === "Enter") {
                 event.preventDefault();
                 if (opts.acceptOperation) PasoApp.call(opts.acceptOperation);
-                if (document.activeElement === input) input.select();
+                // The operation may have moved the focus on itself: then this field selects nothing.
+                var screen = node.closest(".screen");
+                var next = opts.nextField && screen ? screen.querySelector('[data-name="' + opts.nextField + '"] input') : null;
+                if (next) next.focus();
+                else if (document.activeElement === input) input.select();
             }
         });
         // Entering the field by Tab selects its text, so typing replaces it.
         input.addEventListener("focus", function () { if (!f.pointer) input.select(); f.pointer = false; });
         input.addEventListener("pointerdown", function () { f.pointer = true; });
+        return node;
+    }
+
+    // A list of choices (the ChoiceBox): a real <select>, with the chosen entry's text and the
+    // arrow drawn over it, as the desktop draws them.
+    function choiceBox(name, entries, opts) {
+        var select = el("select", { "aria-label": opts.description || name },
+                        entries.map(function (text) { return el("option", { text: text }); }));
+        var arrow = el("span", { cls: "t arrow", "aria-hidden": "true", text: "\u25BE" });
+        var shown = el("span", { cls: "t chosen", "aria-hidden": "true", text: entries[0] || "" });
+        var node = el("span", { cls: "choice", name: name, kind: "ChoiceList" }, [select, arrow, shown]);
+        node._select = select;
+        node._selectChanged = function () { shown.textContent = select.selectedIndex >= 0 ? select.options[select.selectedIndex].text : ""; };
+        select.addEventListener("change", function () {
+            node._selectChanged();
+            if (opts.changeOperation) PasoApp.call(opts.changeOperation);
+        });
         return node;
     }
 
@@ -548,7 +573,7 @@ var Ui = (function () {
 
     return {
         el: el, sign: sign, mathText: mathText, radicalSign: radicalSign, fractionBar: fractionBar,
-        picture: picture, numberField: numberField, button: button, headerBar: headerBar,
+        picture: picture, numberField: numberField, button: button, choiceBox: choiceBox, headerBar: headerBar,
         screenDesign: screenDesign, shownWhileWritten: shownWhileWritten,
     };
 })();

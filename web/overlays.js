@@ -26,11 +26,10 @@ PasoDom.overlays.BannerStrip = function (unitId) {
     var caption = el("span", { cls: "t", text: fillIn(qsTranslate("BannerStrip", "Ad \u00B7 local stand-in \u00B7 %1"), unitId) });
     var node = el("div", { cls: "banner", name: "banner", role: "note",
                            "aria-label": qsTranslate("BannerStrip", "Advertisement banner") }, [caption]);
+    // The short caption where the whole one does not fit, once the strip is on the page.
     node._fit = function () {
-        // The short caption where the whole one does not fit.
-        if (caption.scrollWidth > node.clientWidth) caption.textContent = qsTranslate("BannerStrip", "Ad \u00B7 local stand-in");
+        if (caption.scrollWidth > node.clientWidth - 16) caption.textContent = qsTranslate("BannerStrip", "Ad \u00B7 local stand-in");
     };
-    setTimeout(node._fit, 0);
     return node;
 };
 
@@ -50,7 +49,7 @@ PasoDom.overlays.ReviewSheet = function () {
             stars.push(star);
         })(i);
     }
-    var notNow = el("button", { type: "button", cls: "not-now", name: "reviewNotNow" }, [el("span", { cls: "t", text: qsTranslate("ReviewSheet", "Not now") })]);
+    var notNow = el("button", { type: "button", cls: "not-now", name: "reviewNotNow" }, [el("span", { cls: "t", name: "label", text: qsTranslate("ReviewSheet", "Not now") })]);
     notNow.addEventListener("click", function () { node._close(); });
     var card = el("div", { cls: "review-card", name: "reviewCard" }, [
         el("p", { cls: "t review-title", text: qsTranslate("ReviewSheet", "Enjoying pasoapaso?") }),

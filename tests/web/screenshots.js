@@ -51,6 +51,29 @@ async function main() {
         await page.screenshot({ path: path.join(out, "web-quadratic-top-es.png") });
         await page.setViewport({ width: 320, height: 480, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
         await page.screenshot({ path: path.join(out, "web-quadratic-320-es.png") });
+
+        // Fractions: 1/4 + 1/6, from the home screen.
+        await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+        await page.tap(".home");
+        await page.waitForSelector('[data-name="buttonFractions"]');
+        await page.tap('[data-name="buttonFractions"]');
+        await page.waitForSelector('[data-name="aText"] input');
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        // Enter moves on from field to field; on the last it would solve.
+        for (const value of ["1", "4", "1", "6"]) {
+            await page.keyboard.type(value);
+            if (value !== "6") await page.keyboard.press("Enter");
+        }
+        await page.select('[data-name="Operacion"] select', await page.$eval('[data-name="Operacion"] select option:nth-child(2)', (o) => o.value));
+        await page.tap('.fraction-controls .button');
+        const ad = await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 3000 }).catch(() => null);
+        if (ad) await page.tap('[data-name="adCloseButton"]');
+        await page.waitForFunction(() => {
+            const line = document.querySelector('.screen:not(.retiring) [data-name="answerLine"]');
+            return line && !line.hidden;
+        }, { timeout: 10000 });
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        await page.screenshot({ path: path.join(out, "web-fractions-es.png") });
     } finally {
         await browser.close();
     }

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: pasoapaso developers
+// Two fractions a/b and c/d, one operation, and the worked solution read as a pupil writes
+// it: = (e op g)/(f x h) = i/j = k/l = m, in pieces that wrap whole to the next line. The same
+// elements, names and order as the desktop's design.
+"use strict";
+
+PasoDom.designs.ResolverFracciones = function () {
+    var el = Ui.el;
+    var mathText = Ui.mathText;
+
+    function field(name, placeholder, description, more) {
+        return Ui.numberField(name, Object.assign({ placeholder: placeholder, description: description,
+                                                    editOperation: "CalculadoraFracciones.ActualizarNumeros" }, more));
+    }
+    // A value of the worked solution, a sign inside the combined fraction, an equals sign.
+    function value(name, cls) { return mathText(name, { cls: "value" + (cls ? " " + cls : "") }); }
+    function signOf(name, text) {
+        var node = mathText(name, { hidden: true, cls: "value inner-sign" });
+        node._text = text;
+        node.textContent = text;
+        node._onText = function (t) { node.classList.toggle("long-minus", t === "-"); };
+        return node;
+    }
+    function equals(name) {
+        var node = mathText(name, { hidden: true, cls: "equals" });
+        node._text = "=";
+        node.textContent = "=";
+        return node;
+    }
+    function fraction(top, barName, bottom) {
+        return el("span", { cls: "stack" }, [top, Ui.fractionBar(barName, { hidden: true }), bottom]);
+    }
+
+    var principal = mathText("SimboloPrincipal", { cls: "principal" });
+    principal._text = "x";
+    principal.textContent = "x";
+    principal._onText = function (t) { principal.classList.toggle("long-minus", t === "-"); };
+    principal._color = [63 / 255, 18 / 255, 191 / 255, 1];
+
+    var slide2 = null;
+    var combined = fraction(el("span", { cls: "row" }, [value("eNumber"), signOf("SimboloSuma", "+"), value("gNumber")]),
+                            "Slide2",
+                            el("span", { cls: "row" }, [value("fNumber"), signOf("SimboloMultiplicar", "x"), value("hNumber")]));
+    slide2 = combined.querySelector('[data-name="Slide2"]');
+    var hint = el("div", { cls: "fraction-hint" }, [
+        el("img", { src: "assets/fractions/pieces.svg", alt: "", width: "150", height: "72" }),
+        el("p", { cls: "t", text: qsTranslate("ResolverFracciones", "Type both fractions, choose the operation and press Solve.") }),
+    ]);
+    var slide1 = Ui.picture("Slide1", qsTranslate("ResolverFracciones", "fraction pieces"));
+    slide1.hidden = true;
+    slide1._asset = "Piezas";
+    slide1._img.src = "assets/fractions/pieces.svg";
+    slide1._img.hidden = false;
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
+    answerLine.setAttribute("aria-live", "polite");
+
+    var root = Ui.screenDesign(["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"],
+                               { Piezas: "assets/fractions/pieces.svg" }, [
+        Ui.headerBar(qsTranslate("ResolverFracciones", "Fractions"), { accent: "var(--accent-fractions)", homeOperation: "Scenes.SceneBack" }),
+        el("div", { cls: "page fractions" }, [
+            el("div", { cls: "fraction-inputs" }, [
+                el("div", { cls: "fraction-column" }, [
+                    field("aText", "a", qsTranslate("ResolverFracciones", "First numerator"), { nextField: "bText" }),
+                    Ui.fractionBar(null, { cls: "input-bar" }),
+                    field("bText", "b", qsTranslate("ResolverFracciones", "First denominator"), { nextField: "cText" }),
+                ]),
+                el("div", { cls: "principal-box" }, [principal]),
+                el("div", { cls: "fraction-column" }, [
+                    field("cText", "c", qsTranslate("ResolverFracciones", "Second numerator"), { nextField: "dText" }),
+                    Ui.fractionBar(null, { cls: "input-bar" }),
+                    field("dText", "d", qsTranslate("ResolverFracciones", "Second denominator"),
+                          { acceptOperation: "CalculadoraFracciones.Resolver" }),
+                ]),
+            ]),
+            el("div", { cls: "fraction-controls" }, [
+                Ui.choiceBox("Operacion", [qsTranslate("ResolverFracciones", "Multiplication"), qsTranslate("ResolverFracciones", "Addition"),
+                                           qsTranslate("ResolverFracciones", "Subtraction"), qsTranslate("ResolverFracciones", "Division")],
+                             { changeOperation: "CalculadoraFracciones.Operaciones", description: qsTranslate("ResolverFracciones", "Operation") }),
+                Ui.button(qsTranslate("ResolverFracciones", "Solve"), { operation: "CalculadoraFracciones.Resolver" }),
+            ]),
+            el("div", { cls: "fraction-solution" }, [
+                hint,
+                slide1,
+                el("div", { cls: "flow pieces" }, [
+                    el("span", { cls: "row" }, [equals("SimboloIgual1"), combined]),
+                    el("span", { cls: "row" }, [equals("SimboloIgual2"), fraction(value("iNumber"), "Slide3", value("jNumber"))]),
+                    el("span", { cls: "row" }, [equals("SimboloIgual3"), fraction(value("kNumber"), "Slide4", value("lNumber"))]),
+                    el("span", { cls: "row" }, [equals("SimboloIgual4"), value("mNumber", "decimal")]),
+                ]),
+                answerLine,
+            ]),
+        ]),
+    ]);
+    root.style.setProperty("--accent", "var(--accent-fractions)");
+    // Shown until the first solution appears, and again after a new choice clears it.
+    root._refresh = function () { hint.hidden = !slide2.hidden; };
+    return root;
+};
