@@ -201,6 +201,7 @@ std::shared_ptr<WebPictureAsset> WebScreen::asset(const std::string& name) {
 std::unique_ptr<LoadedScreen> WebScreenLoader::load(const std::string& name) {
     const int root = paDomLoad(name.c_str());
     if (!root) throw ScreenLoadError("no screen named " + name);
+    ++loads_;
     return std::make_unique<WebScreen>(name, root);
 }
 

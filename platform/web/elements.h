@@ -5,6 +5,7 @@
 // Element adapters over the nodes of a screen's page, which hold the state (the text, the own
 // shown flag) as a QML item does on the desktop: the adapters only ask and tell.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +155,11 @@ private:
 class WebScreenLoader : public ScreenLoader {
 public:
     std::unique_ptr<LoadedScreen> load(const std::string& name) override;
+    // How many screens it has loaded: a new screen may take the address of the one it replaced.
+    std::uint64_t loads() const { return loads_; }
+
+private:
+    std::uint64_t loads_ = 0;
 };
 
 }  // namespace platform::web

@@ -283,8 +283,9 @@ void Session::afterEngine() {
         return;
     }
     auto* current = engine_->currentScreen();
-    if (current != seenScreen_) {
+    if (current != seenScreen_ || loader_.loads() != seenLoads_) {
         seenScreen_ = current;
+        seenLoads_ = loader_.loads();
         if (current && !engine_->unboundFields().empty()) {
             std::string why = "screen " + current->name() + " lacks elements its components bind:";
             for (const auto& field : engine_->unboundFields()) why += "\n  " + field;

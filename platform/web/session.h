@@ -269,6 +269,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::uint64_t virtualFrames_ = 0;
     LoadedScreen* seenScreen_ = nullptr;
+    std::uint64_t seenLoads_ = 0;
     bool inputFramePending_ = false;
     double lastFrame_ = -1;
     std::optional<int> exitCode_;

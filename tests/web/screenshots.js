@@ -74,6 +74,27 @@ async function main() {
         }, { timeout: 10000 });
         await new Promise((resolve) => setTimeout(resolve, 500));
         await page.screenshot({ path: path.join(out, "web-fractions-es.png") });
+
+        // The determinant: the nine entries, Enter on the last solves.
+        await page.tap(".screen:not(.retiring) .home");
+        await page.waitForSelector('[data-name="buttonDeterminant"]');
+        await page.tap('[data-name="buttonDeterminant"]');
+        await page.waitForSelector('.screen:not(.retiring) [data-name="iText"] input');
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        await page.screenshot({ path: path.join(out, "web-determinant-start-es.png") });
+        for (const value of ["2", "0", "1", "1", "3", "2", "1", "1", "1"]) {
+            await page.keyboard.type(value);
+            await page.keyboard.press("Enter");
+        }
+        const sarrusAd = await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 3000 }).catch(() => null);
+        if (sarrusAd) await page.tap('[data-name="adCloseButton"]');
+        await page.waitForFunction(() => {
+            const total = document.querySelector('.screen:not(.retiring) [data-name="TOTALText"]');
+            return total && !total.hidden;
+        }, { timeout: 15000 });
+        await new Promise((resolve) => setTimeout(resolve, 2500));
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.screenshot({ path: path.join(out, "web-determinant-es.png") });
     } finally {
         await browser.close();
     }
