@@ -502,7 +502,13 @@ var Ui = (function () {
                 if (opts.acceptOperation) PasoApp.call(opts.acceptOperation);
                 // The operation may have moved the focus on itself: then this field selects nothing.
                 var screen = node.closest(".screen");
-                var next = opts.nextField && screen ? screen.querySelector('[data-name="' + opts.nextField + '"] input') : null;
+                // The shown field of that name: a design may have one in each of its panels.
+                var next = null;
+                if (opts.nextField && screen) {
+                    next = Array.from(screen.querySelectorAll('[data-name="' + opts.nextField + '"] input')).filter(function (i) {
+                        return i.offsetParent !== null;
+                    })[0] || null;
+                }
                 if (next) next.focus();
                 else if (document.activeElement === input) input.select();
             }

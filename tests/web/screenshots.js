@@ -95,6 +95,31 @@ async function main() {
         await new Promise((resolve) => setTimeout(resolve, 2500));
         await page.evaluate(() => window.scrollTo(0, 0));
         await page.screenshot({ path: path.join(out, "web-determinant-es.png") });
+
+        // Area: a trapezoid from the chooser, B = 6, b = 4, h = 3.
+        await page.tap(".screen:not(.retiring) .home");
+        await page.waitForSelector('[data-name="buttonArea"]');
+        await page.tap('[data-name="buttonArea"]');
+        await page.waitForSelector('.screen:not(.retiring) [data-name="Numberb"] input');
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        await page.tap(".screen:not(.retiring) .area-title .button");
+        await page.waitForSelector('.screen:not(.retiring) [data-name="FiguraCan"]:not([hidden])');
+        await page.screenshot({ path: path.join(out, "web-area-chooser-es.png") });
+        await page.tap(".screen:not(.retiring) .shape-choice:nth-child(8)");
+        // The chosen panel's first field takes the focus once the chooser has gone.
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        for (const value of ["6", "4", "3"]) {
+            await page.keyboard.type(value);
+            await page.keyboard.press("Enter");
+        }
+        const areaAd = await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 3000 }).catch(() => null);
+        if (areaAd) await page.tap('[data-name="adCloseButton"]');
+        await page.waitForFunction(() => {
+            const total = document.querySelector('.screen:not(.retiring) [data-name="TotalAreaTrap"]');
+            return total && total.textContent.length > 0;
+        }, { timeout: 15000 });
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await page.screenshot({ path: path.join(out, "web-area-es.png") });
     } finally {
         await browser.close();
     }
