@@ -98,6 +98,12 @@ var PasoDom = (function () {
         var screen = node && screenOf(node);
         if (screen && screen._refresh) screen._refresh();
     }
+    // The typed value the presenter last revealed for each element of the current screen.
+    var written = {};
+    function refreshScreens() {
+        if (!app) return;
+        Array.prototype.forEach.call(app.children, function (screen) { if (screen._refresh) screen._refresh(); });
+    }
     function writtenText(node) {
         if (node._text !== undefined) return node._text;
         if (kindOf(node) === "EntryField") return node._field.code;
@@ -168,6 +174,14 @@ var PasoDom = (function () {
             if (property === "frameDone") {
                 retiring.forEach(function (root) { root.remove(); });
                 retiring = [];
+            } else if (property === "written") {
+                // A value the presenter has revealed: the designs draw typed values from these.
+                var typed = JSON.parse(value);
+                written[typed.element] = typed;
+                refreshScreens();
+            } else if (property === "workingsCleared") {
+                written = {};
+                refreshScreens();
             } else if (property === "orientation" && app) {
                 app.classList.toggle("landscape", value === "landscape");
             }
@@ -359,6 +373,7 @@ var PasoDom = (function () {
         clear: function () {
             if (app) app.textContent = "";
             retiring = [];
+            written = {};
             nodes.clear();
         },
         load: load,
@@ -381,6 +396,14 @@ var PasoDom = (function () {
             return handleOf(copy);
         },
         overlay: overlay,
+        // The typed value last revealed for an element ({kind, text, number, exact, parts}), or null.
+        valueOf: function (element) { return written[element] || null; },
+        // A named part of it ("relation", "radicand", …), or null.
+        partOf: function (element, name) {
+            var value = written[element];
+            var parts = value && value.parts ? value.parts.filter(function (p) { return p.name === name; }) : [];
+            return parts.length ? parts[0] : null;
+        },
         topOverlay: function () {
             var all = app ? app.querySelectorAll(".overlay.holds-keys") : [];
             return all.length ? all[all.length - 1] : null;

@@ -247,6 +247,33 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
     formats_.setCurrent(options_.format);
     PlatformServices services{clock_, loader_, backKey_, display_, formats_, ads_, review_, log_, errors_, texts_};
     engine_ = std::make_unique<Engine>(services, registry);
+    engine_->setWorkingObserver([this] { followWorkings(); });
+}
+
+void Session::followWorkings() {
+    const auto& presented = engine_->workings();
+    if (presented.empty()) {
+        if (!followed_.empty()) paDomSet(0, "workingsCleared", "1");
+        followed_.clear();
+        return;
+    }
+    // A fresh solve begins the list anew; a further stage follows the ones before. The values
+    // written stay until a new step writes its element, as the elements keep their texts.
+    bool same = followed_.size() <= presented.size();
+    for (std::size_t i = 0; same && i < followed_.size(); ++i) same = followed_[i].working == presented[i].working;
+    if (!same) followed_.clear();
+    for (std::size_t i = followed_.size(); i < presented.size(); ++i) followed_.push_back({presented[i].working, 0});
+    for (std::size_t i = 0; i < presented.size(); ++i) {
+        auto& followed = followed_[i];
+        while (followed.applied < presented[i].revealed && followed.applied < followed.working->steps.size()) {
+            const Step& step = followed.working->steps[followed.applied++];
+            if (step.element.empty()) continue;
+            Working one;
+            one.name = followed.working->name;
+            one.steps.push_back(step);
+            paDomSet(0, "written", toJsonLines(one).c_str());
+        }
+    }
 }
 
 Session::~Session() { engine_.reset(); }

@@ -249,6 +249,9 @@ public:
 private:
     template <class F>
     bool guarded(F&& run);
+    // Tells the page each value the presenter has revealed, so that a design draws typed values
+    // (a relation, a radical's parts); a screen gone takes its values with it.
+    void followWorkings();
     void afterEngine();
     void fail(const std::string& why);
     void finish(int code);
@@ -273,6 +276,11 @@ private:
     bool inputFramePending_ = false;
     double lastFrame_ = -1;
     std::optional<int> exitCode_;
+    struct Followed {
+        std::shared_ptr<const Working> working;
+        std::size_t applied = 0;
+    };
+    std::vector<Followed> followed_;
 };
 
 }  // namespace platform::web

@@ -27,10 +27,16 @@ PasoDom.designs.EscenaArea = function () {
         ]);
     }
     function fields(entries) { return el("div", { cls: "area-fields" }, entries); }
-    function step(caption, valueName, description) {
+    // The worked line before the result: "b · h =" and the product; the sign is the relation
+    // of the product the working last wrote, "≈" where the value shown is a rounding of it.
+    var captions = [];
+    function step(formulaText, valueName, description) {
         var value = mathText(valueName, { cls: "area-step-value" });
         value.setAttribute("aria-label", description);
-        return el("div", { cls: "area-step" }, [el("span", { cls: "t area-step-caption", text: caption }), value]);
+        var caption = el("span", { cls: "t area-step-caption", text: formulaText + " =" });
+        caption._formula = formulaText;
+        captions.push(caption);
+        return el("div", { cls: "area-step" }, [caption, value]);
     }
     function result(name, description) {
         var node = mathText(name, { cls: "area-result" });
@@ -86,7 +92,7 @@ PasoDom.designs.EscenaArea = function () {
             formula("A = b \u00B7 h / 2"),
             fields([entry("Numberb", "b =", qsTranslate("EscenaArea", "Base b"), { next: "Numberh" }),
                     entry("Numberh", "h =", qsTranslate("EscenaArea", "Height h"), { accept: calculate })]),
-            layer("Part2Tri", [step("b \u00B7 h =", "BHNumber", qsTranslate("EscenaArea", "b times h")),
+            layer("Part2Tri", [step("b \u00B7 h", "BHNumber", qsTranslate("EscenaArea", "b times h")),
                                result("TotalAreaTri", qsTranslate("EscenaArea", "Area"))]),
         ], true),
         layer("Square", [
@@ -109,14 +115,14 @@ PasoDom.designs.EscenaArea = function () {
             formula("A = D \u00B7 d / 2"),
             fields([entry("NumberD", "D =", qsTranslate("EscenaArea", "Long diagonal D"), { next: "Numberd" }),
                     entry("Numberd", "d =", qsTranslate("EscenaArea", "Short diagonal d"), { accept: calculate })]),
-            layer("Part2Rh", [step("D \u00B7 d =", "BHNumber", qsTranslate("EscenaArea", "D times d")),
+            layer("Part2Rh", [step("D \u00B7 d", "BHNumber", qsTranslate("EscenaArea", "D times d")),
                               result("TotalAreaRhomb", qsTranslate("EscenaArea", "Area"))]),
         ]),
         layer("PH", [
             formula("A = P \u00B7 a / 2"),
             fields([entry("NumberP", "P =", qsTranslate("EscenaArea", "Perimeter P"), { next: "Numbera" }),
                     entry("Numbera", "a =", qsTranslate("EscenaArea", "Apothem a"), { accept: calculate })]),
-            layer("Part2Ph", [step("P \u00B7 a =", "BHNumber", qsTranslate("EscenaArea", "P times a")),
+            layer("Part2Ph", [step("P \u00B7 a", "BHNumber", qsTranslate("EscenaArea", "P times a")),
                               result("TotalAreaHex", qsTranslate("EscenaArea", "Area"))]),
         ]),
         layer("Trap", [
@@ -124,7 +130,7 @@ PasoDom.designs.EscenaArea = function () {
             fields([entry("NumberB", "B =", qsTranslate("EscenaArea", "Long base B"), { next: "Numberb" }),
                     entry("Numberb", "b =", qsTranslate("EscenaArea", "Short base b"), { next: "Numberh" }),
                     entry("Numberh", "h =", qsTranslate("EscenaArea", "Height h"), { accept: calculate })]),
-            layer("Part2Trap", [step("(B + b) \u00B7 h =", "BHNumber", qsTranslate("EscenaArea", "B plus b, times h")),
+            layer("Part2Trap", [step("(B + b) \u00B7 h", "BHNumber", qsTranslate("EscenaArea", "B plus b, times h")),
                                 result("TotalAreaTrap", qsTranslate("EscenaArea", "Area"))]),
         ]),
         layer("TP", [
@@ -219,6 +225,8 @@ PasoDom.designs.EscenaArea = function () {
     // The chooser takes the focus while it shows; once it goes, the shown panel's first field has it.
     var chooserShown = false;
     root._refresh = function () {
+        var relation = PasoDom.partOf("BHNumber", "relation");
+        captions.forEach(function (caption) { caption.textContent = caption._formula + " " + (relation ? relation.text : "="); });
         var s = shapeObject._scale || [1, 1, 1];
         shapeObject.style.transform = "scale(" + s[0] + "," + s[1] + ")";
         if (chooserShown === !chooser.hidden || PasoDom.state.scripted) {
