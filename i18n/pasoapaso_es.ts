@@ -67,6 +67,14 @@ unidad %1</translation>
         <source>%1 cannot be 0</source>
         <translation>%1 no puede ser 0</translation>
     </message>
+    <message>
+        <source>u²</source>
+        <translation>u²</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation>u</translation>
+    </message>
 </context>
 <context>
     <name>CalculadoraFracciones</name>
@@ -468,6 +476,14 @@ unidad %1</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>square units</source>
+        <translation>unidades cuadradas</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unidades</translation>
     </message>
 </context>
 <context>

@@ -29,26 +29,31 @@ ScreenDesign {
             field.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    // The result the shown panel holds, for a screen reader: "Triangle Area: A equals 6".
+    // The result the shown panel holds, for a screen reader: "Triangle Area: A equals 6
+    // square units".
     function shownResult(item) {
         for (let k = 0; k < item.children.length; ++k) {
             const child = item.children[k]
             if (!child.visible)
                 continue
             if (child.objectName.startsWith("Total") && String(child["text"]).length > 0)
-                return child["text"]
+                return child
             const inner = shownResult(child)
-            if (inner.length > 0)
+            if (inner)
                 return inner
         }
-        return ""
+        return null
     }
     spokenAnswer: {
         const result = shownResult(work)
-        if (result.length === 0)
+        if (!result)
             return ""
         // Without its prefix the result is a message, said as it is written.
-        return qsTr("%1: %2").arg(shapeName.text).arg(ap.visible ? SpokenMaths.spoken(ap.text + " " + result) : result)
+        if (!ap.visible)
+            return qsTr("%1: %2").arg(shapeName.text).arg(result.text)
+        const unit = result.unit === "u²" ? qsTr("square units") : result.unit === "u" ? qsTr("units") : ""
+        const said = SpokenMaths.spoken(ap.text + " " + result.text)
+        return qsTr("%1: %2").arg(shapeName.text).arg(unit.length > 0 ? said + " " + unit : said)
     }
     components: ["ControladorArea", "CalculadoraArea", "AdManagerArea", "appreview"]
     assets: ({
@@ -168,15 +173,39 @@ ScreenDesign {
         font.bold: true
     }
 
-    // Right of the prefix "A=" or "P=".
+    // Right of the prefix "A=" or "P=", and followed by its unit (u, u²) where the working
+    // gives the result one; a message has none.
     component Result: MathText {
+        id: result
+        readonly property WorkingValue typed: WorkingValue {
+            element: result.objectName
+        }
+        readonly property string unit: {
+            for (const part of typed.parts)
+                if (part.name === "unit")
+                    return part.text
+            return ""
+        }
         x: 56
         y: 246
-        width: parent ? Math.min(implicitWidth, parent.width - x) : implicitWidth
+        width: parent ? Math.min(implicitWidth, parent.width - x - (unit.length > 0 ? unitText.implicitWidth + 6 : 0))
+                      : implicitWidth
         height: 40
         color: Theme.accentArea
         font.pixelSize: Theme.fontResult
         font.bold: true
+        Text {
+            id: unitText
+            x: result.contentWidth + 6
+            height: result.height
+            visible: result.unit.length > 0 && result.text.length > 0
+            text: result.unit
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.accentArea
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontLarge
+            Accessible.ignored: true
+        }
     }
 
     // A second part that is a label: nothing of its own to say, it holds the result.

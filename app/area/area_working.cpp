@@ -224,6 +224,12 @@ Working workArea(const AreaInputs& inputs, const platform::NumberFormat& format,
             if (outcome.timesPi) parts.push_back(partOf("π", "π", kPi));
             Value result = numberOf(outcome.result, outcome.timesPi.has_value(), std::move(parts), format);
             const bool exactly = result.part("relation")->text == "=";
+            // Lengths in units of length, u: a perimeter is in u, an area in square units.
+            result.parts.push_back(
+                {"unit",
+                 say(area ? PASO_TEXT("CalculadoraArea", "u²") : PASO_TEXT("CalculadoraArea", "u"), {}),
+                 {},
+                 {}});
             answer.entries.push_back({"result", {result}});
             if (outcome.timesPi) {
                 const Quantity& times = *outcome.timesPi;

@@ -361,7 +361,7 @@ def area(reader):
     time.sleep(1.5)
     since, before = reader.mark(), reader.focused
     reader.press("push button", "Calculate")
-    reader.announcement(since, "Triangle Area: A equals 6")
+    reader.announcement(since, "Triangle Area: A equals 6 square units")
     reader.expect_focus("push button", reader.close_ad)
     control_refused_behind_the_ad(reader, "Perimeter")
     reader.element("label", "Shape Triangle Area")

@@ -82,7 +82,7 @@ struct WorkingCase {
     // nullptr where the result is not rational (pi).
     const char* resultExact;
     // The result's parts: the lengths by their letters, then the side count or pi (then the
-    // relation).
+    // relation and the unit).
     std::vector<std::string> parts;
     // The circle's result over pi, exactly.
     const char* timesPi;
@@ -163,7 +163,9 @@ TEST_P(AreaWorking, RevealsTheProductAndResultAsTypedNumbers) {
             EXPECT_EQ(exactOf(step.value), c.resultExact ? std::optional<std::string>(c.resultExact) : std::nullopt);
             std::vector<std::string> parts = c.parts;
             parts.emplace_back("relation");
+            parts.emplace_back("unit");
             EXPECT_EQ(partNames(step.value), parts);
+            EXPECT_EQ(step.value.part("unit")->text, area ? "u²" : "u");
             // Each length carries the text typed for it and its exact value.
             for (std::size_t i = 0; i < c.lengths.size(); ++i) {
                 EXPECT_EQ(step.value.parts[i].text, c.lengths[i]);
