@@ -664,6 +664,10 @@ unidad %1</translation>
         <translation>Determinante 3 × 3</translation>
     </message>
     <message>
+        <source>×</source>
+        <translation>·</translation>
+    </message>
+    <message>
         <source>Matrix</source>
         <translation>Matriz</translation>
     </message>

@@ -21,9 +21,9 @@ ScreenDesign {
     readonly property int cellHeight: 44
     readonly property int cellPadding: 28
     readonly property var columnWidths: [
-        Math.max(92, cellPadding + Math.max(e00.implicitWidth, e10.implicitWidth, e20.implicitWidth, e30.implicitWidth, e40.implicitWidth)),
-        Math.max(92, cellPadding + Math.max(e01.implicitWidth, e11.implicitWidth, e21.implicitWidth, e31.implicitWidth, e41.implicitWidth)),
-        Math.max(92, cellPadding + Math.max(e02.implicitWidth, e12.implicitWidth, e22.implicitWidth, e32.implicitWidth, e42.implicitWidth))
+        Math.max(92, cellPadding + Math.max(e00.drawnWidth, e10.drawnWidth, e20.drawnWidth, e30.drawnWidth, e40.drawnWidth)),
+        Math.max(92, cellPadding + Math.max(e01.drawnWidth, e11.drawnWidth, e21.drawnWidth, e31.drawnWidth, e41.drawnWidth)),
+        Math.max(92, cellPadding + Math.max(e02.drawnWidth, e12.drawnWidth, e22.drawnWidth, e32.drawnWidth, e42.drawnWidth))
     ]
     readonly property real schemeWidth: columnWidths[0] + columnWidths[1] + columnWidths[2]
     readonly property int schemeHeight: 5 * cellHeight
@@ -35,10 +35,86 @@ ScreenDesign {
         return x
     }
 
+    // One typography for the working, drawn from its typed values: the minus sign U+2212, the
+    // language's multiplication sign, a negative factor or term in parentheses. The element
+    // texts stay as the code writes them (the script driver and the screen reader read them).
+    readonly property string timesSign: qsTr("×")
+    function minus(text) {
+        return text.replace(/-/g, "\u2212")
+    }
+    function term(text) {
+        return text.charAt(0) === "-" ? "(" + minus(text) + ")" : minus(text)
+    }
+    // The line for `element` from the value the working last wrote there; where the element
+    // shows something else (the design's own text, a message), that. Factors are joined by
+    // the multiplication sign, each negative one in parentheses; a sum adds a negative term as
+    // its subtraction (96 − 84); a difference takes a negative subtrahend in parentheses.
+    function drawnLine(value, element, mode, lead) {
+        if (!value.written || value.text !== element.text || value.kind !== "number")
+            return value.kind === "text" ? element.text : minus(element.text)
+        let line = ""
+        for (const part of value.parts) {
+            if (part.name === "relation" || part.name === "result")
+                continue
+            const t = part.text
+            if (line.length === 0)
+                line = mode === "product" ? term(t) : minus(t)
+            else if (mode === "product")
+                line += " " + timesSign + " " + term(t)
+            else if (mode === "sum")
+                line += t.charAt(0) === "-" ? " \u2212 " + t.slice(1) : " + " + t
+            else
+                line += " \u2212 " + term(t)
+        }
+        const relation = value.partText("relation")
+        if (relation.length === 0)
+            return line.length > 0 ? line : minus(value.text)
+        return (line.length > 0 ? line : lead) + " " + relation + " " + minus(value.partText("result"))
+    }
+
+    // A line of the working as drawn: the element keeps the code's text, transparent, and the
+    // same line in the page's typography is drawn over it at its size.
+    component DrawnText: MathText {
+        id: line
+        // "product", "sum" or "difference": how the line's terms are joined.
+        property string mode: "product"
+        property string lead: ""
+        property color ink: Theme.text
+        readonly property string drawn: design.drawnLine(typedValue, line, mode, lead)
+        readonly property real drawnWidth: face.implicitWidth
+        // As drawn now, shrunk to the width where the line fits it.
+        readonly property real drawnContentWidth: face.contentWidth
+        color: "transparent"
+        WorkingValue { id: typedValue; element: line.objectName }
+        Text {
+            id: face
+            // The script driver's texts read the element, whose line this is.
+            readonly property bool drawsElement: true
+            objectName: line.objectName.length > 0 ? line.objectName + "Drawn" : ""
+            anchors.fill: parent
+            leftPadding: line.leftPadding
+            rightPadding: line.rightPadding
+            text: line.drawn
+            color: line.ink
+            font.family: line.font.family
+            font.pixelSize: line.font.pixelSize
+            font.bold: line.font.bold
+            font.italic: false
+            fontSizeMode: line.fontSizeMode
+            minimumPixelSize: line.minimumPixelSize
+            horizontalAlignment: line.horizontalAlignment
+            verticalAlignment: line.verticalAlignment
+            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
+            Accessible.ignored: true
+        }
+    }
+
     // A number of the scheme, centred in its cell.
-    component Entry: MathText {
+    component Entry: DrawnText {
         property int row: 0
         property int column: 0
+        width: drawnWidth
         x: design.columnX(column) + (design.columnWidths[column] - width) / 2
         y: row * design.cellHeight + (design.cellHeight - height) / 2
         fontSizeMode: Text.FixedSize
@@ -67,7 +143,7 @@ ScreenDesign {
         }
         function clearance(i, dx, dy) {
             const e = design.entryGrid[cells[i][0]][cells[i][1]]
-            const hx = Math.max(8, e.implicitWidth / 2 + 6)
+            const hx = Math.max(8, e.drawnWidth / 2 + 6)
             const hy = 15
             return Math.min(dx === 0 ? 1e9 : hx / Math.abs(dx), dy === 0 ? 1e9 : hy / Math.abs(dy))
         }
@@ -125,7 +201,7 @@ ScreenDesign {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
-    component ProductLine: MathText {
+    component ProductLine: DrawnText {
         width: parent ? parent.width : 0
         height: 26
         leftPadding: 12
@@ -299,17 +375,18 @@ ScreenDesign {
         // on the right. Otherwise the scheme above, the products and sums below, each line
         // shrunk to the width down to the readable minimum; only a scheme wider than the window
         // scrolls sideways.
-        readonly property real totalsNatural: Math.max(totalABText.implicitWidth, totalText.implicitWidth)
-        readonly property real workNatural: Math.max(productLine1.implicitWidth, productLine2.implicitWidth,
-                                                     productLine3.implicitWidth, productLine4.implicitWidth,
-                                                     productLine5.implicitWidth, productLine6.implicitWidth,
-                                                     totalANum.implicitWidth + 26, totalBNum.implicitWidth + 26,
-                                                     finalDifference.implicitWidth + finalDeterminant.implicitWidth + 26,
+        readonly property real totalsNatural: Math.max(totalABText.drawnWidth, totalText.drawnWidth + 2 * answerFrame.inset)
+        readonly property real workNatural: Math.max((productLine1.drawnWidth + productLine1.leftPadding), (productLine2.drawnWidth + productLine2.leftPadding),
+                                                     (productLine3.drawnWidth + productLine3.leftPadding), (productLine4.drawnWidth + productLine4.leftPadding),
+                                                     (productLine5.drawnWidth + productLine5.leftPadding), (productLine6.drawnWidth + productLine6.leftPadding),
+                                                     totalANum.drawnWidth + 26, totalBNum.drawnWidth + 26,
+                                                     finalDifference.natural + finalArrow.implicitWidth + totalAB.drawnWidth + 26,
                                                      headingAdded.implicitWidth, headingSubtracted.implicitWidth, 260)
         readonly property real leftWidth: Math.max(design.schemeWidth + 16, totalsNatural) + 2 * Theme.margin
         readonly property bool sideBySide: design.landscape && width >= leftWidth + workNatural + 2 * Theme.margin
+        // Stacked, the totals shrink to the width like the working; only the scheme widens the page.
         readonly property real contentWidth: sideBySide ? Math.max(width, leftWidth + workNatural + 2 * Theme.margin)
-                                                        : Math.max(width, leftWidth)
+                                                        : Math.max(width, design.schemeWidth + 16 + 2 * Theme.margin)
         readonly property real workX: sideBySide ? leftWidth + Theme.margin : Theme.margin
         readonly property real workY: sideBySide ? 10 : schemeBox.y + schemeBox.height + 72
         readonly property real workWidth: contentWidth - workX - Theme.margin
@@ -366,12 +443,12 @@ ScreenDesign {
                     Entry { id: e20; row: 2; column: 0; text: design.typed(gText); description: "g" }
                     Entry { id: e21; row: 2; column: 1; text: design.typed(hText); description: "h" }
                     Entry { id: e22; row: 2; column: 2; text: design.typed(iText); description: "i" }
-                    Entry { id: e30; row: 3; column: 0; objectName: "a2Number"; description: qsTr("a again"); color: Theme.mutedText; visible: false }
-                    Entry { id: e31; row: 3; column: 1; objectName: "b2Number"; description: qsTr("b again"); color: Theme.mutedText; visible: false }
-                    Entry { id: e32; row: 3; column: 2; objectName: "c2Number"; description: qsTr("c again"); color: Theme.mutedText; visible: false }
-                    Entry { id: e40; row: 4; column: 0; objectName: "d2Number"; description: qsTr("d again"); color: Theme.mutedText; visible: false }
-                    Entry { id: e41; row: 4; column: 1; objectName: "e2Number"; description: qsTr("e again"); color: Theme.mutedText; visible: false }
-                    Entry { id: e42; row: 4; column: 2; objectName: "f2Number"; description: qsTr("f again"); color: Theme.mutedText; visible: false }
+                    Entry { id: e30; row: 3; column: 0; objectName: "a2Number"; description: qsTr("a again"); ink: Theme.mutedText; visible: false }
+                    Entry { id: e31; row: 3; column: 1; objectName: "b2Number"; description: qsTr("b again"); ink: Theme.mutedText; visible: false }
+                    Entry { id: e32; row: 3; column: 2; objectName: "c2Number"; description: qsTr("c again"); ink: Theme.mutedText; visible: false }
+                    Entry { id: e40; row: 4; column: 0; objectName: "d2Number"; description: qsTr("d again"); ink: Theme.mutedText; visible: false }
+                    Entry { id: e41; row: 4; column: 1; objectName: "e2Number"; description: qsTr("e again"); ink: Theme.mutedText; visible: false }
+                    Entry { id: e42; row: 4; column: 2; objectName: "f2Number"; description: qsTr("f again"); ink: Theme.mutedText; visible: false }
                 }
 
                 // The six products: down the diagonals (added), up the diagonals (subtracted).
@@ -398,31 +475,53 @@ ScreenDesign {
                 x: stepCanvas.sideBySide ? schemeBox.x - 8 : Theme.margin
                 y: schemeBox.y + schemeBox.height + 6
                 width: stepCanvas.sideBySide ? stepCanvas.leftWidth - Theme.margin
-                                        : Math.max(stepPage.width - 2 * Theme.margin, stepCanvas.totalsNatural)
+                                        : stepCanvas.contentWidth - 2 * Theme.margin
                 spacing: 0
 
-                MathText {
+                DrawnText {
                     id: totalABText
+                    mode: "difference"
                     objectName: "TotalABText"
                     description: qsTr("Sum added minus sum subtracted")
                     width: parent.width
                     height: 28
                     horizontalAlignment: stepCanvas.sideBySide ? Text.AlignLeft : Text.AlignHCenter
-                    fontSizeMode: Text.FixedSize
                     visible: false
                 }
-                MathText {
+                // The answer: the most prominent thing on the page, framed in the accent colour
+                // once the working has written the determinant (not a message in its place).
+                DrawnText {
                     id: totalText
+                    lead: "|A|"
+                    ink: design.accent
                     objectName: "TOTALText"
                     description: qsTr("Determinant")
                     spokenAsMaths: true
                     width: parent.width
-                    height: 38
+                    height: 44
                     horizontalAlignment: stepCanvas.sideBySide ? Text.AlignLeft : Text.AlignHCenter
-                    color: design.accent
                     font.pixelSize: Theme.fontResult
                     font.bold: true
                     visible: false
+
+                    WorkingValue { id: totalValue; element: "TOTALText" }
+                    Rectangle {
+                        id: answerFrame
+                        objectName: "answerFrame"
+                        readonly property real inset: 10
+                        z: -1
+                        visible: totalValue.kind === "number" && totalValue.text === totalText.text
+                        x: (totalText.horizontalAlignment === Text.AlignHCenter
+                            ? (totalText.width - totalText.drawnContentWidth) / 2 : 0) - inset
+                        y: (totalText.height - height) / 2
+                        width: totalText.drawnContentWidth + 2 * inset
+                        height: totalText.contentHeight + 6
+                        radius: 8
+                        // A tint, not a panel: nothing under it is hidden.
+                        color: Qt.rgba(design.accent.r, design.accent.g, design.accent.b, 0.08)
+                        border.color: design.accent
+                        border.width: 3
+                    }
                 }
             }
 
@@ -450,7 +549,7 @@ ScreenDesign {
                         font.bold: true
                         Accessible.ignored: true
                     }
-                    MathText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); width: parent.width - 26; height: 28; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.minimumPixelSize }
+                    DrawnText { id: totalANum; objectName: "TotalANum"; description: qsTr("Sum of the products added"); mode: "sum"; width: parent.width - 26; height: 28; ink: Theme.diagonalAdded; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.minimumPixelSize }
                 }
                 Row {
                     height: 28
@@ -466,7 +565,7 @@ ScreenDesign {
                         font.bold: true
                         Accessible.ignored: true
                     }
-                    MathText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); width: parent.width - 26; height: 28; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.minimumPixelSize }
+                    DrawnText { id: totalBNum; objectName: "TotalBNum"; description: qsTr("Sum of the products subtracted"); mode: "sum"; width: parent.width - 26; height: 28; ink: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody - 2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.minimumPixelSize }
                 }
                 // Wraps before the determinant when the line does not fit the width.
                 Flow {
@@ -478,8 +577,13 @@ ScreenDesign {
                     Row {
                         id: finalDifference
                         height: 36
-                        MathText { objectName: "TotalANum2"; description: qsTr("Sum added"); height: 36; color: Theme.diagonalAdded; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                        // Both sums shrink alike when the row is wider than the column.
+                        readonly property real natural: sumAdded2.drawnWidth + finalMinus.implicitWidth + sumSubtracted2.drawnWidth
+                        readonly property real scale: Math.min(1, (finalRow.width - finalRow.leftPadding - finalMinus.implicitWidth)
+                                                                  / Math.max(1, sumAdded2.drawnWidth + sumSubtracted2.drawnWidth))
+                        DrawnText { id: sumAdded2; objectName: "TotalANum2"; description: qsTr("Sum added"); width: drawnWidth * finalDifference.scale; height: 36; ink: Theme.diagonalAdded; font.pixelSize: Theme.fontBody }
                         Text {
+                            id: finalMinus
                             height: 36
                             verticalAlignment: Text.AlignVCenter
                             text: "\u2212"
@@ -490,12 +594,13 @@ ScreenDesign {
                             font.pixelSize: Theme.fontBody
                             Accessible.ignored: true
                         }
-                        MathText { objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); height: 36; color: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody; fontSizeMode: Text.FixedSize }
+                        DrawnText { id: sumSubtracted2; objectName: "TotalBNum2"; description: qsTr("Sum subtracted"); width: drawnWidth * finalDifference.scale; height: 36; ink: Theme.diagonalSubtracted; font.pixelSize: Theme.fontBody }
                     }
                     Row {
                         id: finalDeterminant
                         height: 36
                         Text {
+                            id: finalArrow
                             height: 36
                             verticalAlignment: Text.AlignVCenter
                             text: "\u21D2"
@@ -506,7 +611,7 @@ ScreenDesign {
                             font.pixelSize: Theme.fontBody
                             Accessible.ignored: true
                         }
-                        MathText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); height: 36; color: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true; fontSizeMode: Text.FixedSize }
+                        DrawnText { id: totalAB; objectName: "TotalAB"; description: qsTr("Determinant"); lead: "|A|"; width: Math.min(drawnWidth, finalRow.width - finalRow.leftPadding - finalArrow.width); height: 36; ink: design.accent; font.pixelSize: Theme.fontLarge; font.bold: true }
                     }
                 }
             }

@@ -284,6 +284,8 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
             platform::qt::walkItems(session_.window().contentItem(), true, [&](QQuickItem* item) {
                 if (!item->isVisible() || item->opacity() <= 0) return false;
                 if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return false;
+                // A face a design draws over an element's text is that line again, not a new one.
+                if (item->property("drawsElement").toBool()) return false;
                 const QString text = platform::qt::writtenText(item);
                 if (text.isEmpty()) return false;
                 say((item->objectName().isEmpty() ? std::string("·") : item->objectName().toStdString()) + ": " +
