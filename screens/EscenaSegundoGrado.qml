@@ -109,6 +109,23 @@ ScreenDesign {
         Component.onCompleted: if (signAlwaysShown) sign.visible = true
     }
 
+    // The sign the working relates the values written into `element` to what stands before
+    // them with: "≈" where one of them is shown rounded, "=" where every one is shown as it is.
+    component Relation: WorkingValue {
+        // Read from `parts`, whose change notifies, so the sign follows each solve.
+        readonly property string sign: {
+            for (const part of parts)
+                if (part.name === "relation")
+                    return part.text
+            return "="
+        }
+    }
+    Relation { id: substitutedRelation; element: "cNumber2" }
+    Relation { id: minusBRelation; element: "dNumber" }
+    Relation { id: discriminantRelation; element: "fNumber" }
+    Relation { id: twoARelation; element: "gNumber" }
+    Relation { id: withDiscriminantRelation; element: "gNumber2" }
+
     // A number the formula quotes: in parentheses when it is negative.
     component Quoted: Row {
         id: quoted
@@ -165,7 +182,8 @@ ScreenDesign {
     // One root, from the formula to its final form and, on the toggle, its decimal value.
     component RootRow: Grid {
         id: row
-        property string caption: "x ="
+        // The unknown named before the first sign: "x₁", or "x" for a double root.
+        property string caption: "x"
         property string sign: "+"
         property alias dName: d.objectName
         property alias iName: i.labelName
@@ -183,6 +201,16 @@ ScreenDesign {
         readonly property bool showingDecimal: result.visible
         // The final form beside the working instead of under it.
         property bool oneLine: false
+        // Each sign as the working relates what follows it: the formula, the numerator over 2a,
+        // the final form and the decimal.
+        property alias formulaRelation: formulaSign.element
+        property alias middleRelation: middleSign.element
+        property alias finalRelation: finalSign.element
+        property alias resultRelation: resultSign.element
+        Relation { id: formulaSign }
+        Relation { id: middleSign }
+        Relation { id: finalSign }
+        Relation { id: resultSign }
 
         columns: oneLine ? 2 : 1
         rowSpacing: 4
@@ -192,7 +220,7 @@ ScreenDesign {
         Row {
             id: formula
             spacing: 8
-            Sign { id: caption; text: row.caption }
+            Sign { id: caption; text: row.caption + " " + formulaSign.sign }
             Column {
                 spacing: 3
                 anchors.verticalCenter: parent.verticalCenter
@@ -206,7 +234,7 @@ ScreenDesign {
                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: formulaTop; denominator: g; visible: g.text.length > 0 }
                 MathText { id: g; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
             }
-            Sign { text: j.term.text.length > 0 ? "=" : "" }
+            Sign { text: j.term.text.length > 0 ? middleSign.sign : "" }
             Column {
                 spacing: 3
                 anchors.verticalCenter: parent.verticalCenter
@@ -220,7 +248,9 @@ ScreenDesign {
             id: answer
             spacing: 8
             leftPadding: row.oneLine ? 0 : caption.implicitWidth + formula.spacing
-            Sign { text: finalTerm.term.text.length > 0 || result.visible ? "=" : "" }
+            Sign {
+                text: result.visible ? resultSign.sign : (finalTerm.term.text.length > 0 ? finalSign.sign : "")
+            }
             Column {
                 spacing: 3
                 anchors.verticalCenter: parent.verticalCenter
@@ -415,7 +445,7 @@ ScreenDesign {
                         width: parent.width
                         Row {
                             spacing: 8
-                            Sign { text: "x =" }
+                            Sign { text: "x " + substitutedRelation.sign }
                             Column {
                                 spacing: 3
                                 anchors.verticalCenter: parent.verticalCenter
@@ -468,7 +498,7 @@ ScreenDesign {
                             width: Math.min(naturalWidth, parent.width)
                             Row {
                                 spacing: Theme.signSpacing
-                                Sign { text: "−b =" }
+                                Sign { text: "−b " + minusBRelation.sign }
                                 MathText { objectName: "dNumber"; description: qsTr("minus b") }
                             }
                         }
@@ -477,7 +507,7 @@ ScreenDesign {
                             // One spacing around the operator, whether the code writes "+" or
                             // leaves it to the second term's own minus: "9 + 16", "25 − 24".
                             Row {
-                                Sign { text: "b² − 4ac ="; rightPadding: Theme.signSpacing }
+                                Sign { text: "b² − 4ac " + discriminantRelation.sign; rightPadding: Theme.signSpacing }
                                 MathText { objectName: "eNumber"; description: qsTr("b squared") }
                                 MathText {
                                     id: posNe
@@ -498,7 +528,7 @@ ScreenDesign {
                             width: Math.min(naturalWidth, parent.width)
                             Row {
                                 spacing: Theme.signSpacing
-                                Sign { text: "2a =" }
+                                Sign { text: "2a " + twoARelation.sign }
                                 MathText { objectName: "gNumber"; description: "2 a" }
                             }
                         }
@@ -511,7 +541,7 @@ ScreenDesign {
                         width: parent.width
                         Row {
                             spacing: 8
-                            Sign { text: "x =" }
+                            Sign { text: "x " + withDiscriminantRelation.sign }
                             Column {
                                 spacing: 3
                                 anchors.verticalCenter: parent.verticalCenter
@@ -561,7 +591,7 @@ ScreenDesign {
                             id: firstRoot
                             oneLine: screen.landscape
                             // A double root has no second row.
-                            caption: sixth.visible ? "x₁ =" : "x ="
+                            caption: sixth.visible ? "x₁" : "x"
                             sign: "+"
                             which: qsTr("first root")
                             dName: "dNumber3"
@@ -576,6 +606,10 @@ ScreenDesign {
                             barName: "Slide1"
                             denominatorName: "kNumber2"
                             resultName: "Result1"
+                            formulaRelation: "gNumber3"
+                            middleRelation: "gNumber4"
+                            finalRelation: "kNumber"
+                            resultRelation: "Result1"
                         }
                     }
 
@@ -593,7 +627,7 @@ ScreenDesign {
                         RootRow {
                             id: secondRoot
                             oneLine: screen.landscape
-                            caption: "x₂ ="
+                            caption: "x₂"
                             sign: "−"
                             which: qsTr("second root")
                             dName: "dNumber4"
@@ -608,6 +642,10 @@ ScreenDesign {
                             barName: "Slide2"
                             denominatorName: "mNumber2"
                             resultName: "Result2"
+                            formulaRelation: "gNumber5"
+                            middleRelation: "gNumber6"
+                            finalRelation: "mNumber"
+                            resultRelation: "Result2"
                         }
                     }
 

@@ -51,6 +51,71 @@ std::optional<int> largestSquareFactor(shell::Whole value) {
 
 std::optional<Rational> whole(shell::Whole n) { return Rational{n, 1}; }
 
+// The values after each equals sign the design draws, the last of them carrying the sign: the
+// formula with a, b and c put in, −b, b² − 4ac, 2a, the formula with the discriminant, then for
+// each root its formula, the numerator over 2a, the final form and the decimal.
+struct Relation {
+    std::vector<const char*> values;
+    const char* carrier;
+};
+const Relation kRelations[] = {
+    {{"aNumber2", "aNumber3", "bNumber2", "bNumber3", "cNumber2"}, "cNumber2"},
+    {{"dNumber"}, "dNumber"},
+    {{"eNumber", "fNumber"}, "fNumber"},
+    {{"gNumber"}, "gNumber"},
+    {{"dNumber2", "hNumber", "gNumber2"}, "gNumber2"},
+    {{"dNumber3", "iNumber", "gNumber3"}, "gNumber3"},
+    {{"jNumber", "gNumber4"}, "gNumber4"},
+    {{"kNumber", "kNumber2"}, "kNumber"},
+    {{"Result1"}, "Result1"},
+    {{"dNumber4", "iNumber2", "gNumber5"}, "gNumber5"},
+    {{"lNumber", "gNumber6"}, "gNumber6"},
+    {{"mNumber", "mNumber2"}, "mNumber"},
+    {{"Result2"}, "Result2"},
+};
+
+// A text that reads back as another value than the one it was written from is a rounding.
+// The parentheses around a quoted number and the spaces before a root are not part of it.
+bool shownRounded(std::string text, const std::optional<double>& number, const std::optional<Rational>& exact,
+                  const platform::NumberFormat& format) {
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
+    text.erase(0, text.find_first_not_of(' '));
+    if (text.empty()) return false;
+    const auto read = shell::readLocal(text, format);
+    if (exact) return read.exact != exact;
+    if (!number || !std::isfinite(*number)) return false;
+    return read.value != *number;
+}
+
+bool shownRounded(const Value& value, const platform::NumberFormat& format) {
+    switch (value.kind) {
+        case platform::ValueKind::number:
+            return shownRounded(value.text, value.number, value.exact, format);
+        case platform::ValueKind::fraction:
+        case platform::ValueKind::radical:
+            for (const auto& part : value.parts)
+                if (part.name != "sign" && shownRounded(part.text, part.number, part.exact, format)) return true;
+            return false;
+        default:
+            return false;
+    }
+}
+
+// Each carrier gets the part "relation": "≈" where a value after its sign is shown rounded,
+// "=" where every one is shown as it is.
+void relate(Working& w, const platform::NumberFormat& format) {
+    for (const auto& relation : kRelations) {
+        bool rounded = false;
+        Value* carrier = nullptr;
+        for (auto& step : w.steps) {
+            for (const char* name : relation.values)
+                if (step.element == name && shownRounded(step.value, format)) rounded = true;
+            if (step.element == relation.carrier) carrier = &step.value;
+        }
+        if (carrier) carrier->parts.push_back({"relation", rounded ? "\xE2\x89\x88" : "=", {}, {}});
+    }
+}
+
 // The steps' texts and values, in the screen's format.
 class Formula {
 public:
@@ -427,7 +492,9 @@ void Formula::answer(Working& w) {
 
 platform::Working workFormula(const Coefficients& coefficients, const platform::NumberFormat& format,
                               const FormulaTexts& texts) {
-    return Formula(coefficients, format, texts).work();
+    Working w = Formula(coefficients, format, texts).work();
+    relate(w, format);
+    return w;
 }
 
 platform::Working clearedWorking(const std::string& line) {

@@ -304,6 +304,43 @@ TEST(FormulaWorking, DecimalCommaChangesTheTextsNotTheValues) {
     EXPECT_EQ(exactText(valueOf(w, "kNumber").part("lead")->exact), "-1/2");
 }
 
+// Each equals sign the design draws is "≈" where a value after it is shown rounded, "=" where
+// every one is shown as it is; the last value after the sign carries it.
+TEST(FormulaWorking, EveryEqualsSignIsTrue) {
+    const struct {
+        const char *a, *b, *c;
+        std::vector<const char*> approximately;  // the carriers of "≈"; every other one is "="
+    } cases[] = {
+        {"1", "-5", "6", {}},
+        {"2", "-5", "2", {}},                      // x₂ = 0.5 exactly
+        {"3", "2", "-8", {"Result1"}},             // 4/3 = 1.33…
+        {"3", "2", "-2", {"Result1", "Result2"}},  // irrational: never shown exactly
+        {"9", "-6", "1", {"kNumber", "Result1"}},  // the double root 1/3 shown 0.33
+        {"1",
+         "0.125",
+         "-1",
+         {"cNumber2", "dNumber", "fNumber", "gNumber2", "gNumber3", "gNumber4", "kNumber", "Result1", "gNumber5",
+          "gNumber6", "mNumber", "Result2"}},
+    };
+    const char* carriers[] = {"cNumber2", "dNumber", "fNumber",  "gNumber",  "gNumber2", "gNumber3", "gNumber4",
+                              "kNumber",  "Result1", "gNumber5", "gNumber6", "mNumber",  "Result2"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+        const Working w = work(c.a, c.b, c.c);
+        for (const char* carrier : carriers) {
+            const bool written = w.textOf(carrier).has_value();
+            if (!written) continue;  // a double root has no second row
+            const auto* relation = valueOf(w, carrier).part("relation");
+            ASSERT_NE(relation, nullptr) << carrier;
+            const bool approximately =
+                std::find_if(c.approximately.begin(), c.approximately.end(), [carrier](const char* name) {
+                    return std::string(name) == carrier;
+                }) != c.approximately.end();
+            EXPECT_EQ(relation->text, approximately ? "≈" : "=") << carrier;
+        }
+    }
+}
+
 const app::quadratic::LinearTexts kLinear{"As a linear equation: %1", "no solution", "every x"};
 
 // A press that writes no formula publishes a working all the same, so that nothing of the last
