@@ -98,9 +98,10 @@ ScreenDesign {
         readonly property real resultY: 246
     }
 
+    // Drawn as working, in the text colour: the accent and the frame belong to the answer.
     component Formula: MathText {
         height: 40
-        color: Theme.accentArea
+        color: Theme.text
         font.pixelSize: Theme.fontLarge
     }
 
@@ -170,7 +171,6 @@ ScreenDesign {
         width: parent && parent.parent ? Math.min(implicitWidth, parent.parent.width - x) : implicitWidth
         height: 36
         font.pixelSize: Theme.fontLarge
-        font.bold: true
     }
 
     // Right of the prefix "A=" or "P=", and followed by its unit (u, u²) where the working
@@ -379,6 +379,22 @@ ScreenDesign {
                     }
                 }
             }
+        }
+
+        // The answer first: the result, its prefix and unit framed in the accent colour, the
+        // largest thing on the page. A message stands unframed. Outside the panels, whose
+        // shown result it follows.
+        Rectangle {
+            objectName: "AnswerFrame"
+            x: work.x - 6
+            y: work.y + lay.resultY - 2
+            width: work.width + 12
+            height: 44
+            radius: Theme.radius
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.accentArea
+            visible: ap.visible && design.spokenAnswer.length > 0
         }
 
         // ---- The input panels ----
