@@ -321,7 +321,8 @@ var PasoDom = (function () {
         if (question === "dump") {
             walk(nodeOf(root), true, function (node) {
                 var name = node.getAttribute("data-name");
-                if (name && isText(node)) lines.push(name + ": " + oneLine(writtenText(node)));
+                // A face drawn over an element's text is that element's line again.
+                if (name && isText(node) && !node._drawsElement) lines.push(name + ": " + oneLine(writtenText(node)));
                 return false;
             });
         } else if (question === "texts") {
@@ -330,7 +331,7 @@ var PasoDom = (function () {
                 var text = null;
                 if (kindOf(node) === "EntryField") text = node._field.input.value;
                 else if (node.classList.contains("t")) text = node._text !== undefined ? node._text : node.textContent;
-                if (text === null || text === "" || !visible(node)) return false;
+                if (text === null || text === "" || !visible(node) || node._drawsElement) return false;
                 if (node.style.opacity === "0") return false;
                 lines.push((node.getAttribute("data-name") || "·") + ": " + oneLine(text));
                 return false;

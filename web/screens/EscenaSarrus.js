@@ -23,6 +23,41 @@ PasoDom.designs.EscenaSarrus = function () {
     var cellHeight = 44;
 
     var stepCanvas = el("div", { cls: "step-canvas", name: "StepCanvas", hidden: true });
+
+    // One typography for the working, drawn from its typed values as on the desktop: the minus
+    // sign U+2212, the language's multiplication sign, a negative factor in parentheses, a
+    // negative term of a sum as its subtraction. The element keeps the code's text; its face,
+    // named after it with "Drawn", shows the line.
+    var timesSign = qsTranslate("EscenaSarrus", "\u00D7");
+    function minus(text) { return String(text).replace(/-/g, "\u2212"); }
+    function term(text) { return text.charAt(0) === "-" ? "(" + minus(text) + ")" : minus(text); }
+    function drawnLine(node, mode, lead) {
+        var value = PasoDom.valueOf(node.getAttribute("data-name"));
+        var text = node._text || "";
+        if (!value || value.text !== text || value.kind !== "number") return value && value.kind === "text" ? text : minus(text);
+        var line = "";
+        var relation = "", result = "";
+        (value.parts || []).forEach(function (part) {
+            if (part.name === "relation") { relation = part.text; return; }
+            if (part.name === "result") { result = part.text; return; }
+            var t = part.text;
+            if (line.length === 0) line = mode === "product" ? term(t) : minus(t);
+            else if (mode === "product") line += " " + timesSign + " " + term(t);
+            else if (mode === "sum") line += t.charAt(0) === "-" ? " \u2212 " + t.slice(1) : " + " + t;
+            else line += " \u2212 " + term(t);
+        });
+        if (relation.length === 0) return line.length > 0 ? line : minus(value.text);
+        return (line.length > 0 ? line : lead) + " " + relation + " " + minus(result);
+    }
+    function drawn(node, mode, lead) {
+        var face = el("span", { cls: "t face", name: node.getAttribute("data-name") + "Drawn", "aria-hidden": "true" });
+        face._drawsElement = true;
+        node._render = function () {};
+        node.textContent = "";
+        node.appendChild(face);
+        bind(function () { face.textContent = drawnLine(node, mode || "product", lead || ""); });
+        return node;
+    }
     var solve = function () {
         PasoApp.call("SymbolDet.CanvasActivador");
         PasoApp.call("CalculadoraSarrus.Resolver");
@@ -62,7 +97,7 @@ PasoDom.designs.EscenaSarrus = function () {
             if (row < 3) {
                 entry = el("span", { cls: "t entry" });
             } else {
-                entry = mathText(letters[at - 9] + "2Number", { hidden: true, cls: "entry again" });
+                entry = drawn(mathText(letters[at - 9] + "2Number", { hidden: true, cls: "entry again" }));
             }
             entry.style.gridRow = String(row + 1);
             entry.style.gridColumn = String(column + 1);
@@ -139,7 +174,7 @@ PasoDom.designs.EscenaSarrus = function () {
     });
 
     function productLine(name, description) {
-        var node = mathText(name, { cls: "product" });
+        var node = drawn(mathText(name, { cls: "product" }));
         node.setAttribute("aria-label", description);
         return node;
     }
@@ -148,12 +183,20 @@ PasoDom.designs.EscenaSarrus = function () {
         bind(function () { node.style.opacity = (target._text || "").length > 0 ? "1" : "0"; });
         return node;
     }
-    var totalANum = mathText("TotalANum", { cls: "sum added" });
-    var totalBNum = mathText("TotalBNum", { cls: "sum subtracted" });
-    var totalAB = mathText("TotalAB", { cls: "determinant" });
+    var totalANum = drawn(mathText("TotalANum", { cls: "sum added" }), "sum");
+    var totalBNum = drawn(mathText("TotalBNum", { cls: "sum subtracted" }), "sum");
+    var totalAB = drawn(mathText("TotalAB", { cls: "determinant" }), "product", "|A|");
+    // The answer, framed in the accent colour once the working has written the determinant.
+    var totalText = drawn(mathText("TOTALText", { hidden: true, cls: "total" }), "product", "|A|");
+    var answerFrame = el("span", { cls: "answer-frame", name: "answerFrame", "aria-hidden": "true", hidden: true });
+    totalText.appendChild(answerFrame);
+    bind(function () {
+        var value = PasoDom.valueOf("TOTALText");
+        answerFrame.hidden = !(value && value.kind === "number" && value.text === totalText._text);
+    });
     var finalRow = el("div", { cls: "final-row" }, [
-        el("span", { cls: "row" }, [mathText("TotalANum2", { cls: "added" }), el("span", { cls: "t spaced", "aria-hidden": "true", text: "\u2212" }),
-                                    mathText("TotalBNum2", { cls: "subtracted" })]),
+        el("span", { cls: "row" }, [drawn(mathText("TotalANum2", { cls: "added" })), el("span", { cls: "t spaced", "aria-hidden": "true", text: "\u2212" }),
+                                    drawn(mathText("TotalBNum2", { cls: "subtracted" }))]),
         el("span", { cls: "row" }, [el("span", { cls: "t implies", "aria-hidden": "true", text: "\u21D2" }), totalAB]),
     ]);
     bind(function () { finalRow.style.opacity = (totalAB._text || "").length > 0 ? "1" : "0"; });
@@ -173,8 +216,8 @@ PasoDom.designs.EscenaSarrus = function () {
             ]),
         ]),
         el("div", { cls: "totals" }, [
-            mathText("TotalABText", { hidden: true, cls: "total-ab" }),
-            mathText("TOTALText", { hidden: true, cls: "total" }),
+            drawn(mathText("TotalABText", { hidden: true, cls: "total-ab" }), "difference"),
+            totalText,
         ]),
         el("div", { cls: "scroll-total", name: "ScrollTotal" }, [
             el("span", { cls: "rule" }),
