@@ -122,6 +122,30 @@ unidad %1</translation>
         <translation>Cociente que queda: %1;  %2</translation>
     </message>
     <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation>C%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a root</source>
+        <translation>%1: el resto es 0, %2 es raíz</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a root</source>
+        <translation>%1: el resto no es 0, %2 no es raíz</translation>
+    </message>
+    <message>
+        <source>Candidate roots %1: %2</source>
+        <translation>Posibles raíces %1: %2</translation>
+    </message>
+    <message>
+        <source>Candidate roots %1: %2, too many to list</source>
+        <translation>Posibles raíces %1: %2, demasiadas para listarlas</translation>
+    </message>
+    <message>
         <source>The independent term is too large to work with</source>
         <translation>El término independiente es demasiado grande para calcular con él</translation>
     </message>
@@ -639,6 +663,18 @@ unidad %1</translation>
     <message>
         <source>answer</source>
         <translation>respuesta</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>veredicto</translation>
+    </message>
+    <message>
+        <source>Candidate rational roots</source>
+        <translation>Posibles raíces racionales</translation>
+    </message>
+    <message>
+        <source>candidates, the tried ones marked</source>
+        <translation>candidatas, marcadas las probadas</translation>
     </message>
     <message>
         <source>Solve the quotient</source>

@@ -601,6 +601,22 @@ ScreenDesign {
             Division { id: thirdDivision; order: 2; previous: secondDivision }
             Division { order: 3; previous: thirdDivision }
 
+            // The newest division's verdict in words: the remainder and whether the trial root
+            // is a root.
+            MathText {
+                id: verdictLine
+                objectName: "verdictLine"
+                width: body.width
+                visible: text !== ""
+                // A remainder of many digits breaks where it must.
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.FixedSize
+                font.pixelSize: Theme.fontBody - 2
+                color: Theme.text
+                description: qsTr("verdict")
+                // Read as written: the spoken maths would take "P(2)" for a product.
+                spokenAsMaths: false
+            }
             // After each root found, the quotient left and the factorisation so far: the last
             // line of the working.
             MathText {
@@ -655,7 +671,7 @@ ScreenDesign {
             anchors.leftMargin: screen.landscape ? 1 : 0
             anchors.topMargin: screen.landscape ? 0 : 1
             contentWidth: width
-            contentHeight: Math.max(height, divisorButtons.height + 180)
+            contentHeight: Math.max(height, divisorButtons.height + 180 + candidateBox.room)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
@@ -692,7 +708,7 @@ ScreenDesign {
                 x: Theme.spacing
                 anchors.top: divisorButtons.bottom
                 anchors.topMargin: Theme.spacing
-                height: sideScroll.contentHeight - y - Theme.spacing
+                height: sideScroll.contentHeight - y - Theme.spacing - candidateBox.room
                 spacing: Theme.spacing
                 readonly property real listWidth: (side.width - 3 * Theme.spacing) / 2
 
@@ -764,6 +780,51 @@ ScreenDesign {
                     }
                     MoreBelow { id: moreQ; list: listQ }
                 }
+            }
+
+            // Under the lists, once they are made: the candidate rational roots ±p/q, how many,
+            // and every one by size with the tried ones marked; a long list scrolls.
+            Column {
+                id: candidateBox
+                // The height the lists give up for it.
+                readonly property real room: visible ? height + Theme.spacing : 0
+                x: Theme.spacing
+                anchors.top: lists.bottom
+                anchors.topMargin: Theme.spacing
+                width: side.width - 2 * Theme.spacing
+                height: candidatesCount.height + 96 + moreCandidates.height + 2 * spacing
+                spacing: 2
+                visible: candidatesCount.text !== ""
+                MathText {
+                    id: candidatesCount
+                    objectName: "candidatesCount"
+                    width: parent.width
+                    color: Theme.accentRuffini
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.FixedSize
+                    description: qsTr("Candidate rational roots")
+                }
+                DivisorScroll {
+                    id: candidateScroll
+                    width: parent.width
+                    height: 96
+                    contentWidth: width
+                    contentHeight: candidatesList.height
+                    MathText {
+                        id: candidatesList
+                        objectName: "candidatesList"
+                        width: candidateScroll.width
+                        wrapMode: Text.WordWrap
+                        fontSizeMode: Text.FixedSize
+                        font.pixelSize: Theme.fontBody - 3
+                        horizontalAlignment: Text.AlignHCenter
+                        description: qsTr("candidates, the tried ones marked")
+                    }
+                }
+                MoreBelow { id: moreCandidates; list: candidateScroll }
             }
         }
 

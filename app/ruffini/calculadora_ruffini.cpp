@@ -90,6 +90,9 @@ void CalculadoraRuffini::declare(platform::Declaration& decl) {
         .field(PASO_FIELD(TextDp))
         .field(PASO_FIELD(DivisoresPText))
         .field(PASO_FIELD(answerLine))
+        .field(PASO_FIELD(verdictLine))
+        .field(PASO_FIELD(candidatesCount))
+        .field(PASO_FIELD(candidatesList))
         .field(PASO_FIELD(solveQuotient));
     decl.operation(PASO_OPERATION(GradosActualizar))
         .operation(PASO_OPERATION(Actualizar))
@@ -167,6 +170,9 @@ void CalculadoraRuffini::GradosActualizar() {
     clearAnswer();
     // Another degree, another exercise: nothing of the workings before it holds.
     exercise_.reset();
+    tried_.clear();
+    candidatesShown_ = false;
+    shownCandidates_ = {};
     present(std::make_shared<const platform::Working>(), shell::kSolutionRoutines, true);
 }
 
@@ -323,12 +329,53 @@ std::string CalculadoraRuffini::exerciseKey() const {
     return key;
 }
 
-bool CalculadoraRuffini::beginsExercise() { return exercise_ && *exercise_ != exerciseKey(); }
+bool CalculadoraRuffini::beginsExercise() {
+    const bool begins = exercise_ && *exercise_ != exerciseKey();
+    if (begins) {
+        tried_.clear();
+        candidatesShown_ = false;
+    }
+    return begins;
+}
+
+CandidateView CalculadoraRuffini::shownView() const {
+    CandidateView view = candidateView();
+    view.candidates = candidatesShown_ ? shownCandidates_ : RationalCandidates{};
+    return view;
+}
+
+CandidateView CalculadoraRuffini::candidateView() const {
+    CandidateView view;
+    const auto& lead = typed_[0].exact;
+    const auto& constant = typed_[static_cast<std::size_t>(std::clamp(NumeroDeGrado, 3, 6))].exact;
+    if (lead && constant)
+        if (auto candidates = rationalCandidates(*lead, *constant)) view.candidates = std::move(*candidates);
+    view.tried = tried_;
+    view.caption = [this](std::size_t count, bool listed) {
+        // The sign and the fraction are maths, the same in every language.
+        const std::string form = "\xC2\xB1p/q";
+        const std::string number = std::to_string(count);
+        return fillTemplate(listed ? tr("Candidate roots %1: %2") : tr("Candidate roots %1: %2, too many to list"),
+                            {form, number});
+    };
+    return view;
+}
 
 DivisionTexts CalculadoraRuffini::divisionTexts() const {
-    return {[this](const std::string& quotient, const std::string& factorised) {
+    DivisionTexts texts;
+    texts.quotientLine = [this](const std::string& quotient, const std::string& factorised) {
         return fillTemplate(tr("Quotient left: %1;  %2"), {quotient, factorised});
-    }};
+    };
+    texts.dividendName = [this](std::size_t level) {
+        // The quotients are numbered with subscripts: Q₁, Q₂, Q₃.
+        static constexpr const char* kSubscripts[] = {"", "\xE2\x82\x81", "\xE2\x82\x82", "\xE2\x82\x83"};
+        if (level == 0) return tr("P");
+        return fillTemplate(tr("Q%1"), {kSubscripts[std::min<std::size_t>(level, 3)]});
+    };
+    texts.verdict = [this](bool isRoot, const std::string& equality, const std::string& root) {
+        return fillTemplate(isRoot ? tr("%1: %2 is a root") : tr("%1: %2 is not a root"), {equality, root});
+    };
+    return texts;
 }
 
 void CalculadoraRuffini::firstDivision() {
@@ -353,6 +400,7 @@ void CalculadoraRuffini::firstDivision() {
     }
     const bool fresh = beginsExercise();
     exercise_ = exerciseKey();
+    if (candidatesShown_) in.candidates = shownView();
     presentDivision(workDivision(in, currentFormat(), divisionTexts()), fresh);
 }
 
@@ -385,6 +433,7 @@ void CalculadoraRuffini::laterDivision(std::size_t level, const std::string& typ
         in.polynomial = dividends_[0];
         in.rootsBefore = roots_;
     }
+    if (candidatesShown_) in.candidates = shownView();
     presentDivision(workDivision(in, currentFormat(), divisionTexts()), false);
 }
 
@@ -402,8 +451,11 @@ void CalculadoraRuffini::presentDivisorList(DivisorList& list, double value) {
     list.written = 0;
     const bool fresh = beginsExercise();
     if (fresh) exercise_.reset();
+    const CandidateView candidates = candidateView();
+    candidatesShown_ = candidates.candidates.count > 0;
+    shownCandidates_ = candidates.candidates;
     auto working = std::make_shared<const platform::Working>(
-        workDivisorList(list.nodeName, list.independentTerm, value, currentFormat()));
+        workDivisorList(list.nodeName, list.independentTerm, value, currentFormat(), &candidates));
     present(std::move(working), list.group, fresh);
 }
 
@@ -469,7 +521,9 @@ void CalculadoraRuffini::setWorkingField(const platform::FieldSetting& setting) 
             this->*member = setting.value;
             return;
         }
-    if (setting.field == "Solucion") {
+    if (setting.field == "tried") {
+        if (pending_.root) tried_.push_back({*pending_.root, setting.value != 0});
+    } else if (setting.field == "Solucion") {
         Solucion = static_cast<std::int32_t>(setting.value);
     } else if (setting.field == "confirmRoot") {
         confirmRoot(static_cast<std::size_t>(setting.value));
@@ -515,6 +569,9 @@ void CalculadoraRuffini::SolveQuotient() {
 
 void CalculadoraRuffini::clearAnswer() {
     answerLine->setText("");
+    verdictLine->setText("");
+    candidatesCount->setText("");
+    candidatesList->setText("");
     solveQuotient->setShown(false);
     handOver_.clear();
 }

@@ -108,6 +108,10 @@ public:
     // The last line of the working: the quotient left and the factorisation so far; and the
     // button that solves a quotient of degree 2 on the quadratic screen.
     platform::Ref<platform::Label> answerLine;
+    // The newest division's verdict in words.
+    platform::Ref<platform::Label> verdictLine;
+    // Beside the divisor lists: the candidate rational roots ±p/q, how many, and the list.
+    platform::Ref<platform::Label> candidatesCount, candidatesList;
     platform::Ref<platform::Panel> solveQuotient;
 
     DivisorList listP{"ContentP", {424.17f, 275, 0}, {}, 0, false, kListPRoutines};
@@ -132,6 +136,10 @@ private:
     bool beginsExercise();
     std::string exerciseKey() const;
     DivisionTexts divisionTexts() const;
+    // The candidates of the polynomial as typed, the tried ones so far marked.
+    CandidateView candidateView() const;
+    // The candidates shown for the divisions (none once another polynomial is divided).
+    CandidateView shownView() const;
     // The trial root fields after the first: closed and blank.
     void closeLaterFields();
     // The first coefficient field the chosen degree needs and that is empty, marked as such
@@ -164,6 +172,12 @@ private:
     DivisionWork pending_;
     // The coefficients (and degree) of the polynomial the divisions so far were of.
     std::optional<std::string> exercise_;
+    // The trial roots the divisions of this polynomial have judged, and whether the candidates
+    // are shown for it.
+    std::vector<TriedRoot> tried_;
+    bool candidatesShown_ = false;
+    // The candidates shown, of the polynomial as it was when its divisor list was made.
+    RationalCandidates shownCandidates_;
 };
 
 }  // namespace app::ruffini

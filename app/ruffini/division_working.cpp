@@ -80,7 +80,18 @@ std::string lastClosing(const std::optional<std::vector<shell::Rational>>& quoti
     return rootsRemain ? " ; \xE2\x80\xA6" : " }";
 }
 
+std::string withMinusSign(std::string text) {
+    if (!text.empty() && text[0] == '-') text.replace(0, 1, "\xE2\x88\x92");
+    return text;
+}
+
 }  // namespace
+
+std::string verdictNumber(const shell::Rational& value, bool asFraction, const platform::NumberFormat& format) {
+    if (!asFraction)
+        if (auto digits = shell::decimalText(value, format)) return withMinusSign(*digits);
+    return withMinusSign(shell::fractionText(value, format));
+}
 
 std::vector<platform::Visibility> firstTableSymbols(std::int32_t degree) {
     // The symbols of each row, and the lowest degree that reaches it.
@@ -110,6 +121,9 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
             w.hide(verdict);
         for (const char* canvas : {"QuintoGradoCanvas", "CuartoGradoCanvas", "TercerGradoCanvas"}) w.hide(canvas);
         w.write("answerLine", "").hide("solveQuotient");
+        w.write("verdictLine", "");
+        // The candidates of another polynomial go.
+        if (in.candidates && in.candidates->candidates.count == 0) writeCandidates(w, &*in.candidates, format);
         for (std::size_t index = 0; index < std::size(kTopRow); ++index) {
             const auto& typed = in.typed[index];
             const auto digits = typed.exact ? shell::decimalText(*typed.exact, format) : std::nullopt;
@@ -117,7 +131,9 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
                                                        typed.value, typed.exact));
         }
     } else {
-        // The trial root is read as the pause after the press ends.
+        // The verdict of the division before goes with the press; the trial root is read as the
+        // pause after it ends.
+        w.write("verdictLine", "");
         w.after(kPause);
     }
     if (in.outOfRange) {
@@ -198,7 +214,26 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
 
     const bool isRoot = exact ? exact->sums.back().num == 0 : sums[pairs] == 0;
     out.isRoot = isRoot;
+    out.root = root.exact;
     w.show(table.verdict, isRoot);
+    // The verdict in words, the numbers exactly as they are.
+    const std::string name = texts.dividendName(in.level);
+    const std::string rootWords = root.exact ? verdictNumber(*root.exact, root.typedAsFraction, format)
+                                             : withMinusSign(shell::formatTwoDecimals(root.value, format));
+    const std::string remainderWords = exact ? verdictNumber(exact->sums.back(), fractions, format)
+                                             : withMinusSign(shell::formatTwoDecimals(sums[pairs], format));
+    // Known only rounded, the remainder is "≈" what it shows.
+    const std::string equals = exact ? " = " : " \xE2\x89\x88 ";
+    const std::string equality =
+        name + "(" + rootWords + ")" + equals + (isRoot ? "0" : remainderWords + " \xE2\x89\xA0 0");
+    const std::string verdict = texts.verdict(isRoot, equality, rootWords);
+    w.write("verdictLine", Value::textValue(verdict));
+    w.set("tried", isRoot ? 1 : 0);
+    if (in.candidates) {
+        CandidateView view = *in.candidates;
+        if (root.exact) view.tried.push_back({*root.exact, isRoot});
+        writeCandidates(w, &view, format);
+    }
 
     // The answer: the root tried, the remainder and whether it is 0, the quotient.
     platform::Answer answer;
@@ -207,6 +242,8 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
     const Value remainder = cellValue(sums[pairs], sum(pairs));
     answer.entries.push_back({"remainder", {remainder}});
     answer.entries.push_back({"remainderIsZero", {Value::textValue(isRoot ? "true" : "false")}});
+    answer.entries.push_back({"verdict", {Value::textValue(verdict)}});
+    answer.entries.push_back({"dividendName", {Value::textValue(name)}});
     platform::AnswerEntry dividendEntry{"dividend", {}};
     platform::AnswerEntry quotientEntry{"quotient", {}};
     for (std::size_t k = 0; k <= pairs; ++k) {

@@ -4,8 +4,10 @@
 """Checks Ruffini divisions of the real screen against sympy on random school cases (whole,
 fractional and decimal roots, under the decimal point and a decimal comma): every product and
 sum of each tableau, the verdict on the remainder, the root written, whether the root set stays
-open, the quotient and the factorisation of the answer line, and the a, b, c handed to the
-quadratic screen."""
+open, the quotient and the factorisation of the answer line, the a, b, c handed to the
+quadratic screen, each verdict in words (the value of the polynomial or quotient at the trial
+root), and the candidate rational roots ±p/q beside the divisor lists with the tried ones
+marked."""
 import random
 import re
 import subprocess
@@ -133,6 +135,55 @@ def parse(text, comma):
     return parse_expr(text.replace("−", "-"), transformations=TRANSFORMS, local_dict={"x": X})
 
 
+MINUS = "\u2212"
+SUBSCRIPTS = "\u2081\u2082\u2083"
+
+
+def verdict_number(value, as_fraction):
+    """A number of the verdicts exactly as it is: a finite decimal unless typed as a fraction,
+    otherwise a fraction in lowest terms; the minus sign U+2212."""
+    finite = 10**30 % value.denominator == 0
+    text = decimal_text(value) if finite and not as_fraction else fraction_text(value)
+    return text.replace("-", MINUS)
+
+
+def expected_candidates(lead, constant, tried):
+    """Every ±p/q in lowest terms by size, the positive first, a tried one marked."""
+    if lead.denominator != 1 or constant.denominator != 1 or lead == 0 or constant == 0:
+        return None
+    values = {sympy.Rational(p, q) * s for p in sympy.divisors(abs(constant.numerator))
+              for q in sympy.divisors(abs(lead.numerator)) for s in (1, -1)}
+    if len(values) > 1000:
+        return len(values), None
+    texts = []
+    for v in sorted(values, key=lambda v: (abs(v), -v)):
+        value = Fraction(int(v.p), int(v.q))
+        text = fraction_text(value).replace("-", MINUS)
+        if value in tried:
+            text += " \u2713" if tried[value] else " \u2717"
+        texts.append(text)
+    return len(values), texts
+
+
+def check_candidates(tag, line, coefficients, tried, comma, failures):
+    if not line.startswith("C "):
+        failures.append(f"{tag}: no candidates line, {line!r}")
+        return
+    caption, listed = (part.strip() for part in line[2:].split("|"))
+    want = expected_candidates(coefficients[0], coefficients[-1], tried)
+    if want is None:
+        if caption or listed:
+            failures.append(f"{tag}: candidates {line!r} where there are none")
+        return
+    count, texts = want
+    want_caption = f"Candidate roots \u00b1p/q: {count}" + ("" if texts else ", too many to list")
+    got = [t.strip() for t in listed.split(",  ")] if listed else []
+    if comma:
+        got = [t.replace(",", ".") for t in got]
+    if caption != want_caption or got != (texts or []):
+        failures.append(f"{tag}: candidates {line!r}, expected {want_caption} | {texts}")
+
+
 def check_case(mode, degree, coefficients, trials, lines, failures):
     comma = mode == "comma"
     tag = f"{mode} {[decimal_text(c) for c in coefficients]} {trials}"
@@ -143,9 +194,11 @@ def check_case(mode, degree, coefficients, trials, lines, failures):
     # The last division may be repeated: a failing trial root leaves the root written before.
     last_label = None
     handed_quotient = None
-    for line in lines:
-        if not line.startswith("D "):
-            break
+    tried = {}
+    check_candidates(tag, lines[0] if lines else "", coefficients, tried, comma, failures)
+    divisions = [(line, lines[i + 1] if i + 1 < len(lines) else "") for i, line in enumerate(lines)
+                 if line.startswith("D ")]
+    for line, verdict_line in divisions:
         head, products, sums, root_label, answer = [part.strip() for part in line.split("|")]
         _, shown_level, trial = head.split()
         if comma:
@@ -168,6 +221,21 @@ def check_case(mode, degree, coefficients, trials, lines, failures):
             failures.append(f"{tag}: {trial}: tableau {products} | {sums}, expected {expected_products} | {expected_sums}")
             return
         is_root = want_sums[-1] == 0
+        # The verdict: the polynomial (or the quotient) at the trial root, exactly.
+        name = "P" if level == 0 else "Q" + SUBSCRIPTS[level - 1]
+        root_words = verdict_number(root, as_fraction)
+        if is_root:
+            want_verdict = f"{name}({root_words}) = 0: {root_words} is a root"
+        else:
+            want_verdict = (f"{name}({root_words}) = {verdict_number(want_sums[-1], as_fraction)} \u2260 0: "
+                            f"{root_words} is not a root")
+        got_verdict = verdict_line[2:] if verdict_line.startswith("V ") else None
+        if comma and got_verdict:
+            got_verdict = got_verdict.replace(",", ".")
+        if got_verdict != want_verdict:
+            failures.append(f"{tag}: {trial}: verdict {verdict_line!r}, expected {want_verdict!r}")
+            return
+        tried[root] = tried.get(root, False) or is_root
         if not is_root:
             if root_label != (last_label or "-"):
                 failures.append(f"{tag}: {trial}: root label {root_label!r}, remainder {want_sums[-1]}")
@@ -204,6 +272,9 @@ def check_case(mode, degree, coefficients, trials, lines, failures):
             continue
         dividend = quotient
         level += 1
+    after = [line for line in lines if line.startswith("C ")]
+    check_candidates(tag + " (after the divisions)", after[-1] if len(after) > 1 else "", coefficients, tried, comma,
+                     failures)
     handed = [line for line in lines if line.startswith("Q ")]
     if handed_quotient:
         if not handed:
@@ -235,7 +306,8 @@ def main():
         divisions += sum(1 for line in lines if line.startswith("D "))
         roots += sum(1 for line in lines if line.startswith("D ") and line.split("|")[3].strip() != "-")
         check_case(*run, lines, failures)
-    print(f"{len(runs)} exercises, {divisions} divisions ({roots} with remainder 0) checked against sympy")
+    print(f"{len(runs)} exercises, {divisions} divisions ({roots} with remainder 0), their verdicts and candidates"
+          " checked against sympy")
     for f in failures[:20]:
         print("FAIL", f)
     if failures:

@@ -5,6 +5,9 @@
 // the invariant format; under "comma" every "." is typed as ","), and writes what the screen
 // shows after each division, for check_ruffini_with_sympy.py:
 //   D <level> <trial> | <products…> | <sums…> | <root label or -> | <answer line>
+//   V <the verdict in words>
+// after the divisor lists, before the divisions and after the last, the candidate roots:
+//   C <caption> | <the list>
 // and, when the quadratic quotient is handed over, "Q <aText> <bText> <cText>".
 #include <algorithm>
 #include <iostream>
@@ -72,6 +75,15 @@ int main() {
         p.call("CalculadoraRuffini.GradosActualizar");
         for (std::size_t i = 0; i < coefficients.size(); ++i)
             p.type(kCoefficientFields[i], typed(coefficients[i], comma));
+        p.call("CalculadoraRuffini.Actualizar");
+        p.call("CalculadoraRuffini.DividirP");
+        p.call("CalculadoraRuffini.DividirQ");
+        p.advance(1.0);
+        const auto candidates = [&] {
+            return "C " + p.screen().label("candidatesCount")->text() + " | " +
+                   p.screen().label("candidatesList")->text() + "\n";
+        };
+        std::cout << candidates();
         int level = 0;
         for (const auto& trial : trials) {
             p.type(kTrialFields[level], typed(trial, comma));
@@ -85,8 +97,10 @@ int main() {
             for (int k = 0; k <= degree - level; ++k) std::cout << ' ' << text(kSums[level][k]);
             auto* root = p.screen().label(kRootLabels[level]);
             std::cout << " | " << (root->isShown() ? root->text() : "-") << " | " << text("answerLine") << '\n';
+            std::cout << "V " << text("verdictLine") << '\n';
             if (root->isShown() && level < degree - 2 && degree - level > 3) ++level;
         }
+        std::cout << candidates();
         if (p.screen().panel("solveQuotient")->isShown()) {
             p.call("CalculadoraRuffini.SolveQuotient");
             std::cout << "Q";

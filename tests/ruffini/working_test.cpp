@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
 
 #include "app/ruffini/ruffini_working.h"
 #include "ruffini_fixture.h"
@@ -20,7 +23,15 @@ using platform::Working;
 const platform::NumberFormat& format() { return platform::NumberFormat::invariant(); }
 
 app::ruffini::DivisionTexts texts() {
-    return {[](const std::string& quotient, const std::string& factorised) { return quotient + " | " + factorised; }};
+    app::ruffini::DivisionTexts out;
+    out.quotientLine = [](const std::string& quotient, const std::string& factorised) {
+        return quotient + " | " + factorised;
+    };
+    out.dividendName = [](std::size_t level) { return level == 0 ? std::string("P") : "Q" + std::to_string(level); };
+    out.verdict = [](bool isRoot, const std::string& equality, const std::string& root) {
+        return equality + (isRoot ? " root " : " no root ") + root;
+    };
+    return out;
 }
 
 std::vector<Rational> whole(const std::vector<long long>& values) {
@@ -75,6 +86,14 @@ float momentOf(const Working& w, const std::string& element) {
         if (w.steps[index].element == element) return at[index];
     ADD_FAILURE() << "no step writes " << element;
     return -1;
+}
+
+float lastMomentOf(const Working& w, const std::string& element) {
+    const auto at = moments(w);
+    float last = -1;
+    for (std::size_t index = 0; index < w.steps.size(); ++index)
+        if (w.steps[index].element == element) last = at[index];
+    return last;
 }
 
 std::vector<std::string> answerTexts(const Working& w, const std::string& entry) {
@@ -253,13 +272,13 @@ TEST(RuffiniWorking, TheFieldsAreStoredWhenTheirCellIsWrittenAndTheNextFieldOpen
     // x⁴ − 5x² + 4 by 1: not the last division of degree 4.
     const auto quartic = whole({1, 0, -5, 0, 4});
     const auto work = app::ruffini::workDivision(inputs(0, 4, quartic, quartic, "1"), format(), texts());
-    EXPECT_EQ(fieldsSet(work.working), (std::vector<std::string>{"h", "i", "j", "k", "l", "m", "n", "o", "confirmRoot",
-                                                                 "openTrialRoot", "Solucion"}));
+    EXPECT_EQ(fieldsSet(work.working), (std::vector<std::string>{"h", "i", "j", "k", "l", "m", "n", "o", "tried",
+                                                                 "confirmRoot", "openTrialRoot", "Solucion"}));
     // Each stored value is the one its cell shows, at the same moment.
     const auto at = moments(work.working);
     for (std::size_t index = 0; index + 1 < work.working.steps.size(); ++index) {
         const auto& step = work.working.steps[index];
-        if (step.element.empty() || step.element == "answerLine" || step.element == "Raiz1") continue;
+        if (step.value.kind != platform::ValueKind::number) continue;
         const auto& next = work.working.steps[index + 1];
         if (next.fields.empty() || next.delay != 0) continue;
         EXPECT_EQ(next.fields[0].value, *step.value.number) << step.element;
@@ -367,6 +386,150 @@ TEST(RuffiniWorking, DivisorListsAsListValues) {
     EXPECT_EQ(parts[50].name, "gap");
     EXPECT_FALSE(parts[50].exact.has_value());
     EXPECT_EQ(parts.back().text, "50400");
+}
+
+}  // namespace
+}  // namespace ruffini_test
+
+namespace ruffini_test {
+namespace {
+
+std::string verdictOf(const Working& w) {
+    const auto* entry = w.answer ? w.answer->entry("verdict") : nullptr;
+    return entry ? entry->values.at(0).text : "<none>";
+}
+
+TEST(RuffiniVerdicts, EveryDivisionSaysItsVerdictInWords) {
+    const auto cubic = whole({1, -6, 11, -6});
+    const auto withHalf = whole({2, -1, 2, -1});
+    struct Case {
+        const char* tag;
+        DivisionInputs in;
+        bool exact;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {"a root", inputs(0, 3, cubic, cubic, "1"), true, "P(1) = 0 root 1"},
+        {"not a root, the remainder as it is", inputs(0, 3, cubic, cubic, "4"), true,
+         "P(4) = 6 \xE2\x89\xA0 0 no root 4"},
+        {"a negative trial root and remainder: the minus sign", inputs(0, 3, cubic, cubic, "-1"), true,
+         "P(\xE2\x88\x92"
+         "1) = \xE2\x88\x92"
+         "24 \xE2\x89\xA0 0 no root \xE2\x88\x92"
+         "1"},
+        {"a fraction typed: fractions", inputs(0, 3, withHalf, withHalf, "1/3"), true,
+         "P(1/3) = \xE2\x88\x92"
+         "10/27 \xE2\x89\xA0 0 no root 1/3"},
+        {"a decimal typed: its exact decimal, not the two decimals of the cell", inputs(0, 3, cubic, cubic, "0.5"),
+         true,
+         "P(0.5) = \xE2\x88\x92"
+         "1.875 \xE2\x89\xA0 0 no root 0.5"},
+        {"a later division names the quotient",
+         inputs(1, 4, whole({1, 0, -5, 0, 4}), whole({1, 1, -4, -4}), "2", {{{1, 1}, false}}), true,
+         "Q1(2) = 0 root 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto work = app::ruffini::workDivision(c.in, format(), texts());
+        EXPECT_EQ(verdictOf(work.working), c.verdict);
+        // Written at the verdict's moment, after the remainder.
+        EXPECT_EQ(work.working.textOf("verdictLine"), c.verdict);
+        EXPECT_GT(lastMomentOf(work.working, "verdictLine"),
+                  momentOf(work.working, c.in.level == 0 ? "mNumber" : "vNumber"));
+    }
+
+    // Without exact values the remainder is only known rounded: "≈".
+    DivisionInputs floating = inputs(0, 3, cubic, cubic, "4");
+    floating.dividend.reset();
+    EXPECT_EQ(verdictOf(app::ruffini::workDivision(floating, format(), texts()).working),
+              "P(4) \xE2\x89\x88 6 \xE2\x89\xA0 0 no root 4");
+    // Under the decimal comma.
+    const auto comma = platform::memory::decimalCommaFormat();
+    DivisionInputs half = inputs(0, 3, cubic, cubic, "0.5");
+    half.root = app::ruffini::readTrialRoot("0,5", comma);
+    EXPECT_EQ(verdictOf(app::ruffini::workDivision(half, comma, texts()).working),
+              "P(0,5) = \xE2\x88\x92"
+              "1,875 \xE2\x89\xA0 0 no root 0,5");
+}
+
+// Every ±p/q by brute force, for the table below.
+std::vector<Rational> candidatesByHand(long long lead, long long constant) {
+    std::vector<Rational> out;
+    for (long long p = 1; p <= std::llabs(constant); ++p)
+        for (long long q = 1; q <= std::llabs(lead); ++q)
+            if (constant % p == 0 && lead % q == 0 && std::gcd(p, q) == 1) {
+                out.push_back({p, q});
+                out.push_back({-p, q});
+            }
+    std::sort(out.begin(), out.end(), [](const Rational& x, const Rational& y) {
+        const double xm = std::fabs(app::shell::toDouble(x)), ym = std::fabs(app::shell::toDouble(y));
+        return xm != ym ? xm < ym : x.num > y.num;
+    });
+    return out;
+}
+
+TEST(RuffiniCandidates, EveryPlusOrMinusPOverQInLowestTermsBySize) {
+    struct Case {
+        Rational lead, constant;
+        bool some;
+    };
+    const Case cases[] = {
+        {{1, 1}, {-6, 1}, true}, {{2, 1}, {-6, 1}, true}, {{-12, 1}, {18, 1}, true},
+        {{6, 1}, {6, 1}, true},  {{1, 1}, {1, 1}, true},  {{0, 1}, {6, 1}, false},
+        {{2, 1}, {0, 1}, false}, {{1, 2}, {6, 1}, false}, {{2, 1}, {5, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(app::shell::toDouble(c.lead));
+        SCOPED_TRACE(app::shell::toDouble(c.constant));
+        const auto found = app::ruffini::rationalCandidates(c.lead, c.constant);
+        ASSERT_EQ(found.has_value(), c.some);
+        if (!found) continue;
+        const auto expected =
+            candidatesByHand(static_cast<long long>(c.lead.num), static_cast<long long>(c.constant.num));
+        EXPECT_EQ(found->listed, expected);
+        EXPECT_EQ(found->count, expected.size());
+    }
+    // 735134400 has 1344 divisors: far too many pairs to list, counted all the same. Both terms
+    // alike, each prime goes whole into p or into q: 2 × (6+6+1)(3+3+1)(2+2+1)(1+1+1)… values.
+    const auto many = app::ruffini::rationalCandidates({735134400, 1}, {735134400, 1});
+    ASSERT_TRUE(many.has_value());
+    EXPECT_TRUE(many->listed.empty());
+    EXPECT_EQ(many->count, 2u * 13 * 7 * 5 * 3 * 3 * 3 * 3);
+}
+
+TEST(RuffiniCandidates, TheTriedOnesAreMarked) {
+    const auto candidates = *app::ruffini::rationalCandidates({1, 1}, {-2, 1});
+    struct Case {
+        std::vector<app::ruffini::TriedRoot> tried;
+        std::vector<std::string> names;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{},
+         {"candidate", "candidate", "candidate", "candidate"},
+         "1,  \xE2\x88\x92"
+         "1,  2,  \xE2\x88\x92"
+         "2"},
+        {{{{1, 1}, true}, {{2, 1}, false}},
+         {"root", "candidate", "not a root", "candidate"},
+         "1 \xE2\x9C\x93,  \xE2\x88\x92"
+         "1,  2 \xE2\x9C\x97,  \xE2\x88\x92"
+         "2"},
+        // A root of the polynomial stays one when a later quotient says no.
+        {{{{1, 1}, true}, {{1, 1}, false}},
+         {"root", "candidate", "candidate", "candidate"},
+         "1 \xE2\x9C\x93,  \xE2\x88\x92"
+         "1,  2,  \xE2\x88\x92"
+         "2"},
+    };
+    for (const auto& c : cases) {
+        const auto value = app::ruffini::candidateList(candidates, c.tried, format());
+        std::vector<std::string> names;
+        for (const auto& part : value.parts) names.push_back(part.name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(value.text, c.text);
+        EXPECT_EQ(value.parts[1].exact, (Rational{-1, 1}));
+    }
 }
 
 }  // namespace
