@@ -1054,6 +1054,10 @@ unidad %1</translation>
         <translation>respuesta</translation>
     </message>
     <message>
+        <source>×</source>
+        <translation>·</translation>
+    </message>
+    <message>
         <source>approximately</source>
         <translation>aproximadamente</translation>
     </message>

@@ -60,29 +60,92 @@ ScreenDesign {
         editOperation: "CalculadoraFracciones.ActualizarNumeros"
     }
 
+    // One typography for the page: the minus sign U+2212 and the multiplication sign of the
+    // language for the hyphen and the "x" the code writes.
+    function drawnSign(text) {
+        return text === "x" ? qsTr("×") : text === "-" ? "\u2212" : text
+    }
+    function drawnNumber(text) { return text.replace(/-/g, "\u2212") }
+
+    // A label of the worked solution: the code writes its text, byte for byte, and the design
+    // draws the value behind it: a sign as the sign of the language, upright whatever angle the
+    // code gave it, a number with the minus sign, in parentheses where it is a negative operand
+    // after a sign.
+    component Drawn: Item {
+        id: drawn
+        readonly property string elementKind: "Label"
+        property string text: ""
+        property color color: Theme.text
+        property string description: ""
+        property bool operand: false
+        property bool spokenAsMaths: false
+        // In a line of words, the one term drawn as a number (the answer's result).
+        property string term: ""
+        property int pixelSize: Theme.fontBody
+        property bool bold: false
+        property int horizontalAlignment: Text.AlignLeft
+        property int wrapMode: Text.NoWrap
+        readonly property alias lineCount: glyphs.lineCount
+
+        WorkingValue { id: typed; element: drawn.objectName }
+        // The typed value while the element shows its text: a new solve empties the labels
+        // before its steps write them again.
+        readonly property bool fromValue: typed.written && typed.text === text
+        readonly property var drawnNumberValue: !fromValue ? undefined
+            : typed.kind === "fraction" ? (typed.part("denominator") || {}).number : typed.number
+        readonly property string drawnText: {
+            if (text === "")
+                return ""
+            if (term !== "" || (fromValue && typed.kind === "text"))
+                return term !== "" && text.indexOf(term) >= 0 ? text.replace(term, design.drawnNumber(term)) : text
+            if (fromValue ? typed.kind === "sign" : (text === "x" || text === "-"))
+                return design.drawnSign(text)
+            const negative = drawnNumberValue !== undefined && drawnNumberValue !== null ? drawnNumberValue < 0
+                                                                                           : text.startsWith("-")
+            const shown = design.drawnNumber(text)
+            return operand && negative ? "(" + shown + ")" : shown
+        }
+        implicitWidth: glyphs.implicitWidth
+        implicitHeight: glyphs.implicitHeight
+
+        Text {
+            id: glyphs
+            anchors.fill: parent
+            rotation: -drawn.rotation
+            text: drawn.drawnText
+            color: drawn.color
+            font.family: Theme.fontFamily
+            font.pixelSize: drawn.pixelSize
+            font.bold: drawn.bold
+            horizontalAlignment: drawn.horizontalAlignment
+            wrapMode: drawn.wrapMode
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: {
+            const said = spokenAsMaths ? SpokenMaths.spoken(glyphs.text) : glyphs.text
+            return description.length > 0 ? description + " " + said : said
+        }
+    }
+
     // A value of the worked solution: as wide as its text, never narrower than a digit pair,
     // so the pieces do not jump while the steps fill them in.
-    component Value: MathText {
+    component Value: Drawn {
         width: Math.max(implicitWidth + 6, 34)
         height: 38
-        fontSizeMode: Text.FixedSize
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontLarge
+        pixelSize: Theme.fontLarge
     }
 
     // A sign inside the combined fraction: "+", "-", "x", or the common denominator.
-    component Sign: MathText {
-        id: sign
+    component Sign: Drawn {
         width: Math.max(implicitWidth + 4, 26)
-        transform: Scale {
-            origin.x: sign.width / 2
-            origin.y: sign.height / 2
-            xScale: sign.text === "-" ? 1.7 : 1
-        }
         height: 38
-        fontSizeMode: Text.FixedSize
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontLarge
+        pixelSize: Theme.fontLarge
         visible: false
     }
 
@@ -231,7 +294,7 @@ ScreenDesign {
             width: lay.solutionWidth
             // The rest of the view, or what the solution needs when it is longer.
             height: Math.max(page.height - y - Theme.spacing,
-                             solution.childrenRect.height * solution.scale + (answer.visible ? Theme.spacing + answer.height : 0))
+                             solution.childrenRect.height * solution.scale + (answerFrame.visible ? Theme.spacing + answerFrame.height : 0))
 
             // Shown until the first solution appears, and again after a new choice clears it.
             Column {
@@ -292,7 +355,7 @@ ScreenDesign {
                             anchors.horizontalCenter: parent.horizontalCenter
                             Value { objectName: "eNumber"; description: qsTr("First term") }
                             Sign { objectName: "SimboloSuma"; text: "+"; description: qsTr("Operation") }
-                            Value { objectName: "gNumber"; description: qsTr("Second term") }
+                            Value { objectName: "gNumber"; operand: true; description: qsTr("Second term") }
                         }
                         Item {
                             width: slide2.width
@@ -311,7 +374,7 @@ ScreenDesign {
                             anchors.horizontalCenter: parent.horizontalCenter
                             Value { objectName: "fNumber"; description: qsTr("First factor") }
                             Sign { objectName: "SimboloMultiplicar"; text: "x"; description: qsTr("Denominator") }
-                            Value { objectName: "hNumber"; description: qsTr("Second factor") }
+                            Value { objectName: "hNumber"; operand: true; description: qsTr("Second factor") }
                         }
                     }
                 }
@@ -360,7 +423,7 @@ ScreenDesign {
                     }
                 }
 
-                // = m, the decimal value
+                // = m, the decimal value: working like the rest, the answer comes under it
                 Row {
                     Equals { id: equals4; objectName: "SimboloIgual4" }
                     Value {
@@ -368,27 +431,54 @@ ScreenDesign {
                         objectName: "mNumber"
                         description: qsTr("Decimal value")
                         height: 86
-                        font.pixelSize: Theme.fontResult
-                        font.bold: true
-                        color: Theme.accentFractions
                     }
                 }
             }
 
-            // The result as a teacher writes it, the last line of the working, under the flow.
-            MathText {
-                id: answer
-                objectName: "answerLine"
+            // The result as a teacher writes it, the last line of the working, under the flow:
+            // the most prominent thing on the page, framed in the accent colour. Its result is
+            // drawn from the answer's typed value, with the minus sign of the page; it breaks
+            // only between words, never inside the result.
+            Rectangle {
+                id: answerFrame
                 y: solution.y + solution.height * solution.scale + Theme.spacing
                 width: parent.width
-                visible: text !== ""
-                wrapMode: Text.WordWrap
-                fontSizeMode: Text.FixedSize
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-                color: Theme.accentFractions
-                description: qsTr("answer")
-                spokenAsMaths: true
+                height: answer.height + 2 * Theme.spacing
+                visible: answer.text !== ""
+                color: Theme.surface
+                radius: Theme.radius
+                border.color: Theme.accentFractions
+                border.width: 3
+
+                Drawn {
+                    id: answer
+                    objectName: "answerLine"
+                    x: Theme.spacing
+                    y: Theme.spacing
+                    width: parent.width - 2 * Theme.spacing
+                    height: implicitHeight
+                    wrapMode: Text.WordWrap
+                    // As large as the result drawn whole within the frame allows: the line
+                    // breaks between words only, and no word may be wider than the frame.
+                    pixelSize: Math.max(Theme.fontBody, Math.min(Theme.fontResult,
+                        Math.floor(Theme.fontResult * width / Math.max(1, widestWord.advanceWidth))))
+                    bold: true
+                    color: Theme.accentFractions
+                    description: qsTr("answer")
+                    spokenAsMaths: true
+                    term: {
+                        const entries = design.working.answer.entries
+                        const result = entries && entries.result ? entries.result[0] : undefined
+                        return result ? result.text : ""
+                    }
+                }
+                TextMetrics {
+                    id: widestWord
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontResult
+                    font.bold: true
+                    text: answer.drawnText.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+                }
             }
         }
     }
