@@ -509,6 +509,58 @@ unidad %1</translation>
         <source>units</source>
         <translation>unidades</translation>
     </message>
+    <message>
+        <source>A = b × h / 2</source>
+        <translation>A = b · h / 2</translation>
+    </message>
+    <message>
+        <source>b × h</source>
+        <translation>b · h</translation>
+    </message>
+    <message>
+        <source>A = ℓ × ℓ</source>
+        <translation>A = ℓ · ℓ</translation>
+    </message>
+    <message>
+        <source>A = b × h</source>
+        <translation>A = b · h</translation>
+    </message>
+    <message>
+        <source>A = π × r²</source>
+        <translation>A = π · r²</translation>
+    </message>
+    <message>
+        <source>A = D × d / 2</source>
+        <translation>A = D · d / 2</translation>
+    </message>
+    <message>
+        <source>D × d</source>
+        <translation>D · d</translation>
+    </message>
+    <message>
+        <source>A = P × a / 2</source>
+        <translation>A = P · a / 2</translation>
+    </message>
+    <message>
+        <source>P × a</source>
+        <translation>P · a</translation>
+    </message>
+    <message>
+        <source>A = (B + b) × h / 2</source>
+        <translation>A = (B + b) · h / 2</translation>
+    </message>
+    <message>
+        <source>(B + b) × h</source>
+        <translation>(B + b) · h</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source>P = π × D</source>
+        <translation>P = π · D</translation>
+    </message>
 </context>
 <context>
     <name>EscenaRufinni</name>

@@ -411,7 +411,7 @@ ScreenDesign {
             Layer {
                 objectName: "Triangle"
                 visible: true
-                Formula { text: "A = b · h / 2" }
+                Formula { text: qsTr("A = b × h / 2") }
                 Fields {
                     Entry { id: triB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: triH.field }
                     Entry { id: triH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
@@ -419,7 +419,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Tri"
                     Step {
-                        formula: "b · h"
+                        formula: qsTr("b × h")
                         StepValue { objectName: "BHNumber"; description: qsTr("b times h") }
                     }
                     Result { objectName: "TotalAreaTri"; description: qsTr("Area") }
@@ -428,7 +428,7 @@ ScreenDesign {
 
             Layer {
                 objectName: "Square"
-                Formula { text: "A = ℓ · ℓ" }
+                Formula { text: qsTr("A = ℓ × ℓ") }
                 Fields {
                     Entry { name: "Numberl"; caption: "ℓ ="; description: qsTr("Side"); accept: "CalculadoraArea.Calcular" }
                 }
@@ -441,7 +441,7 @@ ScreenDesign {
             // The rectangle's and the parallelogram's.
             Layer {
                 objectName: "RP"
-                Formula { text: "A = b · h" }
+                Formula { text: qsTr("A = b × h") }
                 Fields {
                     Entry { id: rpB; name: "Numberb"; caption: "b ="; description: qsTr("Base b"); next: rpH.field }
                     Entry { id: rpH; name: "Numberh"; caption: "h ="; description: qsTr("Height h"); accept: "CalculadoraArea.Calcular" }
@@ -454,7 +454,7 @@ ScreenDesign {
 
             Layer {
                 objectName: "Circle"
-                Formula { text: "A = π · r²" }
+                Formula { text: qsTr("A = π × r²") }
                 Fields {
                     Entry { name: "Numberr"; caption: "r ="; description: qsTr("Radius r"); accept: "CalculadoraArea.Calcular" }
                 }
@@ -466,7 +466,7 @@ ScreenDesign {
 
             Layer {
                 objectName: "Rhomb"
-                Formula { text: "A = D · d / 2" }
+                Formula { text: qsTr("A = D × d / 2") }
                 Fields {
                     Entry { id: rhD; name: "NumberD"; caption: "D ="; description: qsTr("Long diagonal D"); next: rhd.field }
                     Entry { id: rhd; name: "Numberd"; caption: "d ="; description: qsTr("Short diagonal d"); accept: "CalculadoraArea.Calcular" }
@@ -474,7 +474,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Rh"
                     Step {
-                        formula: "D · d"
+                        formula: qsTr("D × d")
                         StepValue { objectName: "BHNumber"; description: qsTr("D times d") }
                     }
                     Result { objectName: "TotalAreaRhomb"; description: qsTr("Area") }
@@ -484,7 +484,7 @@ ScreenDesign {
             // The pentagon's and the hexagon's.
             Layer {
                 objectName: "PH"
-                Formula { text: "A = P · a / 2" }
+                Formula { text: qsTr("A = P × a / 2") }
                 Fields {
                     Entry { id: phP; name: "NumberP"; caption: "P ="; description: qsTr("Perimeter P"); next: pha.field }
                     Entry { id: pha; name: "Numbera"; caption: "a ="; description: qsTr("Apothem a"); accept: "CalculadoraArea.Calcular" }
@@ -492,7 +492,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Ph"
                     Step {
-                        formula: "P · a"
+                        formula: qsTr("P × a")
                         StepValue { objectName: "BHNumber"; description: qsTr("P times a") }
                     }
                     Result { objectName: "TotalAreaHex"; description: qsTr("Area") }
@@ -501,7 +501,7 @@ ScreenDesign {
 
             Layer {
                 objectName: "Trap"
-                Formula { text: "A = (B + b) · h / 2" }
+                Formula { text: qsTr("A = (B + b) × h / 2") }
                 Fields {
                     Entry { id: trB; name: "NumberB"; caption: "B ="; description: qsTr("Long base B"); next: trb.field }
                     Entry { id: trb; name: "Numberb"; caption: "b ="; description: qsTr("Short base b"); next: trh.field }
@@ -510,7 +510,7 @@ ScreenDesign {
                 Layer {
                     objectName: "Part2Trap"
                     Step {
-                        formula: "(B + b) · h"
+                        formula: qsTr("(B + b) × h")
                         StepValue { objectName: "BHNumber"; description: qsTr("B plus b, times h") }
                     }
                     Result { objectName: "TotalAreaTrap"; description: qsTr("Area") }
@@ -540,7 +540,25 @@ ScreenDesign {
                     y: 0
                     spacing: 8
                     Formula { text: "P =" }
-                    Formula { objectName: "NumberTEXT"; text: "4 x"; description: qsTr("Number of sides times") }
+                    // The code writes "4 x"; drawn with the multiplication sign of the language.
+                    Formula {
+                        id: sidesTimes
+                        objectName: "NumberTEXT"
+                        text: "4 x"
+                        description: qsTr("Number of sides times")
+                        color: "transparent"
+                        // As wide as what is drawn, so the row's spacing holds.
+                        width: drawnTimes.implicitWidth
+                        Text {
+                            id: drawnTimes
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            text: sidesTimes.text.replace(/ x$/, " " + qsTr("×"))
+                            color: Theme.text
+                            font: sidesTimes.font
+                            Accessible.ignored: true
+                        }
+                    }
                     Formula { text: "ℓ" }
                 }
                 Fields {
@@ -568,7 +586,7 @@ ScreenDesign {
 
             Layer {
                 objectName: "CirP"
-                Formula { text: "P = π · D" }
+                Formula { text: qsTr("P = π × D") }
                 Fields {
                     Entry { name: "NumberD"; caption: "D ="; description: qsTr("Diameter D"); accept: "CalculadoraArea.Calcular" }
                 }
