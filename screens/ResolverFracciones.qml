@@ -71,21 +71,21 @@ ScreenDesign {
     // draws the value behind it: a sign as the sign of the language, upright whatever angle the
     // code gave it, a number with the minus sign, in parentheses where it is a negative operand
     // after a sign.
-    component Drawn: Item {
+    component Drawn: MathText {
         id: drawn
-        readonly property string elementKind: "Label"
-        property string text: ""
-        property color color: Theme.text
-        property string description: ""
+        // The element keeps the code's text, transparent; its face draws the value over it.
+        color: "transparent"
+        property color ink: Theme.text
         property bool operand: false
-        property bool spokenAsMaths: false
         // In a line of words, the one term drawn as a number (the answer's result).
         property string term: ""
         property int pixelSize: Theme.fontBody
         property bool bold: false
-        property int horizontalAlignment: Text.AlignLeft
-        property int wrapMode: Text.NoWrap
-        readonly property alias lineCount: glyphs.lineCount
+        readonly property real drawnWidth: glyphs.implicitWidth
+        readonly property real drawnHeight: glyphs.implicitHeight
+        fontSizeMode: Text.FixedSize
+        font.pixelSize: pixelSize
+        font.bold: bold
 
         WorkingValue { id: typed; element: drawn.objectName }
         // The typed value while the element shows its text: a new solve empties the labels
@@ -105,15 +105,16 @@ ScreenDesign {
             const shown = design.drawnNumber(text)
             return operand && negative ? "(" + shown + ")" : shown
         }
-        implicitWidth: glyphs.implicitWidth
-        implicitHeight: glyphs.implicitHeight
 
         Text {
             id: glyphs
-            anchors.fill: parent
+            // The script driver's texts read the element, whose value this is.
+            readonly property bool drawsElement: true
+            width: drawn.width
+            height: drawn.height
             rotation: -drawn.rotation
             text: drawn.drawnText
-            color: drawn.color
+            color: drawn.ink
             font.family: Theme.fontFamily
             font.pixelSize: drawn.pixelSize
             font.bold: drawn.bold
@@ -124,7 +125,6 @@ ScreenDesign {
             Accessible.ignored: true
         }
 
-        Accessible.role: Accessible.StaticText
         Accessible.name: {
             const said = spokenAsMaths ? SpokenMaths.spoken(glyphs.text) : glyphs.text
             return description.length > 0 ? description + " " + said : said
@@ -134,7 +134,7 @@ ScreenDesign {
     // A value of the worked solution: as wide as its text, never narrower than a digit pair,
     // so the pieces do not jump while the steps fill them in.
     component Value: Drawn {
-        width: Math.max(implicitWidth + 6, 34)
+        width: Math.max(drawnWidth + 6, 34)
         height: 38
         horizontalAlignment: Text.AlignHCenter
         pixelSize: Theme.fontLarge
@@ -142,7 +142,7 @@ ScreenDesign {
 
     // A sign inside the combined fraction: "+", "-", "x", or the common denominator.
     component Sign: Drawn {
-        width: Math.max(implicitWidth + 4, 26)
+        width: Math.max(drawnWidth + 4, 26)
         height: 38
         horizontalAlignment: Text.AlignHCenter
         pixelSize: Theme.fontLarge
@@ -456,14 +456,14 @@ ScreenDesign {
                     x: Theme.spacing
                     y: Theme.spacing
                     width: parent.width - 2 * Theme.spacing
-                    height: implicitHeight
+                    height: drawnHeight
                     wrapMode: Text.WordWrap
                     // As large as the result drawn whole within the frame allows: the line
                     // breaks between words only, and no word may be wider than the frame.
                     pixelSize: Math.max(Theme.fontBody, Math.min(Theme.fontResult,
                         Math.floor(Theme.fontResult * width / Math.max(1, widestWord.advanceWidth))))
                     bold: true
-                    color: Theme.accentFractions
+                    ink: Theme.accentFractions
                     description: qsTr("answer")
                     spokenAsMaths: true
                     term: {

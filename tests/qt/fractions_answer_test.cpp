@@ -83,7 +83,7 @@ TEST_P(FractionsAnswer, IsTheMostProminentAndItsResultNeverBreaks) {
     auto* border = frame->property("border").value<QObject*>();
     ASSERT_NE(border, nullptr);
     EXPECT_GT(border->property("width").toReal(), 0);
-    EXPECT_EQ(border->property("color").value<QColor>(), answer->property("color").value<QColor>());
+    EXPECT_EQ(border->property("color").value<QColor>(), drawn->property("color").value<QColor>());
 
     // No value of the working is drawn larger.
     for (const char* name : {"eNumber", "gNumber", "iNumber", "jNumber", "kNumber", "lNumber", "mNumber"}) {
