@@ -42,3 +42,9 @@ if ! npm ls -g --depth=0 "$puppeteer" > /dev/null 2>&1; then
     echo "Installing with npm: $puppeteer"
     $sudo npm install -g --no-fund --no-audit "$puppeteer"
 fi
+# The accessibility rules the web app's pages are checked against in Chromium (tests/web).
+axe="axe-core@4.14.1"
+if ! npm ls -g --depth=0 "$axe" > /dev/null 2>&1; then
+    echo "Installing with npm: $axe"
+    $sudo npm install -g --no-fund --no-audit "$axe"
+fi

@@ -24,7 +24,8 @@ PasoDom.overlays.AdOverlay = function (unitId) {
 PasoDom.overlays.BannerStrip = function (unitId) {
     var el = Ui.el;
     var caption = el("span", { cls: "t", text: fillIn(qsTranslate("BannerStrip", "Ad \u00B7 local stand-in \u00B7 %1"), unitId) });
-    var node = el("div", { cls: "banner", name: "banner", role: "note",
+    // A landmark of its own, as everything on the page is in one.
+    var node = el("div", { cls: "banner", name: "banner", role: "complementary",
                            "aria-label": qsTranslate("BannerStrip", "Advertisement banner") }, [caption]);
     // The short caption where the whole one does not fit, once the strip is on the page.
     node._fit = function () {

@@ -41,6 +41,8 @@ PasoDom.designs.EscenaArea = function () {
     function result(name, description) {
         var node = mathText(name, { cls: "area-result" });
         node.setAttribute("aria-label", description);
+        // The result is the answer a screen reader announces when it is written.
+        node.setAttribute("aria-live", "polite");
         return node;
     }
     // A panel of one shape and mode, or its worked lines: a scene node the code turns on and off.
@@ -62,6 +64,10 @@ PasoDom.designs.EscenaArea = function () {
     var shapesButton = Ui.button(qsTranslate("EscenaArea", "Shapes"), { secondary: true, operation: "ControladorArea.CanvasShape",
                                                                          description: qsTranslate("EscenaArea", "Choose a shape") });
     shapesButton.classList.add("small");
+    // Named by its visible word, so that a voice command saying it finds it; what it does is
+    // its description.
+    shapesButton.removeAttribute("aria-label");
+    shapesButton.setAttribute("aria-description", qsTranslate("EscenaArea", "Choose a shape"));
     var shape = Ui.picture("Shape", qsTranslate("EscenaArea", "Shape picture"));
     shape._asset = "T";
     shape._img.src = "assets/area/triangle.svg";

@@ -215,7 +215,8 @@ PasoDom.designs.EscenaSarrus = function () {
                 productLine("ib2d2Num", qsTranslate("EscenaSarrus", "i times b times d")),
             ]),
         ]),
-        el("div", { cls: "totals" }, [
+        // The determinant's value is the answer a screen reader announces when it appears.
+        el("div", { cls: "totals", "aria-live": "polite" }, [
             drawn(mathText("TotalABText", { hidden: true, cls: "total-ab" }), "difference"),
             totalText,
         ]),
