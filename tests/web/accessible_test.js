@@ -92,7 +92,7 @@ const walks = [
     { screen: /^Determinant/, fields: [[/line 1, column 1/, "2"], [/line 1, column 2/, "0"], [/line 1, column 3/, "1"],
                                        [/line 2, column 1/, "1"], [/line 2, column 2/, "3"], [/line 2, column 3/, "2"],
                                        [/line 3, column 1/, "1"], [/line 3, column 2/, "1"], [/line 3, column 3/, "2"]],
-      solve: /^Solve by Sarrus' rule$/, hear: /\|A\|= 6/ },
+      solve: /^Solve by Sarrus' rule$/, hear: /\|A\| = 6/ },
     { screen: /^Area and perimeter/, fields: [[/^Base b$/, "6"], [/^Height h$/, "4"]],
       solve: /^Calculate$/, hear: /^12$/ },
 ];

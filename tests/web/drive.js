@@ -112,7 +112,7 @@ const exercises = [
           await page.tap(current + ".fraction-controls .button");
       } },
     { screen: "determinant", button: "buttonDeterminant", first: '[data-name="iText"] input',
-      answer: '[data-name="TOTALText"]', says: /^\|A\|= 6$/,
+      answer: '[data-name="TOTALText"]', says: /^\|A\| = 6$/,
       async fill(page) {
           await typeFields(page, ["2", "0", "1", "1", "3", "2", "1", "1", "2"], "Enter");
       } },

@@ -50,7 +50,8 @@ PasoDom.designs.EscenaSarrus = function () {
         return (line.length > 0 ? line : lead) + " " + relation + " " + minus(result);
     }
     function drawn(node, mode, lead) {
-        var face = el("span", { cls: "t face", name: node.getAttribute("data-name") + "Drawn", "aria-hidden": "true" });
+        // The drawn line is the element's only text: a screen reader reads it.
+        var face = el("span", { cls: "t face", name: node.getAttribute("data-name") + "Drawn" });
         face._drawsElement = true;
         node._render = function () {};
         node.textContent = "";
