@@ -254,12 +254,11 @@ ScreenDesign {
             Column {
                 spacing: 3
                 anchors.verticalCenter: parent.verticalCenter
+                // Drawn as working, the size it always had: the answer line is the answer.
                 RootedText {
                     id: finalTerm
                     anchors.horizontalCenter: parent.horizontalCenter
                     pixelSize: Theme.fontLarge
-                    bold: true
-                    color: Theme.accentQuadratic
                     description: row.which
                 }
                 FractionBar {
@@ -274,8 +273,6 @@ ScreenDesign {
                     id: denominator
                     anchors.horizontalCenter: parent.horizontalCenter
                     pixelSize: Theme.fontLarge
-                    bold: true
-                    color: Theme.accentQuadratic
                     description: qsTr("%1 denominator").arg(row.which)
                 }
             }
@@ -283,9 +280,7 @@ ScreenDesign {
                 id: result
                 visible: false
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: Theme.fontResult
-                font.bold: true
-                color: Theme.accentQuadratic
+                font.pixelSize: Theme.fontLarge
                 description: qsTr("%1 as a decimal").arg(row.which)
             }
         }
@@ -301,6 +296,82 @@ ScreenDesign {
                         Math.floor(Theme.fontBody * (width - leftPadding - rightPadding - 2)
                                    / Math.max(1, typed.advanceWidth))))
         TextMetrics { id: typed; font.family: Theme.fontFamily; font.pixelSize: Theme.fontBody; text: coefficient.text }
+    }
+
+    // The answer line the code writes, drawn as the page's answer: framed, large, in the accent
+    // colour. It breaks only between two roots, or before "≈" where a root does not fit whole,
+    // never inside a term or after a sign; a piece still too wide is drawn smaller.
+    component AnswerText: MathText {
+        id: answerText
+        readonly property int padding: 10
+        readonly property real room: width - 2 * padding
+        // The element's text stays as the code writes it, drawn over by its face in pieces.
+        color: "transparent"
+        height: text.length > 0 ? pieces.implicitHeight + 2 * padding : 0
+        font.pixelSize: Theme.fontLarge
+        font.bold: true
+        spokenAsMaths: true
+        FontMetrics { id: metrics; font: answerText.font }
+        // Each root ends with its ";" as the line writes it. A root too wide for the room breaks
+        // before its "≈"; words before the maths and a sentence break between words.
+        function piecesOf(root) {
+            if (metrics.advanceWidth(root) <= room)
+                return [root]
+            const approximately = root.indexOf(" \u2248 ")
+            if (approximately >= 0)
+                return [root.substring(0, approximately), root.substring(approximately + 1)]
+            const equals = root.indexOf(" = ")
+            if (equals < 0)
+                return root.split(" ")
+            const colon = root.lastIndexOf(": ", equals)
+            if (colon < 0)
+                return [root]
+            return root.substring(0, colon + 1).split(" ").concat([root.substring(colon + 2)])
+        }
+        readonly property var parts: {
+            let out = []
+            if (text.length === 0)
+                return out
+            const roots = text.split(";  ")
+            for (let n = 0; n < roots.length; ++n)
+                out = out.concat(piecesOf(roots[n] + (n + 1 < roots.length ? ";" : "")))
+            return out
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border.color: Theme.accentQuadratic
+            border.width: 2
+        }
+        Flow {
+            id: pieces
+            x: answerText.padding
+            y: answerText.padding
+            width: answerText.room
+            spacing: Math.round(answerText.font.pixelSize * 0.6)
+            Repeater {
+                model: answerText.parts
+                Text {
+                    required property string modelData
+                    required property int index
+                    // The script driver's texts read the element, whose line this is.
+                    readonly property bool drawsElement: true
+                    objectName: answerText.objectName + "Drawn" + index
+                    text: modelData
+                    width: Math.min(implicitWidth, pieces.width)
+                    color: Theme.accentQuadratic
+                    font.family: Theme.fontFamily
+                    font.pixelSize: answerText.font.pixelSize
+                    font.bold: true
+                    textFormat: Text.PlainText
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.minimumPixelSize
+                    Accessible.ignored: true
+                }
+            }
+        }
     }
 
     // A message of the solution: short, and wrapped to the column.
@@ -650,14 +721,12 @@ ScreenDesign {
                     }
 
                     // The roots as a teacher writes them, the last line of the working.
-                    Message {
+                    AnswerText {
                         id: answerLine
                         objectName: "answerLine"
                         width: parent.width
                         visible: text !== ""
-                        font.bold: true
                         description: qsTr("answer")
-                        spokenAsMaths: true
                     }
                 }
             }
