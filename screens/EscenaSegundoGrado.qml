@@ -354,10 +354,8 @@ ScreenDesign {
                 model: answerText.parts
                 Text {
                     required property string modelData
-                    required property int index
                     // The script driver's texts read the element, whose line this is.
                     readonly property bool drawsElement: true
-                    objectName: answerText.objectName + "Drawn" + index
                     text: modelData
                     width: Math.min(implicitWidth, pieces.width)
                     color: Theme.accentQuadratic

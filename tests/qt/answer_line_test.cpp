@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,14 +18,21 @@ struct Equation {
     const char *a, *b, *c;
 };
 
-// The pieces the quadratic answer line is drawn in, in order.
-std::vector<QQuickItem*> drawnPieces(Session& session) {
-    std::vector<QQuickItem*> out;
-    for (int n = 0;; ++n) {
-        auto* piece = find(session, ("answerLineDrawn" + std::to_string(n)).c_str());
-        if (!piece || !piece->isVisible()) return out;
-        out.push_back(piece);
+// The pieces the quadratic answer line is drawn in, in order: the texts drawn over it.
+void collectPieces(QQuickItem* item, std::vector<QQuickItem*>& out) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->property("drawsElement").toBool() && child->isVisible()) out.push_back(child);
+        collectPieces(child, out);
     }
+}
+std::vector<QQuickItem*> drawnPieces(QQuickItem* line) {
+    std::vector<QQuickItem*> out;
+    collectPieces(line, out);
+    std::sort(out.begin(), out.end(), [](QQuickItem* x, QQuickItem* y) {
+        const QPointF p = x->mapToScene({0, 0}), q = y->mapToScene({0, 0});
+        return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+    });
+    return out;
 }
 
 // At the narrowest window the answer line breaks only between two roots, before "≈" or between
@@ -59,7 +67,7 @@ TEST(QuadraticAnswerLine, NeverBreaksInsideATermAtTheNarrowestWindow) {
             ASSERT_NE(line, nullptr);
             const QString text = line->property("text").toString();
             ASSERT_FALSE(text.isEmpty());
-            const auto pieces = drawnPieces(*session);
+            const auto pieces = drawnPieces(line);
             ASSERT_FALSE(pieces.empty());
             QString rebuilt;
             for (QQuickItem* piece : pieces) {
