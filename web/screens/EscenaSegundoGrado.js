@@ -14,6 +14,18 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     var bind = function (update) { bindings.push(update); };
     var textOf = function (node) { return node._text || ""; };
     var shown = function (node) { return !node.hidden; };
+    // The sign the working relates the values after it with: "≈" where one of them is shown
+    // rounded, "=" where every one is shown as it is.
+    var relation = function (element) {
+        var part = PasoDom.partOf(element, "relation");
+        return part ? part.text : "=";
+    };
+    // A sign "name =" whose equals follows the working's relation of `element`.
+    function relatedSign(name, element, cls) {
+        var node = sign(name + " =", cls);
+        bind(function () { node.textContent = name + " " + relation(element); });
+        return node;
+    }
 
     // A label the steps write. Its text stays exactly as written; leading spaces are not drawn,
     // and the two spaces before a radicand are drawn as room for a root sign.
@@ -73,7 +85,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
 
     // One root, from the formula to its final form and, on the toggle, its decimal value.
     function rootRow(o) {
-        var caption = sign(o.caption, "caption");
+        var caption = sign(o.caption + " =", "caption");
         var d = mathText(o.dName);
         var plus = sign("", "spaced");
         var i = rootedText(o.iName, o.iSignName, { whole: true });
@@ -91,9 +103,11 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         bind(function () {
             plus.textContent = textOf(d).length > 0 ? o.sign : "";
             topBar.hidden = textOf(g).length === 0;
-            equals.textContent = textOf(j._value).length > 0 ? "=" : "";
+            equals.textContent = textOf(j._value).length > 0 ? relation(o.middleRelation) : "";
             bar2.hidden = textOf(g2).length === 0;
-            equals2.textContent = textOf(finalTerm._value).length > 0 || PasoDom.get(PasoDom.handleOf(result), "visible") === "1" ? "=" : "";
+            var resultShown = PasoDom.get(PasoDom.handleOf(result), "visible") === "1";
+            equals2.textContent = resultShown ? relation(o.resultName)
+                : (textOf(finalTerm._value).length > 0 ? relation(o.finalName) : "");
         });
         var node = el("div", { cls: "root-row" }, [
             el("div", { cls: "row gap8 formula" }, [
@@ -105,6 +119,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
             el("div", { cls: "row gap8 answer" }, [equals2, stack([finalTerm, bar, denominator]), result]),
         ]);
         node._caption = caption;
+        node._relate = function (name) { caption.textContent = name + " " + relation(o.formulaRelation); };
         node._result = result;
         return node;
     }
@@ -144,7 +159,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
 
     var substituted = el("div", { cls: "fit", name: "SegundaParte", hidden: true }, [
         el("div", { cls: "row gap8" }, [
-            sign("x ="),
+            relatedSign("x", "cNumber2"),
             stack([
                 el("span", { cls: "row gap1" }, [
                     sign("\u2212"),
@@ -164,11 +179,11 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         ]),
     ]);
 
-    var firstRoot = rootRow({ caption: "x =", sign: "+", dName: "dNumber3", iName: "iNumber", iSignName: "Raiz1",
+    var firstRoot = rootRow({ caption: "x", sign: "+", formulaRelation: "gNumber3", middleRelation: "gNumber4", dName: "dNumber3", iName: "iNumber", iSignName: "Raiz1",
                               gName: "gNumber3", jName: "jNumber", jSignName: "Raiz2", g2Name: "gNumber4",
                               finalName: "kNumber", finalSignName: "Raiz3", barName: "Slide1",
                               denominatorName: "kNumber2", resultName: "Result1" });
-    var secondRoot = rootRow({ caption: "x\u2082 =", sign: "\u2212", dName: "dNumber4", iName: "iNumber2", iSignName: "Raiz4",
+    var secondRoot = rootRow({ caption: "x\u2082", sign: "\u2212", formulaRelation: "gNumber5", middleRelation: "gNumber6", dName: "dNumber4", iName: "iNumber2", iSignName: "Raiz4",
                                gName: "gNumber5", jName: "lNumber", jSignName: "Raiz5", g2Name: "gNumber6",
                                finalName: "mNumber", finalSignName: "Raiz6", barName: "Slide2",
                                denominatorName: "mNumber2", resultName: "Result2" });
@@ -182,7 +197,8 @@ PasoDom.designs.EscenaSegundoGrado = function () {
 
     bind(function () {
         hint.hidden = shown(aZero) || shown(substituted);
-        firstRoot._caption.textContent = shown(sixth) ? "x\u2081 =" : "x =";
+        firstRoot._relate(shown(sixth) ? "x\u2081" : "x");
+        secondRoot._relate("x\u2082");
         var showingDecimal = PasoDom.get(PasoDom.handleOf(firstRoot._result), "visible") === "1";
         decimals._caption.textContent = showingDecimal ? qsTranslate("EscenaSegundoGrado", "Exact form") : qsTranslate("EscenaSegundoGrado", "Decimals");
         decimals.setAttribute("aria-label", showingDecimal ? qsTranslate("EscenaSegundoGrado", "Show the roots in exact form") : qsTranslate("EscenaSegundoGrado", "Show the roots as decimals"));
@@ -206,13 +222,13 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                 el("div", { cls: "column" }, [
                     substituted,
                     el("div", { cls: "flow terms", name: "TerceraParte", hidden: true }, [
-                        el("div", { cls: "row gap-sign" }, [sign("\u2212b ="), mathText("dNumber")]),
-                        el("div", { cls: "row" }, [sign("b\u00B2 \u2212 4ac =", "after-space"), mathText("eNumber"), posNe, posNeMinus, fourAC]),
-                        el("div", { cls: "row gap-sign" }, [sign("2a ="), mathText("gNumber")]),
+                        el("div", { cls: "row gap-sign" }, [relatedSign("\u2212b", "dNumber"), mathText("dNumber")]),
+                        el("div", { cls: "row" }, [relatedSign("b\u00B2 \u2212 4ac", "fNumber", "after-space"), mathText("eNumber"), posNe, posNeMinus, fourAC]),
+                        el("div", { cls: "row gap-sign" }, [relatedSign("2a", "gNumber"), mathText("gNumber")]),
                     ]),
                     el("div", { cls: "fit", name: "CuartaParte", hidden: true }, [
                         el("div", { cls: "row gap8" }, [
-                            sign("x ="),
+                            relatedSign("x", "gNumber2"),
                             stack([
                                 el("span", { cls: "row" }, [
                                     mathText("dNumber2"), sign("\u00B1", "spaced"),
