@@ -13,14 +13,28 @@ ScreenDesign {
                  "Scenes"]
     assets: ({ "Bien": "qrc:/assets/quadratic/tick.svg", "Mal": "qrc:/assets/quadratic/cross.svg" })
     accent: Theme.accentQuadratic
-    spokenAnswer: SpokenMaths.spoken(answerLine.text)
+    spokenAnswer: spokenRoots
+
+    // The roots in words from the answer's typed values, once the answer line shows that
+    // answer; a line with no root in it (no real root, a message) as its words.
+    WorkingValue { id: shownLine; element: "answerLine" }
+    readonly property string spokenRoots: {
+        const entries = working && working.answer.entries ? working.answer.entries : undefined
+        const roots = entries && entries.line && entries.line.length > 0 && shownLine.written
+                      && entries.line[0].text === shownLine.text ? entries.roots : undefined
+        if (!roots || roots.length === 0)
+            return SpokenMaths.spoken(answerLine.text)
+        const unknowns = roots.length === 1 ? ["x"] : ["x₁", "x₂"]
+        return roots.map((root, k) => SpokenMaths.spokenSolution(unknowns[k], root)).join("; ")
+    }
 
     readonly property int gap: 12
     readonly property int fieldWidth: landscape ? 92 : 80
 
-    // A label the steps write. Its text stays exactly as written; leading spaces are not
-    // drawn, since the layout centres every term, and the two spaces before a radicand are
-    // drawn as room for a root sign (hookX and hookWidth say where).
+    // A label the steps write. Its text stays exactly as written; what it draws comes from the
+    // typed value written into it: a radical's lead, sign and coefficient, room for its root
+    // sign (hookX and hookWidth say where) and its radicand; a fraction's numerator; any
+    // other value as its text.
     component SolutionText: Item {
         id: st
         readonly property string elementKind: "Label"
@@ -29,11 +43,15 @@ ScreenDesign {
         property string description: ""
         property int pixelSize: Theme.fontBody
         property bool bold: false
-        readonly property string drawn: text.replace(/^ +/, "")
-        readonly property int radicandAt: drawn.lastIndexOf("  ")
-        readonly property real hookX: radicandAt >= 0 ? head.implicitWidth + 1 : 0
-        readonly property real hookWidth: radicandAt >= 0 ? room.width : 0
-        readonly property real radicandWidth: radicandAt >= 0 ? tail.implicitWidth : glyphs.implicitWidth
+        WorkingValue { id: typed; element: st.objectName }
+        readonly property bool radical: typed.kind === "radical"
+        readonly property string drawn: radical
+            ? typed.shown(typed.partText("lead") + typed.partText("sign") + typed.partText("coefficient"))
+            : typed.kind === "fraction" ? typed.shown(typed.partText("numerator")) : text
+        readonly property string radicand: radical ? typed.shown(typed.partText("radicand")) : ""
+        readonly property real hookX: radical ? head.implicitWidth + 1 : 0
+        readonly property real hookWidth: radical ? room.width : 0
+        readonly property real radicandWidth: radical ? tail.implicitWidth : glyphs.implicitWidth
 
         implicitWidth: glyphs.implicitWidth
         implicitHeight: text.length > 0 ? head.implicitHeight : 0
@@ -43,7 +61,7 @@ ScreenDesign {
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 id: head
-                text: st.radicandAt >= 0 ? st.drawn.substring(0, st.radicandAt) : st.drawn
+                text: st.drawn
                 color: st.color
                 font.family: Theme.fontFamily
                 font.pixelSize: st.pixelSize
@@ -52,14 +70,14 @@ ScreenDesign {
             }
             Item {
                 id: room
-                visible: st.radicandAt >= 0
+                visible: st.radical
                 width: Math.round(st.pixelSize * 0.75)
                 height: 1
             }
             Text {
                 id: tail
-                visible: st.radicandAt >= 0
-                text: st.radicandAt >= 0 ? st.drawn.substring(st.radicandAt + 2) : ""
+                visible: st.radical
+                text: st.radicand
                 color: st.color
                 font: head.font
                 textFormat: Text.PlainText
@@ -67,11 +85,12 @@ ScreenDesign {
         }
 
         Accessible.role: Accessible.StaticText
-        Accessible.name: (description.length > 0 ? description + " " : "") + drawn.replace("  ", " " + qsTr("root of") + " ")
+        Accessible.name: (description.length > 0 ? description + " " : "") + drawn
+                         + (radical ? " " + qsTr("root of") + " " + radicand : "")
     }
 
-    // A term and its root sign: the sign stands over the part after the term's two spaces
-    // or, with `whole`, over all of it. Both are elements of their own, shown by the code.
+    // A term and its root sign: the sign stands over a radical's radicand or, with `whole`,
+    // over all of it. Both are elements of their own, shown by the code.
     component RootedText: Item {
         id: rt
         property alias labelName: value.objectName
@@ -725,6 +744,7 @@ ScreenDesign {
                         width: parent.width
                         visible: text !== ""
                         description: qsTr("answer")
+                        spokenWords: screen.spokenRoots
                     }
                 }
             }

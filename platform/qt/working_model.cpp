@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "platform/qt/bridge.h"
+#include "platform/qt/elements.h"
 
 namespace platform::qt {
 
@@ -258,5 +259,7 @@ QString WorkingValue::partText(const QString& name) const {
     const ValuePart* p = v ? v->part(name.toStdString()) : nullptr;
     return p ? QString::fromStdString(p->text) : QString();
 }
+
+QString WorkingValue::shown(const QString& text) const { return leftToRight(text); }
 
 }  // namespace platform::qt

@@ -137,6 +137,9 @@ public:
     Q_INVOKABLE QVariant part(const QString& name) const;
     // The text of a named part; empty where there is none.
     Q_INVOKABLE QString partText(const QString& name) const;
+    // A text as a label shows it (a right-to-left one held left to right, as the code's
+    // numbers are), for a design that draws a part on its own.
+    Q_INVOKABLE QString shown(const QString& text) const;
 
     void classBegin() override {}
     void componentComplete() override;

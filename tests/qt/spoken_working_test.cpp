@@ -30,6 +30,9 @@ const Screen kFractions{"ResolverFracciones", "CalculadoraFracciones.Resolver",
                              + equals4.text + " " + mValue.text)
           + (answer.text.length > 0 ? ". " + SpokenMaths.spoken(answer.text) : ""))"};
 
+const Screen kQuadratic{"EscenaSegundoGrado", "CalculadoraSegundoGrado.AplicarEcuacion",
+                        "SpokenMaths.spoken(answerLine.text)"};
+
 struct Case {
     const char* tag;
     const Screen* screen;
@@ -80,51 +83,95 @@ TEST_P(SpokenFromTheWorking, SaysWhatTheShownTextsSay) {
     const std::string typed = root->property("spokenAnswer").toString().toStdString();
     EXPECT_EQ(typed, evaluate(root, c.screen->fromTexts));
     EXPECT_FALSE(typed.empty());
+    // The answer line says the same words when a reader comes to it.
+    if (QQuickItem* line = find(session, "answerLine");
+        line && c.screen == &kQuadratic && std::string(c.language) == "en") {
+        EXPECT_EQ(evaluate(line, "Accessible.name"), "answer " + typed);
+    }
     if (*c.heard) {
         EXPECT_EQ(typed, c.heard);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SpokenFromTheWorking,
-                         ::testing::Values(Case{"fractions_addition",
-                                                &kFractions,
-                                                "en",
-                                                "en_US",
-                                                {{"aText", "1"}, {"bText", "4"}, {"cText", "1"}, {"dText", "6"}},
-                                                1,
-                                                "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12, "
-                                                "approximately 0.42. In lowest terms: 5 over 12"},
-                                           Case{"fractions_product",
-                                                &kFractions,
-                                                "en",
-                                                "en_US",
-                                                {{"aText", "3"}, {"bText", "4"}, {"cText", "5"}, {"dText", "6"}},
-                                                0},
-                                           Case{"fractions_negative_difference",
-                                                &kFractions,
-                                                "en",
-                                                "en_US",
-                                                {{"aText", "-1"}, {"bText", "2"}, {"cText", "3"}, {"dText", "-4"}},
-                                                2},
-                                           Case{"fractions_decimal_quotient",
-                                                &kFractions,
-                                                "en",
-                                                "en_US",
-                                                {{"aText", "0.5"}, {"bText", "3"}, {"cText", "2"}, {"dText", "7"}},
-                                                3},
-                                           Case{"fractions_whole_result",
-                                                &kFractions,
-                                                "en",
-                                                "en_US",
-                                                {{"aText", "6"}, {"bText", "3"}, {"cText", "4"}, {"dText", "2"}},
-                                                1},
-                                           Case{"fractions_spanish",
-                                                &kFractions,
-                                                "es",
-                                                "es_ES",
-                                                {{"aText", "-7"}, {"bText", "3"}, {"cText", "2"}, {"dText", "9"}},
-                                                2}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SpokenFromTheWorking,
+    ::testing::Values(
+        Case{"fractions_addition",
+             &kFractions,
+             "en",
+             "en_US",
+             {{"aText", "1"}, {"bText", "4"}, {"cText", "1"}, {"dText", "6"}},
+             1,
+             "1 over 4 plus 1 over 6 equals 10 over 24 equals 5 over 12, "
+             "approximately 0.42. In lowest terms: 5 over 12"},
+        Case{"fractions_product",
+             &kFractions,
+             "en",
+             "en_US",
+             {{"aText", "3"}, {"bText", "4"}, {"cText", "5"}, {"dText", "6"}},
+             0},
+        Case{"fractions_negative_difference",
+             &kFractions,
+             "en",
+             "en_US",
+             {{"aText", "-1"}, {"bText", "2"}, {"cText", "3"}, {"dText", "-4"}},
+             2},
+        Case{"fractions_decimal_quotient",
+             &kFractions,
+             "en",
+             "en_US",
+             {{"aText", "0.5"}, {"bText", "3"}, {"cText", "2"}, {"dText", "7"}},
+             3},
+        Case{"fractions_whole_result",
+             &kFractions,
+             "en",
+             "en_US",
+             {{"aText", "6"}, {"bText", "3"}, {"cText", "4"}, {"dText", "2"}},
+             1},
+        Case{"fractions_spanish",
+             &kFractions,
+             "es",
+             "es_ES",
+             {{"aText", "-7"}, {"bText", "3"}, {"cText", "2"}, {"dText", "9"}},
+             2},
+        Case{"quadratic_radical",
+             &kQuadratic,
+             "en",
+             "en_US",
+             {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
+             -1,
+             "x sub 1 equals minus 1 plus the square root of 7, over 3, approximately 0.55; "
+             "x sub 2 equals minus 1 minus the square root of 7, over 3, approximately minus 1.22"},
+        Case{"quadratic_rational", &kQuadratic, "en", "en_US", {{"aText", "3"}, {"bText", "-4"}, {"cText", "1"}}},
+        Case{
+            "quadratic_root_over_whole", &kQuadratic, "en", "en_US", {{"aText", "2"}, {"bText", "0"}, {"cText", "-3"}}},
+        Case{"quadratic_coefficient_no_lead",
+             &kQuadratic,
+             "en",
+             "en_US",
+             {{"aText", "1"}, {"bText", "0"}, {"cText", "-18"}},
+             -1,
+             "x sub 1 equals 3 times the square root of 2, approximately 4.24; "
+             "x sub 2 equals minus 3 times the square root of 2, approximately minus 4.24"},
+        Case{"quadratic_lead_and_coefficient",
+             &kQuadratic,
+             "en",
+             "en_US",
+             {{"aText", "1"}, {"bText", "2"}, {"cText", "-7"}}},
+        Case{"quadratic_double", &kQuadratic, "en", "en_US", {{"aText", "9"}, {"bText", "-6"}, {"cText", "1"}}},
+        Case{"quadratic_decimals", &kQuadratic, "en", "en_US", {{"aText", "0.5"}, {"bText", "1.25"}, {"cText", "-3"}}},
+        Case{"quadratic_no_real_root", &kQuadratic, "en", "en_US", {{"aText", "1"}, {"bText", "1"}, {"cText", "1"}}},
+        Case{"quadratic_approximate", &kQuadratic, "en", "en_US", {{"aText", "1"}, {"bText", "1e20"}, {"cText", "-4"}}},
+        Case{"quadratic_spanish",
+             &kQuadratic,
+             "es",
+             "es_ES",
+             {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
+             -1,
+             "x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, aproximadamente 0,55; "
+             "x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, aproximadamente menos 1,22"},
+        Case{"quadratic_right_to_left", &kQuadratic, "en", "ar_EG", {{"aText", "2"}, {"bText", "3"}, {"cText", "-4"}}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.tag); });
 
 }  // namespace
 }  // namespace qt_test

@@ -11,6 +11,9 @@ Text {
     property string description: ""
     // A line of maths a reader should hear in words ("x sub 1 equals …") rather than as signs.
     property bool spokenAsMaths: false
+    // The words a reader hears for the text, where the design has them from the working's
+    // typed values; unset, a line of maths is read as maths from its text.
+    property var spokenWords: undefined
 
     color: Theme.text
     font.family: Theme.fontFamily
@@ -23,7 +26,7 @@ Text {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
-        const said = spokenAsMaths ? SpokenMaths.spoken(text) : text
+        const said = spokenWords !== undefined ? spokenWords : spokenAsMaths ? SpokenMaths.spoken(text) : text
         return description.length > 0 ? description + " " + said : said
     }
 }
