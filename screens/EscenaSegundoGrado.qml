@@ -15,11 +15,12 @@ ScreenDesign {
     accent: Theme.accentQuadratic
     spokenAnswer: spokenRoots
 
-    // The roots in words from the answer's typed values, once the answer line shows that
-    // answer; a line with no root in it (no real root, a message) as its words.
+    // The roots of the formula in words from the answer's typed values, once the answer line
+    // shows that answer; any other line (no real root, the linear equation, a message) as its
+    // words.
     WorkingValue { id: shownLine; element: "answerLine" }
     readonly property string spokenRoots: {
-        const entries = working && working.answer.entries ? working.answer.entries : undefined
+        const entries = working && working.answer.kind === "roots" ? working.answer.entries : undefined
         const roots = entries && entries.line && entries.line.length > 0 && shownLine.written
                       && entries.line[0].text === shownLine.text ? entries.roots : undefined
         if (!roots || roots.length === 0)

@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"quadratic_decimals", &kQuadratic, "en", "en_US", {{"aText", "0.5"}, {"bText", "1.25"}, {"cText", "-3"}}},
         Case{"quadratic_no_real_root", &kQuadratic, "en", "en_US", {{"aText", "1"}, {"bText", "1"}, {"cText", "1"}}},
         Case{"quadratic_approximate", &kQuadratic, "en", "en_US", {{"aText", "1"}, {"bText", "1e20"}, {"cText", "-4"}}},
+        Case{"quadratic_linear", &kQuadratic, "en", "en_US", {{"aText", "0"}, {"bText", "2"}, {"cText", "1"}}},
         Case{"quadratic_spanish",
              &kQuadratic,
              "es",
