@@ -46,10 +46,10 @@ ScreenDesign {
         property bool bold: false
         WorkingValue { id: typed; element: st.objectName }
         readonly property bool radical: typed.kind === "radical"
-        readonly property string drawn: radical
-            ? typed.shown(typed.partText("lead") + typed.partText("sign") + typed.partText("coefficient"))
-            : typed.kind === "fraction" ? typed.shown(typed.partText("numerator")) : text
-        readonly property string radicand: radical ? typed.shown(typed.partText("radicand")) : ""
+        readonly property var parts: typed.partTexts
+        readonly property string drawn: radical ? typed.shown(parts.lead + parts.sign + parts.coefficient)
+            : typed.kind === "fraction" ? typed.shown(parts.numerator) : text
+        readonly property string radicand: radical ? typed.shown(parts.radicand) : ""
         readonly property real hookX: radical ? head.implicitWidth + 1 : 0
         readonly property real hookWidth: radical ? room.width : 0
         readonly property real radicandWidth: radical ? tail.implicitWidth : glyphs.implicitWidth

@@ -243,6 +243,14 @@ QVariantList WorkingValue::parts() const {
     return v ? partsVariant(*v) : QVariantList();
 }
 
+QVariantMap WorkingValue::partTexts() const {
+    QVariantMap texts;
+    if (const Value* v = value())
+        for (const auto& part : v->parts)
+            texts.insert(QString::fromStdString(part.name), QString::fromStdString(part.text));
+    return texts;
+}
+
 QVariant WorkingValue::rotation() const {
     const Value* v = value();
     return v && v->rotation ? QVariant(static_cast<double>(*v->rotation)) : QVariant();

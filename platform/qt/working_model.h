@@ -116,6 +116,8 @@ class WorkingValue : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant number READ number NOTIFY changed)
     Q_PROPERTY(QVariant exact READ exact NOTIFY changed)
     Q_PROPERTY(QVariantList parts READ parts NOTIFY changed)
+    // The parts' texts by name, for a binding that draws them ({} where there are none).
+    Q_PROPERTY(QVariantMap partTexts READ partTexts NOTIFY changed)
     Q_PROPERTY(QVariant rotation READ rotation NOTIFY changed)
 
 public:
@@ -132,10 +134,12 @@ public:
     QVariant number() const;
     QVariant exact() const;
     QVariantList parts() const;
+    QVariantMap partTexts() const;
     QVariant rotation() const;
     // A named part ({ name, text, number, exact }), or undefined.
     Q_INVOKABLE QVariant part(const QString& name) const;
-    // The text of a named part; empty where there is none.
+    // The text of a named part; empty where there is none. A method: a binding that calls it
+    // follows the value only through a property it also reads (partTexts does).
     Q_INVOKABLE QString partText(const QString& name) const;
     // A text as a label shows it (a right-to-left one held left to right, as the code's
     // numbers are), for a design that draws a part on its own.

@@ -17,7 +17,7 @@ struct RootCase {
     const char* tag;
     const char* locale;
     const char *a, *b, *c;
-    // How many of the labels below hold a radical: the root sign drawn beside its radicand.
+    // How many of the labels below show a radical: the root sign drawn beside its radicand.
     int radicals;
 };
 
@@ -30,6 +30,10 @@ QString visible(QString text) {
     return text.remove(controls);
 }
 
+constexpr const char* kFields[] = {"aText", "bText", "cText"};
+// x² + 5x + 2 = 0: (-5 ± √17) / 2, a radical in every root label.
+constexpr const char* kBefore[] = {"1", "5", "2"};
+
 class QuadraticDrawing : public ::testing::TestWithParam<RootCase> {};
 
 TEST_P(QuadraticDrawing, DrawsTheRootsAsTheirTextsLaidThemOut) {
@@ -40,14 +44,20 @@ TEST_P(QuadraticDrawing, DrawsTheRootsAsTheirTextsLaidThemOut) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&session.window()));
     ASSERT_TRUE(session.loadScreen("EscenaSegundoGrado")) << joined(session.errors().lines());
     settle();
-    for (const auto& [field, text] : {std::pair{"aText", c.a}, std::pair{"bText", c.b}, std::pair{"cText", c.c}})
-        ASSERT_TRUE(QMetaObject::invokeMethod(find(session, field), "userType", Q_ARG(QVariant, QString(text))));
-    ASSERT_TRUE(session.callOperation("CalculadoraSegundoGrado.AplicarEcuacion"));
-    for (int frame = 0; frame < 600 && (frame < 10 || session.engine().hasRunningRoutines()); ++frame) {
-        session.stepVirtualFrame();
-        settle();
+    // An equation solved before: each label must follow the new solve's values, radical after
+    // radical too, not keep the first one's.
+    const char* const asked[] = {c.a, c.b, c.c};
+    for (const char* const* equation : {kBefore, asked}) {
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(QMetaObject::invokeMethod(find(session, kFields[k]), "userType",
+                                                  Q_ARG(QVariant, QString(equation[k]))));
+        ASSERT_TRUE(session.callOperation("CalculadoraSegundoGrado.AplicarEcuacion"));
+        for (int frame = 0; frame < 600 && (frame < 10 || session.engine().hasRunningRoutines()); ++frame) {
+            session.stepVirtualFrame();
+            settle();
+        }
+        ASSERT_FALSE(session.engine().hasRunningRoutines());
     }
-    ASSERT_FALSE(session.engine().hasRunningRoutines());
 
     int radicals = 0;
     for (const char* name :
@@ -66,7 +76,8 @@ TEST_P(QuadraticDrawing, DrawsTheRootsAsTheirTextsLaidThemOut) {
             EXPECT_EQ(label->property("hookX").toDouble(), 0);
             continue;
         }
-        ++radicals;
+        // A label of a panel the solve hid may keep an earlier root: it must still match.
+        if (label->isVisible()) ++radicals;
         EXPECT_EQ(visible(glyphs[2]->property("text").toString()).toStdString(), drawn.mid(at + 2).toStdString());
         EXPECT_GT(label->property("hookX").toDouble(), 0);
     }
