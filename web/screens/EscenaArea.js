@@ -30,6 +30,7 @@ PasoDom.designs.EscenaArea = function () {
     // The worked line before the result: "b · h =" and the product; the sign is the relation
     // of the product the working last wrote, "≈" where the value shown is a rounding of it.
     var captions = [];
+    var units = [];
     function step(formulaText, valueName, description) {
         var value = mathText(valueName, { cls: "area-step-value" });
         value.setAttribute("aria-label", description);
@@ -43,7 +44,10 @@ PasoDom.designs.EscenaArea = function () {
         node.setAttribute("aria-label", description);
         // The result is the answer a screen reader announces when it is written.
         node.setAttribute("aria-live", "polite");
-        return node;
+        // Followed by its unit (u, u\u00B2) where the working gives the result one; a message has none.
+        var unit = el("span", { cls: "t area-unit", "aria-hidden": "true", hidden: true });
+        units.push({ name: name, result: node, unit: unit });
+        return el("span", { cls: "area-result-row" }, [node, unit]);
     }
     // A panel of one shape and mode, or its worked lines: a scene node the code turns on and off.
     function layer(name, children, shown) {
@@ -95,48 +99,48 @@ PasoDom.designs.EscenaArea = function () {
 
     var work = el("div", { cls: "area-work" }, [
         layer("Triangle", [
-            formula("A = b \u00B7 h / 2"),
+            formula(qsTranslate("EscenaArea", "A = b \u00D7 h / 2")),
             fields([entry("Numberb", "b =", qsTranslate("EscenaArea", "Base b"), { next: "Numberh" }),
                     entry("Numberh", "h =", qsTranslate("EscenaArea", "Height h"), { accept: calculate })]),
-            layer("Part2Tri", [step("b \u00B7 h", "BHNumber", qsTranslate("EscenaArea", "b times h")),
+            layer("Part2Tri", [step(qsTranslate("EscenaArea", "b \u00D7 h"), "BHNumber", qsTranslate("EscenaArea", "b times h")),
                                result("TotalAreaTri", qsTranslate("EscenaArea", "Area"))]),
         ], true),
         layer("Square", [
-            formula("A = \u2113 \u00B7 \u2113"),
+            formula(qsTranslate("EscenaArea", "A = \u2113 \u00D7 \u2113")),
             fields([entry("Numberl", "\u2113 =", qsTranslate("EscenaArea", "Side"), { accept: calculate })]),
             resultHolder("Part2Sq", result("TotalAreaSq", qsTranslate("EscenaArea", "Area"))),
         ]),
         layer("RP", [
-            formula("A = b \u00B7 h"),
+            formula(qsTranslate("EscenaArea", "A = b \u00D7 h")),
             fields([entry("Numberb", "b =", qsTranslate("EscenaArea", "Base b"), { next: "Numberh" }),
                     entry("Numberh", "h =", qsTranslate("EscenaArea", "Height h"), { accept: calculate })]),
             resultHolder("Part2Rp", result("TotalAreaRP", qsTranslate("EscenaArea", "Area"))),
         ]),
         layer("Circle", [
-            formula("A = \u03C0 \u00B7 r\u00B2"),
+            formula(qsTranslate("EscenaArea", "A = \u03C0 \u00D7 r\u00B2")),
             fields([entry("Numberr", "r =", qsTranslate("EscenaArea", "Radius r"), { accept: calculate })]),
             resultHolder("Part2Cir", result("TotalAreaCir", qsTranslate("EscenaArea", "Area"))),
         ]),
         layer("Rhomb", [
-            formula("A = D \u00B7 d / 2"),
+            formula(qsTranslate("EscenaArea", "A = D \u00D7 d / 2")),
             fields([entry("NumberD", "D =", qsTranslate("EscenaArea", "Long diagonal D"), { next: "Numberd" }),
                     entry("Numberd", "d =", qsTranslate("EscenaArea", "Short diagonal d"), { accept: calculate })]),
-            layer("Part2Rh", [step("D \u00B7 d", "BHNumber", qsTranslate("EscenaArea", "D times d")),
+            layer("Part2Rh", [step(qsTranslate("EscenaArea", "D \u00D7 d"), "BHNumber", qsTranslate("EscenaArea", "D times d")),
                               result("TotalAreaRhomb", qsTranslate("EscenaArea", "Area"))]),
         ]),
         layer("PH", [
-            formula("A = P \u00B7 a / 2"),
+            formula(qsTranslate("EscenaArea", "A = P \u00D7 a / 2")),
             fields([entry("NumberP", "P =", qsTranslate("EscenaArea", "Perimeter P"), { next: "Numbera" }),
                     entry("Numbera", "a =", qsTranslate("EscenaArea", "Apothem a"), { accept: calculate })]),
-            layer("Part2Ph", [step("P \u00B7 a", "BHNumber", qsTranslate("EscenaArea", "P times a")),
+            layer("Part2Ph", [step(qsTranslate("EscenaArea", "P \u00D7 a"), "BHNumber", qsTranslate("EscenaArea", "P times a")),
                               result("TotalAreaHex", qsTranslate("EscenaArea", "Area"))]),
         ]),
         layer("Trap", [
-            formula("A = (B + b) \u00B7 h / 2"),
+            formula(qsTranslate("EscenaArea", "A = (B + b) \u00D7 h / 2")),
             fields([entry("NumberB", "B =", qsTranslate("EscenaArea", "Long base B"), { next: "Numberb" }),
                     entry("Numberb", "b =", qsTranslate("EscenaArea", "Short base b"), { next: "Numberh" }),
                     entry("Numberh", "h =", qsTranslate("EscenaArea", "Height h"), { accept: calculate })]),
-            layer("Part2Trap", [step("(B + b) \u00B7 h", "BHNumber", qsTranslate("EscenaArea", "B plus b, times h")),
+            layer("Part2Trap", [step(qsTranslate("EscenaArea", "(B + b) \u00D7 h"), "BHNumber", qsTranslate("EscenaArea", "B plus b, times h")),
                                 result("TotalAreaTrap", qsTranslate("EscenaArea", "Area"))]),
         ]),
         layer("TP", [
@@ -158,7 +162,7 @@ PasoDom.designs.EscenaArea = function () {
             resultHolder("Part2PRp", result("TotalPRP", qsTranslate("EscenaArea", "Perimeter"))),
         ]),
         layer("CirP", [
-            formula("P = \u03C0 \u00B7 D"),
+            formula(qsTranslate("EscenaArea", "P = \u03C0 \u00D7 D")),
             fields([entry("NumberD", "D =", qsTranslate("EscenaArea", "Diameter D"), { accept: calculate })]),
             resultHolder("Part2PCir", result("TotalPCir", qsTranslate("EscenaArea", "Perimeter"))),
         ]),
@@ -233,6 +237,12 @@ PasoDom.designs.EscenaArea = function () {
     root._refresh = function () {
         var relation = PasoDom.partOf("BHNumber", "relation");
         captions.forEach(function (caption) { caption.textContent = caption._formula + " " + (relation ? relation.text : "="); });
+        units.forEach(function (u) {
+            var part = PasoDom.partOf(u.name, "unit");
+            var text = part ? part.text : "";
+            u.unit.textContent = text;
+            u.unit.hidden = text.length === 0 || (u.result._text || "").length === 0;
+        });
         var s = shapeObject._scale || [1, 1, 1];
         shapeObject.style.transform = "scale(" + s[0] + "," + s[1] + ")";
         if (chooserShown === !chooser.hidden || PasoDom.state.scripted) {
