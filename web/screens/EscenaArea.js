@@ -61,6 +61,16 @@ PasoDom.designs.EscenaArea = function () {
         return node;
     }
     var calculate = "CalculadoraArea.Calcular";
+    // The code writes "4 x"; drawn with the multiplication sign of the language over it.
+    var drawnTimes = [];
+    function sidesTimes() {
+        var value = formula("4 x", "NumberTEXT", qsTranslate("EscenaArea", "Number of sides times"));
+        value.style.color = "transparent";
+        var drawn = el("span", { cls: "t area-formula", "aria-hidden": "true",
+                                 style: "position: absolute; left: 0; top: 0" });
+        drawnTimes.push({ value: value, drawn: drawn });
+        return el("span", { style: "position: relative" }, [value, drawn]);
+    }
 
     var shapeName = mathText("Name", { cls: "area-name" });
     shapeName._text = qsTranslate("EscenaArea", "Triangle Area");
@@ -97,6 +107,9 @@ PasoDom.designs.EscenaArea = function () {
         PasoApp.call("ControladorArea.NameSelect");
     });
 
+    // The answer first: the result, its prefix and unit framed in the accent colour. A
+    // message stands unframed.
+    var answerFrame = el("div", { cls: "area-answer-frame", name: "AnswerFrame", hidden: true });
     var work = el("div", { cls: "area-work" }, [
         layer("Triangle", [
             formula(qsTranslate("EscenaArea", "A = b \u00D7 h / 2")),
@@ -151,7 +164,7 @@ PasoDom.designs.EscenaArea = function () {
             resultHolder("Part2PTri", result("TotalPTriangle", qsTranslate("EscenaArea", "Perimeter"))),
         ]),
         layer("SP", [
-            el("div", { cls: "row gap8" }, [formula("P ="), formula("4 x", "NumberTEXT", qsTranslate("EscenaArea", "Number of sides times")), formula("\u2113")]),
+            el("div", { cls: "row gap8" }, [formula("P ="), sidesTimes(), formula("\u2113")]),
             fields([entry("NumberLS", "\u2113 =", qsTranslate("EscenaArea", "Side"), { accept: calculate })]),
             resultHolder("Part2PSq", result("TotalPSquare", qsTranslate("EscenaArea", "Perimeter"))),
         ]),
@@ -226,6 +239,7 @@ PasoDom.designs.EscenaArea = function () {
                 el("div", { cls: "picture-area" }, [shapeObject]),
                 el("div", { cls: "mode-row" }, [toggleA, toggleB]),
             ]),
+            answerFrame,
             work,
         ]),
         chooser,
@@ -237,6 +251,15 @@ PasoDom.designs.EscenaArea = function () {
     root._refresh = function () {
         var relation = PasoDom.partOf("BHNumber", "relation");
         captions.forEach(function (caption) { caption.textContent = caption._formula + " " + (relation ? relation.text : "="); });
+        drawnTimes.forEach(function (d) {
+            d.drawn.textContent = (d.value._text || "").replace(/ x$/, " " + qsTranslate("EscenaArea", "\u00D7"));
+        });
+        var ap = work.querySelector('[data-name="AP"]');
+        var answerShown = units.some(function (u) {
+            for (var n = u.result; n && n !== work; n = n.parentNode) if (n.hidden) return false;
+            return (u.result._text || "").length > 0;
+        });
+        answerFrame.hidden = !(ap && !ap.hidden && answerShown);
         units.forEach(function (u) {
             var part = PasoDom.partOf(u.name, "unit");
             var text = part ? part.text : "";
