@@ -111,6 +111,7 @@ PasoDom.designs.EscenaArea = function () {
     // message stands unframed.
     var answerFrame = el("div", { cls: "area-answer-frame", name: "AnswerFrame", hidden: true });
     var work = el("div", { cls: "area-work" }, [
+        answerFrame,
         layer("Triangle", [
             formula(qsTranslate("EscenaArea", "A = b \u00D7 h / 2")),
             fields([entry("Numberb", "b =", qsTranslate("EscenaArea", "Base b"), { next: "Numberh" }),
@@ -239,7 +240,6 @@ PasoDom.designs.EscenaArea = function () {
                 el("div", { cls: "picture-area" }, [shapeObject]),
                 el("div", { cls: "mode-row" }, [toggleA, toggleB]),
             ]),
-            answerFrame,
             work,
         ]),
         chooser,
