@@ -498,18 +498,6 @@ unidad %1</translation>
         <translation>Romboide</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>square units</source>
-        <translation>unidades cuadradas</translation>
-    </message>
-    <message>
-        <source>units</source>
-        <translation>unidades</translation>
-    </message>
-    <message>
         <source>A = b × h / 2</source>
         <translation>A = b · h / 2</translation>
     </message>
@@ -735,10 +723,6 @@ unidad %1</translation>
     <message>
         <source>Solve the quotient of degree 2 on the quadratic screen</source>
         <translation>Resolver el cociente de grado 2 en la pantalla de la ecuación de segundo grado</translation>
-    </message>
-    <message>
-        <source>Roots: %1</source>
-        <translation>Raíces: %1</translation>
     </message>
 </context>
 <context>
@@ -1110,10 +1094,6 @@ unidad %1</translation>
         <translation>·</translation>
     </message>
     <message>
-        <source>approximately</source>
-        <translation>aproximadamente</translation>
-    </message>
-    <message>
         <source>approximately equals</source>
         <translation>aproximadamente igual a</translation>
     </message>
@@ -1318,6 +1298,40 @@ unidad %1</translation>
     <message>
         <source>close bracket</source>
         <translation>cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1 punto %2</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1 coma %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>The one double root of a quadratic, %1 being &quot;x equals …&quot;</extracomment>
+        <translation>Solución doble: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The two roots of a quadratic, %1 being &quot;x sub 1 equals …&quot; and %2 &quot;x sub 2 equals …&quot;</extracomment>
+        <translation>Las soluciones son %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>square units</source>
+        <translation>unidades cuadradas</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unidades</translation>
+    </message>
+    <message>
+        <source>Roots: %1</source>
+        <translation>Raíces: %1</translation>
     </message>
 </context>
 <context>

@@ -46,14 +46,8 @@ ScreenDesign {
     }
     spokenAnswer: {
         const result = shownResult(work)
-        if (!result)
-            return ""
         // Without its prefix the result is a message, said as it is written.
-        if (!ap.visible)
-            return qsTr("%1: %2").arg(shapeName.text).arg(result.text)
-        const unit = result.unit === "u²" ? qsTr("square units") : result.unit === "u" ? qsTr("units") : ""
-        const said = SpokenMaths.spoken(ap.text + " " + result.text)
-        return qsTr("%1: %2").arg(shapeName.text).arg(unit.length > 0 ? said + " " + unit : said)
+        return result ? SpokenMaths.answers.area(shapeName.text, ap.visible ? ap.text : "", result.typed, result.text) : ""
     }
     components: ["ControladorArea", "CalculadoraArea", "AdManagerArea", "appreview"]
     assets: ({

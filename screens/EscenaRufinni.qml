@@ -16,12 +16,7 @@ ScreenDesign {
         for (let k = 0; k < rootsRow.children.length; ++k)
             if (rootsRow.children[k].objectName.startsWith("Raiz"))
                 set += rootsRow.children[k]["text"]
-        const words = []
-        if (set.trim().length > 0)
-            words.push(qsTr("Roots: %1").arg(SpokenMaths.spoken(set)))
-        if (answerLine.text.length > 0)
-            words.push(SpokenMaths.spoken(answerLine.text))
-        return words.join(". ")
+        return SpokenMaths.answers.ruffini(set, answerLine.text)
     }
     components: ["Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"]
     accent: Theme.accentRuffini

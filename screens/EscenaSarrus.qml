@@ -11,8 +11,11 @@ import PasoAPaso
 // instead of returning to the start panel, so the way home loads "Inicio" itself.
 ScreenDesign {
     id: design
-    spokenAnswer: totalText.text.length === 0 ? ""
-        : SpokenMaths.spoken(totalABText.text) + "; " + SpokenMaths.spoken(totalText.text)
+    // The two sums' difference and |A| from their typed values, while the elements show them.
+    spokenAnswer: totalText.text.length === 0 ? "" : SpokenMaths.answers.determinant(
+        differenceValue.written && differenceValue.text === totalABText.text ? differenceValue : { kind: "text", text: totalABText.text },
+        totalValue.written && totalValue.text === totalText.text ? totalValue : { kind: "text", text: totalText.text })
+    WorkingValue { id: differenceValue; element: "TotalABText" }
     components: ["CalculadoraSarrus", "SymbolDet", "AdManagerSarrus"]
     accent: Theme.accentDeterminant
 

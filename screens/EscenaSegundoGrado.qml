@@ -19,15 +19,9 @@ ScreenDesign {
     // shows that answer; any other line (no real root, the linear equation, a message) as its
     // words.
     WorkingValue { id: shownLine; element: "answerLine" }
-    readonly property string spokenRoots: {
-        const entries = working && working.answer.kind === "roots" ? working.answer.entries : undefined
-        const roots = entries && entries.line && entries.line.length > 0 && shownLine.written
-                      && entries.line[0].text === shownLine.text ? entries.roots : undefined
-        if (!roots || roots.length === 0)
-            return SpokenMaths.spoken(answerLine.text)
-        const unknowns = roots.length === 1 ? ["x"] : ["x₁", "x₂"]
-        return roots.map((root, k) => SpokenMaths.spokenSolution(unknowns[k], root)).join("; ")
-    }
+    readonly property string spokenRoots: SpokenMaths.answers.quadratic(working ? working.answer : null,
+                                                                        shownLine.written ? shownLine.text : null,
+                                                                        answerLine.text)
 
     readonly property int gap: 12
     readonly property int fieldWidth: landscape ? 92 : 80

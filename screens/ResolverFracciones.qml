@@ -12,17 +12,15 @@ ScreenDesign {
     id: design
     // The two fractions as typed, the working from its typed values and the answer line, as
     // they read aloud.
-    spokenAnswer: iValue.text.length === 0 ? ""
-        : SpokenMaths.spoken(aField.text + "/" + bField.text + " " + ["×", "+", "−", "÷"][Math.max(0, operation.currentIndex)]
-                             + " " + cField.text + "/" + dField.text)
-          + spokenEquals(equals2) + " " + SpokenMaths.spokenFraction(combined)
-          + spokenEquals(equals3) + " " + SpokenMaths.spokenFraction(simplified)
-          + spokenEquals(equals4) + " " + SpokenMaths.spokenValue(decimal)
-          + (answer.text.length > 0 ? ". " + SpokenMaths.spoken(answer.text) : "")
-    // "≈" where the code wrote it before a value shown rounded.
-    function spokenEquals(sign) {
-        return sign.text === "\u2248" ? ", " + qsTr("approximately") : " " + SpokenMaths.equals
-    }
+    spokenAnswer: iValue.text.length === 0 ? "" : SpokenMaths.answers.fractions({
+        first: aField.text + "/" + bField.text,
+        operation: ["×", "+", "−", "÷"][Math.max(0, operation.currentIndex)],
+        second: cField.text + "/" + dField.text,
+        combinedSign: equals2.text, combined: combined,
+        simplifiedSign: equals3.text, simplified: simplified,
+        decimalSign: equals4.text, decimal: decimal,
+        line: answer.text
+    })
     // i/j and k/l are fractions, written with their terms into their denominators' elements.
     WorkingValue { id: combined; element: "jNumber" }
     WorkingValue { id: simplified; element: "lNumber" }

@@ -378,13 +378,15 @@ def area(reader):
 
 
 def quadratic_in_spanish(reader):
-    """The spoken words are translated like every text, and the numbers in the device's format."""
+    """The spoken words are translated like every text, phrased as a Spanish class says them, the
+    decimal comma read out as a teacher reads it."""
     reader.expect_focus("text", "a, el coeficiente de x al cuadrado")
     reader.type_into("a, el coeficiente de x al cuadrado", "3")
     reader.type_into("b, el coeficiente de x", "2")
     reader.type_into("c, el término independiente", "-2")
-    reader.solve("Resolver la ecuación", "x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, aproximadamente 0,55; "
-                 "x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, aproximadamente menos 1,22")
+    reader.solve("Resolver la ecuación", "Las soluciones son x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, "
+                 "aproximadamente 0 coma 55 y x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, "
+                 "aproximadamente menos 1 coma 22")
 
 
 # Every screen, opened from the home screen by its tile and left by the home button.

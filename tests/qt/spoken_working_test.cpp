@@ -43,6 +43,9 @@ struct Case {
     int operation = -1;
     // The words for one case, as a reader hears them; empty: only that both ways agree.
     const char* heard = "";
+    // Whether the words read back from the texts are the same: a class's own phrasing of the
+    // whole answer ("Las soluciones son …") is not in the shown line.
+    bool asTheTexts = true;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.tag; }
@@ -81,7 +84,9 @@ TEST_P(SpokenFromTheWorking, SaysWhatTheShownTextsSay) {
 
     QQuickItem* root = session.screenRoot();
     const std::string typed = root->property("spokenAnswer").toString().toStdString();
-    EXPECT_EQ(typed, evaluate(root, c.screen->fromTexts));
+    if (c.asTheTexts) {
+        EXPECT_EQ(typed, evaluate(root, c.screen->fromTexts));
+    }
     EXPECT_FALSE(typed.empty());
     // The answer line says the same words when a reader comes to it.
     if (QQuickItem* line = find(session, "answerLine");
@@ -169,10 +174,107 @@ INSTANTIATE_TEST_SUITE_P(
              "es_ES",
              {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
              -1,
-             "x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, aproximadamente 0,55; "
-             "x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, aproximadamente menos 1,22"},
+             "Las soluciones son x sub 1 igual a menos 1 más la raíz cuadrada de 7, entre 3, aproximadamente 0 coma 55 "
+             "y x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, aproximadamente menos 1 coma 22",
+             false},
         Case{"quadratic_right_to_left", &kQuadratic, "en", "ar_EG", {{"aText", "2"}, {"bText", "3"}, {"cText", "-4"}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.tag); });
+
+// The words of answers as each language's class says them, from the spoken maths every
+// front end reads: the expression is evaluated in the home screen's context.
+struct Phrasing {
+    const char* tag;
+    const char* language;
+    const char* expression;
+    const char* heard;
+};
+
+void PrintTo(const Phrasing& c, std::ostream* os) { *os << c.tag; }
+
+class SpokenPhrasing : public ::testing::TestWithParam<Phrasing> {};
+
+TEST_P(SpokenPhrasing, SaysTheAnswerAsTheLanguagesClassDoes) {
+    const Phrasing& c = GetParam();
+    Session session(app::components(), platform::qt::SessionOptions{true, "en_US", c.language});
+    session.errors().quiet = true;
+    ASSERT_TRUE(session.loadScreen("Inicio")) << joined(session.errors().lines());
+    settle();
+    EXPECT_EQ(evaluate(session.screenRoot(), c.expression), c.heard);
+}
+
+// Typed values as the working writes them, in each number format.
+#define PASO_THIRD(approximation)                                                          \
+    "{kind: 'fraction', text: '1/3', parts: [{name: 'numerator', text: '1', exact: '1'}, " \
+    "{name: 'denominator', text: '3', exact: '3'}, {name: 'approximation', text: '" approximation "'}]}"
+#define PASO_TWO                                                                         \
+    "{kind: 'fraction', text: '2', parts: [{name: 'numerator', text: '2', exact: '2'}, " \
+    "{name: 'denominator', text: '1', exact: '1'}]}"
+#define PASO_RADICAL(approximation)                                                                                 \
+    "{kind: 'radical', text: '(-1 − √7) / 3', parts: [{name: 'lead', text: '-1', exact: '-1'}, {name: 'sign', " \
+    "text: '-'}, {name: 'coefficient', text: '1', exact: '1'}, {name: 'radicand', text: '7', exact: '7'}, "         \
+    "{name: 'denominator', text: '3', exact: '3'}, {name: 'approximation', text: '" approximation "'}]}"
+#define PASO_DIFFERENCE(a, b)                                                        \
+    "{kind: 'number', text: '(" a ") - (" b ")', parts: [{name: 'TotalA', text: '" a \
+    "'}, "                                                                           \
+    "{name: 'TotalB', text: '" b "'}]}"
+#define PASO_TOTAL(relation, result)                                                                   \
+    "{kind: 'number', text: '|A|" relation " " result "', parts: [{name: 'relation', text: '" relation \
+    "'}, {name: 'result', text: '" result "'}]}"
+#define PASO_AREA "{kind: 'number', text: '0.06', parts: [{name: 'relation', text: '≈'}, {name: 'unit', text: 'u²'}]}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SpokenPhrasing,
+    ::testing::Values(
+        // A decimal as a teacher reads it out: the comma (or point) said in Spanish; English
+        // keeps the number as written.
+        Phrasing{"decimal_en", "en", "SpokenMaths.spoken('x₁ ≈ -1.22')", "x sub 1, approximately minus 1.22"},
+        Phrasing{"decimal_comma_es", "es", "SpokenMaths.spoken('x₁ ≈ -1,22')",
+                 "x sub 1, aproximadamente menos 1 coma 22"},
+        Phrasing{"decimal_point_es", "es", "SpokenMaths.spoken('2.5 + 0,05')", "2 punto 5 más 0 coma 05"},
+        Phrasing{"whole_numbers_es", "es", "SpokenMaths.spoken('3x² − 12 = 0')", "3x al cuadrado menos 12 igual a 0"},
+        Phrasing{"grouped_digits_untouched_es", "es", "SpokenMaths.spoken('1.234,5')", "1.234,5"},
+        Phrasing{"double_root_en", "en", "SpokenMaths.spokenRoots([" PASO_THIRD("0.33") "])",
+                 "x equals 1 over 3, approximately 0.33"},
+        Phrasing{"double_root_es", "es", "SpokenMaths.spokenRoots([" PASO_THIRD("0,33") "])",
+                 "Solución doble: x igual a 1 entre 3, aproximadamente 0 coma 33"},
+        Phrasing{"two_roots_en", "en", "SpokenMaths.spokenRoots([" PASO_TWO ", " PASO_RADICAL("-1.22") "])",
+                 "x sub 1 equals 2; x sub 2 equals minus 1 minus the square root of 7, over 3, approximately minus "
+                 "1.22"},
+        Phrasing{"two_roots_es", "es", "SpokenMaths.spokenRoots([" PASO_TWO ", " PASO_RADICAL("-1,22") "])",
+                 "Las soluciones son x sub 1 igual a 2 y x sub 2 igual a menos 1 menos la raíz cuadrada de 7, entre 3, "
+                 "aproximadamente menos 1 coma 22"},
+        Phrasing{"determinant_en", "en",
+                 "SpokenMaths.answers.determinant(" PASO_DIFFERENCE("6.13", "-1.05") ", " PASO_TOTAL("≈", "7.18") ")",
+                 "6.13 minus minus 1.05; the determinant of A, approximately 7.18"},
+        Phrasing{"determinant_es", "es",
+                 "SpokenMaths.answers.determinant(" PASO_DIFFERENCE("13", "7") ", " PASO_TOTAL("=", "6") ")",
+                 "13 menos 7; el determinante de A igual a 6"},
+        Phrasing{
+            "determinant_message_es", "es",
+            "SpokenMaths.answers.determinant({kind: 'text', text: ''}, {kind: 'text', text: 'e es demasiado grande'})",
+            "; e es demasiado grande"},
+        Phrasing{"area_en", "en", "SpokenMaths.answers.area('Triangle Area', 'A≈', " PASO_AREA ", '0.06')",
+                 "Triangle Area: A, approximately 0.06 square units"},
+        Phrasing{"area_es", "es", "SpokenMaths.answers.area('Triángulo Área', 'A≈', " PASO_AREA ", '0,06')",
+                 "Triángulo Área: A, aproximadamente 0 coma 06 unidades cuadradas"},
+        Phrasing{"area_message_es", "es",
+                 "SpokenMaths.answers.area('Triángulo Área', '', " PASO_AREA ", 'b no puede ser 0')",
+                 "Triángulo Área: b no puede ser 0"},
+        Phrasing{
+            "ruffini_es", "es",
+            "SpokenMaths.answers.ruffini('{ 1 ;', 'Cociente que queda: x² − 5x + 6;  x³ − 6x² + 11x − 6 = (x − 1)(x² − "
+            "5x + 6)')",
+            "Raíces: el conjunto 1;. Cociente que queda: x al cuadrado menos 5x más 6; x al cubo menos 6x al "
+            "cuadrado más 11x menos 6 igual a abre paréntesis x menos 1 cierra paréntesis por abre paréntesis x al "
+            "cuadrado menos 5x más 6 cierra paréntesis"}),
+    [](const ::testing::TestParamInfo<Phrasing>& info) { return std::string(info.param.tag); });
+
+#undef PASO_THIRD
+#undef PASO_TWO
+#undef PASO_RADICAL
+#undef PASO_DIFFERENCE
+#undef PASO_TOTAL
+#undef PASO_AREA
 
 }  // namespace
 }  // namespace qt_test
