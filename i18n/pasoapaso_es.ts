@@ -597,6 +597,10 @@ unidad %1</translation>
         <translation>Divisores del coeficiente principal</translation>
     </message>
     <message>
+        <source>Divisors of the independent term</source>
+        <translation>Divisores del término independiente</translation>
+    </message>
+    <message>
         <source>Divisors(TI)=</source>
         <translation>Divisores(TI)=</translation>
     </message>

@@ -17,7 +17,19 @@ var PasoApp = (function () {
     function numberFields(locale) {
         var parts = function (value, options) {
             var out = {};
-            new Intl.NumberFormat(locale, options).formatToParts(value).forEach(function (p) { out[p.type] = p.value; });
+            var lead = "";
+            var number = false;
+            new Intl.NumberFormat(locale, options).formatToParts(value).forEach(function (p) {
+                // A sign is what stands before the digits: a bidi mark the locale writes ahead of
+                // it (Arabic's U+061C) is part of it.
+                if (!number && (p.type === "literal" || p.type === "minusSign" || p.type === "plusSign")) {
+                    lead += p.value;
+                    if (p.type !== "literal") out[p.type] = lead;
+                    return;
+                }
+                if (p.type === "integer") number = true;
+                out[p.type] = p.value;
+            });
             return out;
         };
         var main = parts(-1234567.5, { useGrouping: true });
@@ -34,10 +46,11 @@ var PasoApp = (function () {
         return { decimal: fields[0], fields: fields.join("\u001f") };
     }
 
-    // The first of the device's languages the app speaks, else English.
+    // The first of the device's languages the app speaks (or of the list given), else English.
     function pickLanguage(requested) {
-        if (requested) return requested;
-        var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
+        if (typeof requested === "string" && requested) return requested;
+        var list = Array.isArray(requested) ? requested
+            : navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
         for (var i = 0; i < list.length; ++i) {
             var language = String(list[i]).split(/[-_.]/)[0].toLowerCase();
             if (languages[language]) return language;
@@ -167,7 +180,8 @@ var PasoApp = (function () {
         runScript: function (script, locale, language) {
             PasoDom.clear();
             PasoDom.state.scripted = true;
-            useLanguage(language || "en");
+            // A list of languages: the device's, as a script's "system" language names them.
+            useLanguage(pickLanguage(language || "en"));
             useLocale(locale ? locale.replace("_", "-") : "en-US");
             var status = withText(script, function (s) {
                 return withText(format.fields, function (f) { return Module._paRunScript(s, f); });

@@ -131,6 +131,9 @@ var PasoDom = (function () {
         var f = node._field;
         switch (property) {
             case "text": return writtenText(node);
+            // What a person reads in it: a field shows the device's decimal mark where the code
+            // reads another.
+            case "shownText": return f ? f.input.value : writtenText(node);
             case "shown": return ownShown(node) ? "1" : "0";
             case "visible": return visible(node) ? "1" : "0";
             case "kind": return kindOf(node);
@@ -288,16 +291,26 @@ var PasoDom = (function () {
         return true;
     }
 
-    // The page follows what the steps show, as the desktop's does: the latest ends in view.
-    var followed = null;
+    // The page follows what the steps show, as the desktop's does: the latest ends in view, in
+    // each part of the page that scrolls on its own (a screen's work and its side lists).
+    var followed = [];
+    function scrollerOf(node) {
+        for (var at = node.parentElement; at && at !== app; at = at.parentElement) {
+            var overflow = getComputedStyle(at).overflowY;
+            if (overflow === "auto" || overflow === "scroll") return at;
+        }
+        return app;
+    }
     function follow(node) {
         if (state.scripted || !node.closest(".screen")) return;
-        var first = followed === null;
-        followed = node;
-        if (first) requestAnimationFrame(function () {
-            var shownNode = followed;
-            followed = null;
-            if (shownNode.isConnected && visible(shownNode)) shownNode.scrollIntoView({ block: "nearest", inline: "nearest" });
+        followed.push(node);
+        if (followed.length === 1) requestAnimationFrame(function () {
+            var latest = new Map();
+            followed.forEach(function (shownNode) {
+                if (shownNode.isConnected && visible(shownNode)) latest.set(scrollerOf(shownNode), shownNode);
+            });
+            followed = [];
+            latest.forEach(function (shownNode) { shownNode.scrollIntoView({ block: "nearest", inline: "nearest" }); });
         });
     }
 
@@ -327,6 +340,8 @@ var PasoDom = (function () {
             });
         } else if (question === "texts") {
             // Everything a person reads, the design's words included: screens, then overlays.
+            // A design's marks that follow its layout are brought up to date first.
+            Array.prototype.forEach.call(app.children, function (screen) { if (screen._measure) screen._measure(); });
             walk(app, true, function (node) {
                 var text = null;
                 if (kindOf(node) === "EntryField") text = node._field.input.value;
@@ -351,6 +366,33 @@ var PasoDom = (function () {
         app.querySelectorAll(".overlay").forEach(function (o) { app.appendChild(o); });
         if (root._refresh) root._refresh();
         return handleOf(root);
+    }
+
+    // A scene node's copy: its subtree with the state the code wrote (text, shown flag, colour,
+    // tint, scale, …), under the screen's root until it is given a parent. The copy's nodes get
+    // handles of their own; what a design attached to the original (its bindings, its
+    // renderers) stays with the original.
+    function copyState(from, to) {
+        Object.keys(from).forEach(function (key) {
+            if (key.charAt(0) !== "_" || key === "_handle") return;
+            var value = from[key];
+            if (Array.isArray(value) && value.every(function (v) { return typeof v !== "object" && typeof v !== "function"; }))
+                to[key] = value.slice();
+            else if (value === null || ["string", "number", "boolean"].indexOf(typeof value) >= 0)
+                to[key] = value;
+        });
+        for (var a = from.firstElementChild, b = to.firstElementChild; a && b; a = a.nextElementSibling, b = b.nextElementSibling)
+            copyState(a, b);
+    }
+    function copy(handle) {
+        var node = nodeOf(handle);
+        if (!node) return 0;
+        var made = node.cloneNode(true);
+        copyState(node, made);
+        var home = screenOf(node) || app;
+        if (home === node) return 0;
+        home.appendChild(made);
+        return handleOf(made);
     }
 
     function overlay(kind, unitId) {
@@ -387,15 +429,7 @@ var PasoDom = (function () {
         get: get,
         set: set,
         query: query,
-        copy: function (handle) {
-            var node = nodeOf(handle);
-            if (!node) return 0;
-            var copy = node.cloneNode(true);
-            // The copy's nodes are its own; the handles and the state stay with the original.
-            copy.querySelectorAll("*").forEach(function (n) { delete n._handle; });
-            node.parentNode.insertBefore(copy, node.nextSibling);
-            return handleOf(copy);
-        },
+        copy: copy,
         overlay: overlay,
         // The typed value last revealed for an element ({kind, text, number, exact, parts}), or null.
         valueOf: function (element) { return written[element] || null; },
@@ -414,6 +448,8 @@ var PasoDom = (function () {
         log: function (line, error) { state.log(line, error); },
         handleOf: handleOf,
         kindOf: kindOf,
+        // Brings a node into view as the page follows the steps (not while a script runs).
+        follow: follow,
     };
 })();
 
@@ -528,8 +564,10 @@ var Ui = (function () {
                 var screen = node.closest(".screen");
                 // The shown field of that name: a design may have one in each of its panels.
                 var next = null;
-                if (opts.nextField && screen) {
-                    next = Array.from(screen.querySelectorAll('[data-name="' + opts.nextField + '"] input')).filter(function (i) {
+                // The next field may depend on the screen's state (a design passes a function then).
+                var nextName = typeof opts.nextField === "function" ? opts.nextField() : opts.nextField;
+                if (nextName && screen) {
+                    next = Array.from(screen.querySelectorAll('[data-name="' + nextName + '"] input')).filter(function (i) {
                         return i.offsetParent !== null;
                     })[0] || null;
                 }

@@ -177,7 +177,9 @@ std::string WebScriptDriver::execute(std::string_view rawLine) {
                     shown = "<hidden>";
                 } else {
                     const std::string kind = property(item, "kind");
-                    if (kind == "EntryField" || property(item, "isText") == "1")
+                    if (kind == "EntryField")
+                        shown = oneLine(property(item, "shownText"));
+                    else if (property(item, "isText") == "1")
                         shown = oneLine(property(item, "text"));
                     else if (kind == "Picture")
                         shown = "[" + property(item, "asset") + "]";

@@ -95,6 +95,11 @@ const walks = [
       solve: /^Solve by Sarrus' rule$/, hear: /\|A\| = 6/ },
     { screen: /^Area and perimeter/, fields: [[/^Base b$/, "6"], [/^Height h$/, "4"]],
       solve: /^Calculate$/, hear: /^12$/ },
+    { screen: /^Ruffini's rule/, fields: [[/^leading coefficient$/, "1"], [/^second coefficient$/, "0"], [/^third coefficient$/, "-14"],
+                                          [/^fourth coefficient$/, "0"], [/^fifth coefficient$/, "49"], [/^sixth coefficient$/, "0"],
+                                          [/^seventh coefficient$/, "-36"], [/^trial root$/, "1"]],
+      solve: /^Divide by x minus the trial root$/,
+      hear: [/^P\(1\) = 0: 1 is a root$/, /^Quotient left: x⁵ \+ x⁴ − 13x³ − 13x² \+ 36x \+ 36;/] },
 ];
 
 const checks = {
@@ -129,14 +134,17 @@ const checks = {
             await reader.press("button", walk.solve);
             const ad = await reader.find("button", /^Close ad$/, 3000).catch(() => null);
             if (ad) await reader.press("button", /^Close ad$/);
+            // Every line the walk must hear, each in a live region of its own.
+            const hear = [].concat(walk.hear);
+            const allHeard = (heard) => hear.every((line) => heard.some((text) => line.test(text)));
             const until = Date.now() + 20000;
             let heard = [];
-            while (!heard.some((text) => walk.hear.test(text)) && Date.now() < until) {
+            while (!allHeard(heard) && Date.now() < until) {
                 await drive.pause(200);
                 heard = await reader.announced();
             }
-            if (!heard.some((text) => walk.hear.test(text))) {
-                problems.push(`${walk.screen}: the live regions say ${JSON.stringify(heard)}, not ${walk.hear}`);
+            if (!allHeard(heard)) {
+                problems.push(`${walk.screen}: the live regions say ${JSON.stringify(heard)}, not ${hear.join(" and ")}`);
             }
             await reader.press("button", /^Home$/);
         }

@@ -125,6 +125,17 @@ const exercises = [
           await pause(300);
           await typeFields(page, ["6", "4", "3"], "Enter");
       } },
+    { screen: "ruffini", button: "buttonRuffini", first: '[data-name="aText"] input',
+      answer: '[data-name="answerLine"]',
+      // The line keeps each sign with the term after it (a no-break space between them).
+      says: /^Quotient left: x²\s−\s5x\s\+\s6;\s+x³\s−\s6x²\s\+\s11x\s−\s6\s=\s\(x\s−\s1\)\(x²\s−\s5x\s\+\s6\)$/,
+      async fill(page) {
+          const degrees = current + '[data-name="Grados"] select';
+          await page.select(degrees, await page.$eval(degrees + " option:nth-child(4)", (o) => o.value));
+          await page.focus(current + '[data-name="aText"] input');
+          // Enter goes from field to field, past the greyed ones to the trial root, and divides there.
+          await typeFields(page, ["1", "-6", "11", "-6", "1"], "Enter");
+      } },
 ];
 
 async function openScreen(page, exercise) {

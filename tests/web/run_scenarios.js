@@ -39,7 +39,15 @@ function optionsOf(script) {
     const locale = /(^|\n)# locale: ([A-Za-z_@=]+)/.exec(script);
     const language = /(^|\n)# language: ([a-z]+)/.exec(script);
     return { status: exit ? Number(exit[2]) : 0, locale: locale ? locale[2] : "en_US",
-             language: language ? language[2] : "en" };
+             language: !language ? "en" : language[2] === "system" ? systemLanguages() : language[2] };
+}
+
+// "# language: system": the device's languages, from the environment as the desktop reads
+// them (LANGUAGE's list, then LC_ALL, LC_MESSAGES, LANG); the page takes the first it speaks.
+function systemLanguages() {
+    const env = process.env;
+    return [...(env.LANGUAGE || "").split(":"), env.LC_ALL, env.LC_MESSAGES, env.LANG]
+        .filter((name) => name).map((name) => name.split(/[_.@]/)[0]);
 }
 
 function difference(expected, actual) {

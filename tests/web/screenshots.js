@@ -120,6 +120,34 @@ async function main() {
         }, { timeout: 15000 });
         await new Promise((resolve) => setTimeout(resolve, 1000));
         await page.screenshot({ path: path.join(out, "web-area-es.png") });
+
+        // Ruffini's rule: x³ − 6x² + 11x − 6 of degree 3, both divisor lists, divided by x − 1.
+        await page.tap(".screen:not(.retiring) .home");
+        await page.waitForSelector('[data-name="buttonRuffini"]');
+        await page.tap('[data-name="buttonRuffini"]');
+        await page.waitForSelector('.screen:not(.retiring) [data-name="aText"] input');
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        const degrees = '.screen:not(.retiring) [data-name="Grados"] select';
+        await page.select(degrees, await page.$eval(degrees + " option:nth-child(4)", (o) => o.value));
+        await page.focus('.screen:not(.retiring) [data-name="aText"] input');
+        // Enter moves from field to field, past the greyed ones to the trial root.
+        for (const value of ["1", "-6", "11", "-6"]) {
+            await page.keyboard.type(value);
+            await page.keyboard.press("Enter");
+        }
+        for (const button of await page.$$(".screen:not(.retiring) .divisor-buttons .button")) await button.tap();
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        // Enter in the trial root divides.
+        await page.focus('.screen:not(.retiring) [data-name="xText"] input');
+        await page.keyboard.type("1");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => {
+            const line = document.querySelector('.screen:not(.retiring) [data-name="answerLine"]');
+            const count = document.querySelector('.screen:not(.retiring) [data-name="candidatesCount"]');
+            return line && !line.hidden && count && count.textContent.length > 0;
+        }, { timeout: 15000 });
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await page.screenshot({ path: path.join(out, "web-ruffini.png") });
     } finally {
         await browser.close();
     }
