@@ -2,8 +2,13 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/quadratic/formula_working.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,15 +40,32 @@ void hideAll(Working& w) {
 
 bool isWhole(double value) { return std::fmod(value, 1.0) == 0.0; }
 
-// The largest n from 1000 down to 2 for which value / n² is whole.
+// The largest n from 1000 down to 2 for which value / n² is whole. An n whose square passes
+// a value of at least 1 leaves a quotient between 0 and 1, never whole: the search starts
+// just above the root.
 std::optional<int> largestSquareFactor(double value) {
-    for (int n = 1000; n >= 2; --n)
+    int from = 1000;
+    if (const double magnitude = std::fabs(value); magnitude >= 1 && magnitude < 1e6)
+        from = std::min(from, static_cast<int>(std::sqrt(magnitude)) + 1);
+    for (int n = from; n >= 2; --n)
         if (isWhole(value / static_cast<double>(n * n))) return n;
     return std::nullopt;
 }
 
 // The same on a whole number held exactly: below 2^53 it finds what the search above finds.
+// Where it fits, in 64 bits, whose division is many times cheaper than that of 128.
 std::optional<int> largestSquareFactor(shell::Whole value) {
+    constexpr shell::Whole kFits = shell::Whole{1} << 62;
+    if (value > -kFits && value < kFits) {
+        const auto small = static_cast<std::int64_t>(value);
+        const auto magnitude = static_cast<std::uint64_t>(small < 0 ? -small : small);
+        int from = 1000;
+        if (magnitude != 0 && magnitude < 1000000)
+            from = static_cast<int>(shell::integerSquareRoot(static_cast<shell::Whole>(magnitude)));
+        for (int n = from; n >= 2; --n)
+            if (magnitude % static_cast<std::uint64_t>(n * n) == 0) return n;
+        return std::nullopt;
+    }
     for (int n = 1000; n >= 2; --n)
         if (value % (shell::Whole{n} * n) == 0) return n;
     return std::nullopt;
@@ -102,18 +124,29 @@ bool shownRounded(const Value& value, const platform::NumberFormat& format) {
 }
 
 // Each carrier gets the part "relation": "≈" where a value after its sign is shown rounded,
-// "=" where every one is shown as it is.
+// "=" where every one is shown as it is. Each element belongs to one relation at most: one
+// pass over the steps finds them all, and a relation already rounded reads no value back.
 void relate(Working& w, const platform::NumberFormat& format) {
-    for (const auto& relation : kRelations) {
-        bool rounded = false;
-        Value* carrier = nullptr;
-        for (auto& step : w.steps) {
-            for (const char* name : relation.values)
-                if (step.element == name && shownRounded(step.value, format)) rounded = true;
-            if (step.element == relation.carrier) carrier = &step.value;
-        }
-        if (carrier) carrier->parts.push_back({"relation", rounded ? "\xE2\x89\x88" : "=", {}, {}});
+    constexpr std::size_t kCount = std::size(kRelations);
+    std::array<bool, kCount> rounded{};
+    std::array<Value*, kCount> carriers{};
+    // Every name of a value ends in a letter or digit of few kinds: its length and last
+    // character pass most elements by before any comparison.
+    auto relationOf = [](std::string_view element) -> std::optional<std::size_t> {
+        for (std::size_t r = 0; r < kCount; ++r)
+            for (std::string_view name : kRelations[r].values)
+                if (name.size() == element.size() && name.back() == element.back() && name == element) return r;
+        return std::nullopt;
+    };
+    for (auto& step : w.steps) {
+        if (step.element.empty()) continue;
+        const auto r = relationOf(step.element);
+        if (!r) continue;
+        if (!rounded[*r] && shownRounded(step.value, format)) rounded[*r] = true;
+        if (step.element == kRelations[*r].carrier) carriers[*r] = &step.value;
     }
+    for (std::size_t r = 0; r < kCount; ++r)
+        if (carriers[r]) carriers[r]->parts.push_back({"relation", rounded[r] ? "\xE2\x89\x88" : "=", {}, {}});
 }
 
 // The steps' texts and values, in the screen's format.
@@ -168,6 +201,8 @@ Working Formula::work() {
     const double a = k_.a.value, b = k_.b.value, c = k_.c.value;
     Working w;
     w.name = "formula";
+    // Room for the longest solution's steps, so that none is moved while the working grows.
+    w.steps.reserve(80);
 
     hideRootSymbols(w);
     w.hide("OneSolution").hide("NoSolution").hide("AEqualNull");

@@ -195,6 +195,34 @@ TEST_P(Roots, TypedPartsOfTheFinalFormAndOfTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Quadratic, Roots, ::testing::ValuesIn(kRootCases),
                          [](const auto& info) { return caseName(info.param.tag); });
 
+// The largest square up to 1000² that divides the discriminant comes out of the root, however
+// large the discriminant: below 10^6, beyond it, beyond 2^53, 2^62 and 2^64.
+TEST(FormulaWorking, TheLargestSquareUpTo1000ComesOutOfTheRoot) {
+    struct Case {
+        const char* c;  // with a = 1 and b = 1 the discriminant is 1 - 4c
+        const char* coefficient;
+        const char* radicand;
+    };
+    const Case cases[] = {
+        {"-11", "3", "5"},                                    // 45 = 3² × 5
+        {"-1247501", "999", "5"},                             // 4990005 = 999² × 5
+        {"-1252501", "143", "245"},                           // 1001² × 5: 1001 is past the bound, 143 divides it
+        {"-100000000000000147", "119", "28246592754749"},     // 400000000000000589
+        {"-1250000000000000113", "751", "8865232508453"},     // 5000000000000000453
+        {"-5000000000000000168", "33", "18365472910927457"},  // 20000000000000000673
+    };
+    for (const auto& c : cases) {
+        const Value& root = valueOf(work("1", "1", c.c), "kNumber");
+        ASSERT_EQ(root.kind, ValueKind::radical) << c.c;
+        const auto* coefficient = root.part("coefficient");
+        const auto* radicand = root.part("radicand");
+        ASSERT_NE(coefficient, nullptr) << c.c;
+        ASSERT_NE(radicand, nullptr) << c.c;
+        EXPECT_EQ(exactText(coefficient->exact), c.coefficient) << c.c;
+        EXPECT_EQ(exactText(radicand->exact), c.radicand) << c.c;
+    }
+}
+
 // The decimal value of each root in the answer is the root the formula gives, and the radical's
 // parts put back together give it too.
 TEST(FormulaWorking, AnswerRootsAreTheFormulasRoots) {
