@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -96,27 +98,43 @@ const Relation kRelations[] = {
     {{"Result2"}, "Result2"},
 };
 
+// The texts the working has written, each read back once: the same number stands after many
+// equals signs.
+class ReadBack {
+public:
+    explicit ReadBack(const platform::NumberFormat& format) : format_(format) {}
+    const shell::TypedNumber& operator()(std::string_view text) {
+        for (const auto& [written, read] : reads_)
+            if (written == text) return read;
+        return reads_.emplace_back(std::string(text), shell::readLocal(text, format_)).second;
+    }
+
+private:
+    const platform::NumberFormat& format_;
+    std::vector<std::pair<std::string, shell::TypedNumber>> reads_;
+};
+
 // A text that reads back as another value than the one it was written from is a rounding.
 // The parentheses around a quoted number and the spaces before a root are not part of it.
-bool shownRounded(std::string text, const std::optional<double>& number, const std::optional<Rational>& exact,
-                  const platform::NumberFormat& format) {
+bool shownRounded(std::string_view text, const std::optional<double>& number, const std::optional<Rational>& exact,
+                  ReadBack& readBack) {
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
-    text.erase(0, text.find_first_not_of(' '));
-    if (text.empty()) return false;
-    const auto read = shell::readLocal(text, format);
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    const auto& read = readBack(text.substr(start));
     if (exact) return read.exact != exact;
     if (!number || !std::isfinite(*number)) return false;
     return read.value != *number;
 }
 
-bool shownRounded(const Value& value, const platform::NumberFormat& format) {
+bool shownRounded(const Value& value, ReadBack& readBack) {
     switch (value.kind) {
         case platform::ValueKind::number:
-            return shownRounded(value.text, value.number, value.exact, format);
+            return shownRounded(value.text, value.number, value.exact, readBack);
         case platform::ValueKind::fraction:
         case platform::ValueKind::radical:
             for (const auto& part : value.parts)
-                if (part.name != "sign" && shownRounded(part.text, part.number, part.exact, format)) return true;
+                if (part.name != "sign" && shownRounded(part.text, part.number, part.exact, readBack)) return true;
             return false;
         default:
             return false;
@@ -138,11 +156,12 @@ void relate(Working& w, const platform::NumberFormat& format) {
                 if (name.size() == element.size() && name.back() == element.back() && name == element) return r;
         return std::nullopt;
     };
+    ReadBack readBack(format);
     for (auto& step : w.steps) {
         if (step.element.empty()) continue;
         const auto r = relationOf(step.element);
         if (!r) continue;
-        if (!rounded[*r] && shownRounded(step.value, format)) rounded[*r] = true;
+        if (!rounded[*r] && shownRounded(step.value, readBack)) rounded[*r] = true;
         if (step.element == kRelations[*r].carrier) carriers[*r] = &step.value;
     }
     for (std::size_t r = 0; r < kCount; ++r)
@@ -158,8 +177,16 @@ public:
     Working work();
 
 private:
-    std::string two(double value) const { return shell::formatTwoDecimals(value, format_); }
-    std::string two(float value) const { return shell::formatTwoDecimals(value, format_); }
+    // The same few numbers are written all over the working: each is formatted once.
+    std::string two(double value) const {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (const auto& [seen, text] : twos_)
+            if (seen == bits) return text;
+        return twos_.emplace_back(bits, shell::formatTwoDecimals(value, format_)).second;
+    }
+    // Single precision is formatted widened.
+    std::string two(float value) const { return two(static_cast<double>(value)); }
     std::string two(double value, const std::optional<Rational>& exact) const {
         return shell::twoDecimalsText(value, exact, format_);
     }
@@ -189,6 +216,7 @@ private:
     const Coefficients& k_;
     const platform::NumberFormat& format_;
     const FormulaTexts& texts_;
+    mutable std::vector<std::pair<std::uint64_t, std::string>> twos_;
 
     // The working's own numbers, in floating point as the method computes them, and exactly
     // where the decimals typed allow.

@@ -212,7 +212,8 @@ TEST(FormulaWorking, TheLargestSquareUpTo1000ComesOutOfTheRoot) {
         {"-5000000000000000168", "33", "18365472910927457"},  // 20000000000000000673
     };
     for (const auto& c : cases) {
-        const Value& root = valueOf(work("1", "1", c.c), "kNumber");
+        const Working w = work("1", "1", c.c);
+        const Value& root = valueOf(w, "kNumber");
         ASSERT_EQ(root.kind, ValueKind::radical) << c.c;
         const auto* coefficient = root.part("coefficient");
         const auto* radicand = root.part("radicand");
