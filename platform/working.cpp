@@ -73,15 +73,28 @@ const AnswerEntry* Answer::entry(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+// A working is built step by step in one go: room for a usual one from its first step, so
+// that the steps are not moved again and again while it grows.
+constexpr std::size_t kUsualSteps = 32;
+constexpr std::size_t kUsualChanges = 8;
+
+Step& newStep(std::vector<Step>& steps) {
+    if (steps.capacity() == 0) steps.reserve(kUsualSteps);
+    return steps.emplace_back();
+}
+
+}  // namespace
+
 Step& Working::current() {
     // The step after() began takes the first thing written after it.
     if (std::exchange(blankTail_, false)) return steps.back();
-    steps.emplace_back();
-    return steps.back();
+    return newStep(steps);
 }
 
 Working& Working::after(float delay) {
-    steps.emplace_back();
+    newStep(steps);
     steps.back().delay = delay;
     blankTail_ = true;
     return *this;
@@ -99,7 +112,9 @@ Working& Working::write(std::string element, std::string text) {
 }
 
 Working& Working::show(std::string element, bool shown) {
-    current().visibility.push_back({std::move(element), shown});
+    auto& changes = current().visibility;
+    if (changes.capacity() == 0) changes.reserve(kUsualChanges);
+    changes.push_back({std::move(element), shown});
     return *this;
 }
 
