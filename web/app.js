@@ -90,6 +90,8 @@ var PasoApp = (function () {
             return run(at);
         } finally {
             _free(at);
+            // What the page reads next sees the bindings as the core left them.
+            PasoDom.settle();
         }
     }
     function takeText(at) {

@@ -94,15 +94,32 @@ var PasoDom = (function () {
         return root ? go(root) : false;
     }
     function screenOf(node) { return node.closest ? node.closest(".screen") : null; }
-    function refresh(node) {
-        var screen = node && screenOf(node);
-        if (screen && screen._refresh) screen._refresh();
+    // A screen's bindings follow its elements once per run of the core, not once per write: a
+    // write marks the screen, and the bindings run before anything reads the page (the core's
+    // reads, the end of the task, before the browser draws).
+    var stale = new Set();
+    var refreshQueued = false;
+    function refreshStale() {
+        refreshQueued = false;
+        while (stale.size) {
+            var screens = Array.from(stale);
+            stale.clear();
+            screens.forEach(function (screen) { screen._refresh(); });
+        }
     }
+    function markStale(screen) {
+        if (!screen || !screen._refresh) return;
+        stale.add(screen);
+        if (refreshQueued) return;
+        refreshQueued = true;
+        queueMicrotask(refreshStale);
+    }
+    function refresh(node) { markStale(node && screenOf(node)); }
     // The typed value the presenter last revealed for each element of the current screen.
     var written = {};
     function refreshScreens() {
         if (!app) return;
-        Array.prototype.forEach.call(app.children, function (screen) { if (screen._refresh) screen._refresh(); });
+        Array.prototype.forEach.call(app.children, markStale);
     }
     function writtenText(node) {
         if (node._text !== undefined) return node._text;
@@ -126,6 +143,7 @@ var PasoDom = (function () {
     }
 
     function get(handle, property) {
+        refreshStale();
         var node = nodeOf(handle);
         if (!node) return null;
         var f = node._field;
@@ -314,9 +332,25 @@ var PasoDom = (function () {
         });
     }
 
+    // The first node in document order, the root included, of that name and kind; with
+    // activeOnly, one shown up to the root. A name is looked up by the browser's own index
+    // rather than by reading every node's attributes.
     function find(root, name, kindCode, activeOnly) {
+        refreshStale();
+        var top = nodeOf(root);
+        if (name !== "" && top) {
+            var shownUpToTop = function (node) {
+                for (var at = node; at && at !== top; at = at.parentElement) if (!ownShown(at)) return false;
+                return ownShown(top);
+            };
+            var fitting = function (node) { return fits(node, kindCode) && (!activeOnly || shownUpToTop(node)); };
+            if (top.getAttribute && top.getAttribute("data-name") === name && fitting(top)) return handleOf(top);
+            var named = top.querySelectorAll('[data-name="' + name.replace(/["\\]/g, "\\$&") + '"]');
+            for (var i = 0; i < named.length; ++i) if (fitting(named[i])) return handleOf(named[i]);
+            return 0;
+        }
         var found = null;
-        walk(nodeOf(root), activeOnly, function (node) {
+        walk(top, activeOnly, function (node) {
             if (name !== "" && node.getAttribute("data-name") !== name) return false;
             if (!fits(node, kindCode)) return false;
             found = node;
@@ -328,6 +362,7 @@ var PasoDom = (function () {
     function oneLine(text) { return String(text).replace(/\n/g, "\\n"); }
 
     function query(question, root) {
+        refreshStale();
         if (question === "screens") return Object.keys(designs).sort().join(",");
         if (question.indexOf("length:") === 0) return String(question.length - 7);
         var lines = [];
@@ -355,16 +390,41 @@ var PasoDom = (function () {
         return lines.join("\n");
     }
 
-    function load(name) {
-        var design = designs[name];
-        if (!design) return 0;
-        var root = design();
+    function build(name) {
+        var root = designs[name]();
         root.classList.add("screen");
         root.setAttribute("data-screen", name);
+        return root;
+    }
+
+    // A fresh instance of each design, built while the page has nothing else to do, so that
+    // a tap only puts it in place. One design a turn; each taken one is built again. Scripts
+    // build every screen on their own clock, as they always did.
+    var ahead = {};
+    var buildingAhead = false;
+    function idle(run) { return window.requestIdleCallback ? window.requestIdleCallback(run) : setTimeout(run, 50); }
+    function buildAhead() {
+        if (buildingAhead || state.scripted) return;
+        buildingAhead = true;
+        idle(function () {
+            buildingAhead = false;
+            if (state.scripted) return;
+            var missing = Object.keys(designs).filter(function (name) { return !ahead[name]; });
+            if (!missing.length) return;
+            ahead[missing[0]] = build(missing[0]);
+            buildAhead();
+        });
+    }
+
+    function load(name) {
+        if (!designs[name]) return 0;
+        var root = ahead[name] || build(name);
+        delete ahead[name];
         app.appendChild(root);
         // Overlays stay over the screens.
         app.querySelectorAll(".overlay").forEach(function (o) { app.appendChild(o); });
         if (root._refresh) root._refresh();
+        buildAhead();
         return handleOf(root);
     }
 
@@ -385,6 +445,7 @@ var PasoDom = (function () {
             copyState(a, b);
     }
     function copy(handle) {
+        refreshStale();
         var node = nodeOf(handle);
         if (!node) return 0;
         var made = node.cloneNode(true);
@@ -415,11 +476,15 @@ var PasoDom = (function () {
         attach: function (container) { app = container; },
         clear: function () {
             if (app) app.textContent = "";
+            ahead = {};
+            stale.clear();
             retiring = [];
             written = {};
             nodes.clear();
         },
         load: load,
+        // Runs the bindings of the screens written since they last ran.
+        settle: refreshStale,
         remove: function (handle) {
             var node = nodeOf(handle);
             if (node) node.remove();
