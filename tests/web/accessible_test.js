@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 // The web app for a person who does not see the screen, in headless Chromium:
 //
-//   node accessible_test.js PAGE_DIR CHECK      CHECK: axe | reader
+//   node accessible_test.js PAGE_DIR CHECK      CHECK: axe | reader | keyboard
 //
 // axe     the accessibility rules of axe-core (npm) find no violation on the home screen nor on
 //         any screen showing a worked solution
 // reader  one exercise per screen through the browser's accessibility tree only, as a screen
 //         reader works: find the screen's button by its name, each field by its label, type,
 //         press the solve button, and hear the answer in the live region
+// keyboard the Tab order of a screen is the Qt screen's
 "use strict";
 
 const fs = require("fs");
@@ -102,6 +103,35 @@ const walks = [
       hear: [/^P\(1\) = 0: 1 is a root$/, /^Quotient left: x⁵ \+ x⁴ − 13x³ − 13x² \+ 36x \+ 36;/] },
 ];
 
+// The Tab order of the Qt screens (tests/qt/keyboard_test.cpp): from the field a screen opens
+// with, each Tab in turn, round to it again. A control is named by its description, else its
+// words, as there. Past the last control the browser's own bar takes one Tab before the page's
+// first; that step is not the page's and is left out.
+const tabOrders = [
+    { button: "buttonQuadratic", order: [
+        "a, the coefficient of x squared", "b, the coefficient of x", "c, the constant term", "Solve the equation",
+        "Show the roots as decimals", "Home", "a, the coefficient of x squared"] },
+    { button: "buttonFractions", order: [
+        "First numerator", "First denominator", "Second numerator", "Second denominator", "Operation", "Solve", "Home",
+        "First numerator"] },
+    { button: "buttonDeterminant", order: [
+        "Entry a, line 1, column 1", "Entry b, line 1, column 2", "Entry c, line 1, column 3", "Entry d, line 2, column 1",
+        "Entry e, line 2, column 2", "Entry f, line 2, column 3", "Entry g, line 3, column 1", "Entry h, line 3, column 2",
+        "Entry i, line 3, column 3", "Solve by Sarrus' rule", "Home", "Entry a, line 1, column 1"] },
+    // The fields of the shape before Calculate; the shape and the mode above them come after Home.
+    { button: "buttonArea", order: ["Base b", "Height h", "Calculate", "Home", "Choose a shape", "Area", "Perimeter", "Base b"] },
+    // The coefficients and the trial root, the divisor buttons, then round to the controls bar.
+    { button: "buttonRuffini", order: [
+        "leading coefficient", "second coefficient", "third coefficient", "fourth coefficient", "fifth coefficient",
+        "sixth coefficient", "seventh coefficient", "trial root", "List the divisors of the leading coefficient",
+        "List the divisors of the independent term", "Home", "Degree of the polynomial", "Divide by x minus the trial root",
+        "Clear everything and start again", "leading coefficient"] },
+    // Degree 3 greys e, f and g: Tab passes them by, from the fourth coefficient to the trial root.
+    { button: "buttonRuffini", degree: 3, order: [
+        "leading coefficient", "second coefficient", "third coefficient", "fourth coefficient", "trial root",
+        "List the divisors of the leading coefficient"] },
+];
+
 const checks = {
     async axe(browser, server, problems, errors) {
         const page = await openPage(browser, server, errors);
@@ -110,6 +140,32 @@ const checks = {
             await drive.openScreen(page, exercise);
             await drive.solve(page, exercise);
             await axeViolations(page, exercise.screen, problems);
+        }
+    },
+
+    async keyboard(browser, server, problems, errors) {
+        const page = await openPage(browser, server, errors);
+        const named = () => page.evaluate(() => {
+            const node = document.activeElement;
+            if (!node || node === document.body) return null;
+            return node.getAttribute("aria-description") || node.getAttribute("aria-label") || node.textContent.trim();
+        });
+        for (const screen of tabOrders) {
+            await drive.openScreen(page, { button: screen.button, first: "input" });
+            if (screen.degree) {
+                const degrees = drive.current + '[data-name="Grados"] select';
+                await page.select(degrees, String(screen.degree));
+                await page.focus(drive.current + '[data-name="aText"] input');
+            }
+            const seen = [await named()];
+            for (let presses = 0; seen.length < screen.order.length && presses < 2 * screen.order.length; ++presses) {
+                await page.keyboard.press("Tab");
+                const name = await named();
+                if (name !== null) seen.push(name);
+            }
+            if (seen.join(" | ") !== screen.order.join(" | ")) {
+                problems.push(`${screen.button}: Tab goes ${JSON.stringify(seen)}, not ${JSON.stringify(screen.order)}`);
+            }
         }
     },
 

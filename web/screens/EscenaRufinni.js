@@ -54,6 +54,22 @@ PasoDom.designs.EscenaRufinni = function () {
         return node;
     }
 
+    // Long numbers take a smaller size rather than scroll out of sight, down to 11 px, as on
+    // the desktop: the field's width (the style sheet's) over the text's width at full size.
+    var measuring = document.createElement("canvas").getContext("2d");
+    measuring.font = "20px " + getComputedStyle(document.documentElement).getPropertyValue("--font");
+    function fitting(field, width) {
+        var input = field._field.input;
+        var fit = function () {
+            var wide = measuring.measureText(input.value).width;
+            var size = wide > 0 ? Math.max(11, Math.min(20, Math.floor(20 * (width - 14) / wide))) : 20;
+            input.style.fontSize = size === 20 ? "" : size + "px";
+        };
+        input.addEventListener("input", fit);
+        bind(fit);
+        return field;
+    }
+
     // ---- The controls: the degree and the two actions ----
     var degreeList = Ui.choiceBox("Grados", ["6", "5", "4", "3"],
                                   { changeOperation: "CalculadoraRuffini.GradosActualizar", description: qsTranslate("EscenaRufinni", "Degree of the polynomial") });
@@ -89,7 +105,7 @@ PasoDom.designs.EscenaRufinni = function () {
         var field = Ui.numberField(name, { placeholder: coefficientPlaceholders[at], description: coefficientDescriptions[at],
                                            editOperation: "CalculadoraRuffini.Actualizar", readsDeviceFormat: true,
                                            nextField: nextAfter(at) });
-        fields.push(field);
+        fields.push(fitting(field, 78));
         var caption = el("span", { cls: "t power", "aria-hidden": "true" });
         bind(function () {
             caption.textContent = powerCaption(textOf(field._field.placeholder));
@@ -167,6 +183,7 @@ PasoDom.designs.EscenaRufinni = function () {
                                                  editOperation: "CalculadoraRuffini.Actualizar",
                                                  acceptOperation: "CalculadoraRuffini.AplicarEcuacion", readsDeviceFormat: true });
         trial.classList.add("trial-root");
+        fitting(trial, 54);
         // A later trial root starts off, as the code keeps it until a root opens it.
         if (!first) trial._field.input.disabled = true;
         var firstBar = first ? el("span", { cls: "division-bar", "aria-hidden": "true", hidden: true }) : null;
