@@ -187,7 +187,7 @@ PasoDom.designs.EscenaRufinni = function () {
         // A later trial root starts off, as the code keeps it until a root opens it.
         if (!first) trial._field.input.disabled = true;
         var firstBar = first ? el("span", { cls: "division-bar", "aria-hidden": "true", hidden: true }) : null;
-        var prompt = el("span", { cls: "t prompt", text: qsTranslate("EscenaRufinni", "\u2190 next trial root, then Divide") });
+        var prompt = el("span", { cls: "t prompt", text: qsTranslate("EscenaRufinni", "← next trial root, then Divide") });
         var verdict = el("span", { name: names.verdict, hidden: true });
         var cells = [];
         var node = { sumAt: function (k) { return k < cells.length ? textOf(cells[k]._sum) : ""; } };
