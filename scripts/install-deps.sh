@@ -14,6 +14,8 @@ packages=(build-essential cmake ninja-build pkg-config git
 # The core as WebAssembly (emscripten) and Node to run its tests; the web app's scenarios run
 # in Debian's Chromium, driven by puppeteer-core from npm (below).
 packages+=(emscripten nodejs chromium)
+# The web app's icons, drawn from the app's picture, are packed smaller for the first visit.
+packages+=(optipng)
 # A Node from elsewhere brings its own npm (and conflicts with Debian's package).
 command -v npm > /dev/null || packages+=(npm)
 for list in "$here/platform/qt/apt-packages.txt" "$@"; do

@@ -5,6 +5,8 @@
 # the build. pasoapaso_web_app builds the whole folder.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# Packs the icons losslessly: a phone's first visit carries them.
+find_program(OPTIPNG optipng REQUIRED)
 set(offline_outputs ${page}/manifest.webmanifest)
 add_custom_command(OUTPUT ${page}/manifest.webmanifest
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest ${page}/manifest.webmanifest
@@ -14,6 +16,7 @@ foreach(size 192 512)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${page}/icons
         COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${page}/icons/pasoapaso-${size}.png
                 ${PROJECT_SOURCE_DIR}/assets/pasoapaso.svg
+        COMMAND ${OPTIPNG} -quiet -o7 -strip all ${page}/icons/pasoapaso-${size}.png
         DEPENDS ${PROJECT_SOURCE_DIR}/assets/pasoapaso.svg VERBATIM)
     list(APPEND offline_outputs ${page}/icons/pasoapaso-${size}.png)
 endforeach()
