@@ -228,11 +228,15 @@ PasoDom.designs.EscenaRufinni = function () {
     // Under a list: a sign that more entries follow below, measured from the list itself.
     var measured = [];
     function moreBelow(list) {
-        var sign = el("span", { cls: "t more-below", "aria-hidden": "true", text: "\u25BE" });
+        var sign = el("span", { cls: "t more-below", role: "img", "aria-label": qsTranslate("EscenaRufinni", "More divisors below"),
+                                "aria-hidden": "true", text: "\u25BE" });
         sign.style.opacity = "0";
         measured.push(function () {
             var more = list.scrollTop + list.clientHeight < list.scrollHeight - 1;
             sign.style.opacity = more ? "1" : "0";
+            // Said only while it shows.
+            if (more) sign.removeAttribute("aria-hidden");
+            else sign.setAttribute("aria-hidden", "true");
             // A list that scrolls takes the keys' focus, so its arrows scroll it; one that does
             // not stays out of the Tab order, as on the desktop.
             if (list.scrollHeight > list.clientHeight + 1) list.tabIndex = 0;
