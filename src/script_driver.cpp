@@ -304,6 +304,11 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
         case Kind::Answer:
             if (const auto* answer = session_.engine().answer()) say(platform::toJson(*answer));
             return {};
+        case Kind::Spoken:
+            // The words a screen reader is told of the answer, as the screen would announce them.
+            settle();
+            say("spoken: " + (root ? oneLine(root->property("spokenAnswer").toString()) : std::string()));
+            return {};
         case Kind::Log:
             for (const auto& message : session_.log().takeLines()) say("log: " + message);
             return {};

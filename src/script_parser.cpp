@@ -161,6 +161,10 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
         if (args.size() != 1) return usage("answer");
         return make(Kind::Answer);
     }
+    if (command == "spoken") {
+        if (args.size() != 1) return usage("spoken");
+        return make(Kind::Spoken);
+    }
     if (command == "log") {
         if (args.size() != 1) return usage("log");
         return make(Kind::Log);

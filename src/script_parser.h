@@ -30,7 +30,8 @@ struct ScriptCommand {
         Log,
         Shot,
         Working,
-        Answer
+        Answer,
+        Spoken
     };
     Kind kind;
     // Screen, element, Class.Operation, file or print names, as the command takes them.

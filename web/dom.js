@@ -117,6 +117,7 @@ var PasoDom = (function () {
     function refresh(node) { markStale(node && screenOf(node)); }
     // The typed value the presenter last revealed for each element of the current screen.
     var written = {};
+    var answer = null;
     function refreshScreens() {
         if (!app) return;
         Array.prototype.forEach.call(app.children, markStale);
@@ -200,8 +201,18 @@ var PasoDom = (function () {
                 var typed = JSON.parse(value);
                 written[typed.element] = typed;
                 refreshScreens();
+            } else if (property === "answer") {
+                // The newest answer as data, shaped as the desktop's designs read it: {kind, entries}.
+                var parsed = value ? JSON.parse(value) : null;
+                answer = null;
+                if (parsed) {
+                    answer = { kind: parsed.kind, entries: {} };
+                    Object.keys(parsed).forEach(function (key) { if (key !== "kind") answer.entries[key] = parsed[key]; });
+                }
+                refreshScreens();
             } else if (property === "workingsCleared") {
                 written = {};
+                answer = null;
                 refreshScreens();
             } else if (property === "orientation" && app) {
                 app.classList.toggle("landscape", value === "landscape");
@@ -386,6 +397,13 @@ var PasoDom = (function () {
                 lines.push((node.getAttribute("data-name") || "·") + ": " + oneLine(text));
                 return false;
             });
+        } else if (question === "spoken") {
+            // The words the current screen's live region last said of its answer.
+            var screens = app ? Array.prototype.filter.call(app.children, function (s) {
+                return s.classList.contains("screen") && ownShown(s);
+            }) : [];
+            var told = screens.length ? screens[screens.length - 1].querySelector(".spoken") : null;
+            return told ? told.textContent : "";
         }
         return lines.join("\n");
     }
@@ -480,6 +498,7 @@ var PasoDom = (function () {
             stale.clear();
             retiring = [];
             written = {};
+            answer = null;
             nodes.clear();
         },
         load: load,
@@ -498,6 +517,8 @@ var PasoDom = (function () {
         overlay: overlay,
         // The typed value last revealed for an element ({kind, text, number, exact, parts}), or null.
         valueOf: function (element) { return written[element] || null; },
+        // The newest answer of the screen's working ({kind, entries: {name: [value, …]}}), or null.
+        answer: function () { return answer; },
         // A named part of it ("relation", "radicand", …), or null.
         partOf: function (element, name) {
             var value = written[element];
@@ -704,9 +725,27 @@ var Ui = (function () {
         return node;
     }
 
+    // What a screen reader is told of the answer, in the spoken maths the desktop speaks
+    // (spoken_maths.js): a live region no one sees, which says its words once they change.
+    function announcer() {
+        var node = el("p", { cls: "spoken", "aria-live": "polite", "aria-atomic": "true" });
+        node._say = function (words) { if (node.textContent !== words) node.textContent = words; };
+        return node;
+    }
+    // A line of maths drawn for the eye, named for the ear by its words ("" leaves it as it reads).
+    function speaks(node, words) {
+        if (words) {
+            node.setAttribute("role", "math");
+            node.setAttribute("aria-label", words);
+        } else {
+            node.removeAttribute("role");
+            node.removeAttribute("aria-label");
+        }
+    }
+
     return {
         el: el, sign: sign, mathText: mathText, radicalSign: radicalSign, fractionBar: fractionBar,
         picture: picture, numberField: numberField, button: button, choiceBox: choiceBox, headerBar: headerBar,
-        screenDesign: screenDesign, shownWhileWritten: shownWhileWritten,
+        screenDesign: screenDesign, shownWhileWritten: shownWhileWritten, announcer: announcer, speaks: speaks,
     };
 })();

@@ -255,7 +255,16 @@ void Session::followWorkings() {
     if (presented.empty()) {
         if (!followed_.empty()) paDomSet(0, "workingsCleared", "1");
         followed_.clear();
+        answerSource_.reset();
         return;
+    }
+    // The answer as the desktop's working model offers it to the designs: the newest one.
+    std::shared_ptr<const Working> answered;
+    for (auto at = presented.rbegin(); at != presented.rend() && !answered; ++at)
+        if (at->working->answer) answered = at->working;
+    if (answered != answerSource_) {
+        answerSource_ = answered;
+        paDomSet(0, "answer", answered ? toJson(*answered->answer).c_str() : "");
     }
     // A fresh solve begins the list anew; a further stage follows the ones before. The values
     // written stay until a new step writes its element, as the elements keep their texts.

@@ -281,6 +281,8 @@ private:
         std::size_t applied = 0;
     };
     std::vector<Followed> followed_;
+    // The newest presented working with an answer, whose answer the page holds.
+    std::shared_ptr<const Working> answerSource_;
 };
 
 }  // namespace platform::web

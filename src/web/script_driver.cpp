@@ -205,6 +205,9 @@ std::string WebScriptDriver::execute(std::string_view rawLine) {
         case Kind::Answer:
             if (const auto* answer = engine.answer()) say(platform::toJson(*answer));
             return {};
+        case Kind::Spoken:
+            say("spoken: " + oneLine(taken(paDomQuery("spoken", 0))));
+            return {};
         case Kind::Log:
             for (const auto& message : session_.log().takeLines()) say("log: " + message);
             return {};

@@ -64,6 +64,7 @@ TEST(ScriptParser, CommandsAndTheirArguments) {
         {"print aNumber2 Raiz1", Kind::Print, {"aNumber2", "Raiz1"}, 0, 0, false},
         {"dump", Kind::Dump, {}, 0, 0, false},
         {"texts", Kind::Texts, {}, 0, 0, false},
+        {"spoken", Kind::Spoken, {}, 0, 0, false},
         {"log", Kind::Log, {}, 0, 0, false},
         {"shot /tmp/a#b.png", Kind::Shot, {"/tmp/a#b.png"}, 0, 0, false},
     };
@@ -119,6 +120,7 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
         {"print", "usage: print NAME..."},
         {"dump all", "usage: dump"},
         {"texts all", "usage: texts"},
+        {"spoken aloud", "usage: spoken"},
         {"jump 3", "unknown command jump"},
         // A byte-order mark or an invisible character is shown, not hidden in the message.
         {"\xEF\xBB\xBFscreen Inicio", "unknown command \\u{FEFF}screen"},

@@ -2,25 +2,28 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 // The web app for a person who does not see the screen, in headless Chromium:
 //
-//   node accessible_test.js PAGE_DIR CHECK      CHECK: axe | reader | keyboard
+//   node accessible_test.js PAGE_DIR CHECK [DESKTOP_APP]      CHECK: axe | reader | keyboard
 //
-// axe     the accessibility rules of axe-core (npm) find no violation on the home screen nor on
-//         any screen showing a worked solution
-// reader  one exercise per screen through the browser's accessibility tree only, as a screen
-//         reader works: find the screen's button by its name, each field by its label, type,
-//         press the solve button, and hear the answer in the live region
+// axe      the accessibility rules of axe-core (npm) find no violation on the home screen nor on
+//          any screen showing a worked solution
+// reader   one exercise per screen in English and in Spanish through the browser's
+//          accessibility tree only, as a screen reader works: find the screen's button by its
+//          name, each field by its label, type, press the solve button, and hear the answer in
+//          the live region, in the words the desktop app (DESKTOP_APP, its script driver's
+//          `spoken`) says of the same exercise
 // keyboard the Tab order of a screen is the Qt screen's
 "use strict";
 
 const fs = require("fs");
 const drive = require("./drive.js");
 
-async function openPage(browser, server, errors) {
+async function openPage(browser, server, errors, setting = { language: "en", locale: "en_US" }) {
     const page = await browser.newPage();
     await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     page.on("pageerror", (error) => errors.push(String(error)));
     page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    await page.goto(`http://127.0.0.1:${server.address().port}/index.html?lang=${setting.language}`
+                    + `&locale=${setting.locale.replace("_", "-")}`);
     await page.waitForSelector('[data-name="buttonQuadratic"]');
     return page;
 }
@@ -82,25 +85,41 @@ class Reader {
     }
 }
 
-// One exercise per screen, in the words a screen reader reads out.
+// One exercise per screen, found by the names a screen reader reads out: [context, English
+// source] of each name, translated by the page itself; `fields` are [name, desktop element,
+// value], `script` the desktop's lines that solve the same exercise.
 const walks = [
-    { screen: /^Quadratic equation/, fields: [[/coefficient of x squared/, "3"], [/coefficient of x$/, "2"],
-                                              [/constant term/, "-2"]],
-      solve: /^Solve the equation$/, hear: /x₁ = \(-1 \+ √7\) \/ 3 ≈ 0\.55; x₂ = \(-1 − √7\) \/ 3 ≈ -1\.22/ },
-    { screen: /^Fractions/, fields: [[/^First numerator$/, "1"], [/^First denominator$/, "4"],
-                                     [/^Second numerator$/, "1"], [/^Second denominator$/, "6"]],
-      choose: [/^Operation$/, /^Addition$/], solve: /^Solve$/, hear: /In lowest terms: 5\/12/ },
-    { screen: /^Determinant/, fields: [[/line 1, column 1/, "2"], [/line 1, column 2/, "0"], [/line 1, column 3/, "1"],
-                                       [/line 2, column 1/, "1"], [/line 2, column 2/, "3"], [/line 2, column 3/, "2"],
-                                       [/line 3, column 1/, "1"], [/line 3, column 2/, "1"], [/line 3, column 3/, "2"]],
-      solve: /^Solve by Sarrus' rule$/, hear: /\|A\| = 6/ },
-    { screen: /^Area and perimeter/, fields: [[/^Base b$/, "6"], [/^Height h$/, "4"]],
-      solve: /^Calculate$/, hear: /^12$/ },
-    { screen: /^Ruffini's rule/, fields: [[/^leading coefficient$/, "1"], [/^second coefficient$/, "0"], [/^third coefficient$/, "-14"],
-                                          [/^fourth coefficient$/, "0"], [/^fifth coefficient$/, "49"], [/^sixth coefficient$/, "0"],
-                                          [/^seventh coefficient$/, "-36"], [/^trial root$/, "1"]],
-      solve: /^Divide by x minus the trial root$/,
-      hear: [/^P\(1\) = 0: 1 is a root$/, /^Quotient left: x⁵ \+ x⁴ − 13x³ − 13x² \+ 36x \+ 36;/] },
+    { screen: ["Inicio", "Quadratic equation"],
+      fields: [[["EscenaSegundoGrado", "a, the coefficient of x squared"], "aText", "3"],
+               [["EscenaSegundoGrado", "b, the coefficient of x"], "bText", "2"],
+               [["EscenaSegundoGrado", "c, the constant term"], "cText", "-2"]],
+      solve: ["EscenaSegundoGrado", "Solve the equation"],
+      script: ["screen EscenaSegundoGrado", "call CalculadoraSegundoGrado.AplicarEcuacion"] },
+    { screen: ["Inicio", "Fractions"],
+      fields: [[["ResolverFracciones", "First numerator"], "aText", "1"], [["ResolverFracciones", "First denominator"], "bText", "4"],
+               [["ResolverFracciones", "Second numerator"], "cText", "1"], [["ResolverFracciones", "Second denominator"], "dText", "6"]],
+      choose: [["ResolverFracciones", "Operation"], ["ResolverFracciones", "Addition"]],
+      solve: ["ResolverFracciones", "Solve"],
+      script: ["screen ResolverFracciones", "choose Operacion 1", "call CalculadoraFracciones.Resolver"] },
+    { screen: ["Inicio", "Determinant 3\u00D73"],
+      fields: [[["EscenaSarrus", "Entry a, line 1, column 1"], "aText", "2"], [["EscenaSarrus", "Entry b, line 1, column 2"], "bText", "0"],
+               [["EscenaSarrus", "Entry c, line 1, column 3"], "cText", "1.5"], [["EscenaSarrus", "Entry d, line 2, column 1"], "dText", "1"],
+               [["EscenaSarrus", "Entry e, line 2, column 2"], "eText", "3"], [["EscenaSarrus", "Entry f, line 2, column 3"], "fText", "2"],
+               [["EscenaSarrus", "Entry g, line 3, column 1"], "gText", "1"], [["EscenaSarrus", "Entry h, line 3, column 2"], "hText", "1"],
+               [["EscenaSarrus", "Entry i, line 3, column 3"], "iText", "2"]],
+      solve: ["EscenaSarrus", "Solve by Sarrus' rule"],
+      script: ["screen EscenaSarrus", "call SymbolDet.CanvasActivador", "call CalculadoraSarrus.Resolver"] },
+    { screen: ["Inicio", "Area and perimeter"],
+      fields: [[["EscenaArea", "Base b"], "Numberb", "6"], [["EscenaArea", "Height h"], "Numberh", "4,5"]],
+      solve: ["EscenaArea", "Calculate"],
+      script: ["screen EscenaArea", "call CalculadoraArea.Calcular"] },
+    { screen: ["Inicio", "Ruffini's rule"],
+      fields: [[["EscenaRufinni", "leading coefficient"], "aText", "1"], [["EscenaRufinni", "second coefficient"], "bText", "0"],
+               [["EscenaRufinni", "third coefficient"], "cText", "-14"], [["EscenaRufinni", "fourth coefficient"], "dText", "0"],
+               [["EscenaRufinni", "fifth coefficient"], "eText", "49"], [["EscenaRufinni", "sixth coefficient"], "fText", "0"],
+               [["EscenaRufinni", "seventh coefficient"], "gText", "-36"], [["EscenaRufinni", "trial root"], "xText", "1"]],
+      solve: ["EscenaRufinni", "Divide by x minus the trial root"],
+      script: ["screen EscenaRufinni", "call CalculadoraRuffini.AplicarEcuacion"] },
 ];
 
 // The Tab order of the Qt screens (tests/qt/keyboard_test.cpp): from the field a screen opens
@@ -131,6 +150,32 @@ const tabOrders = [
         "leading coefficient", "second coefficient", "third coefficient", "fourth coefficient", "trial root",
         "List the divisors of the leading coefficient"] },
 ];
+
+// Each walk in each language, with the number format of that language's country.
+const languages = [{ language: "en", locale: "en_US" }, { language: "es", locale: "es_ES" }];
+
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+const exactly = (text) => new RegExp(`^${escaped(text)}$`);
+
+// What the desktop app says of the same exercise: its script driver's `spoken`, after the
+// fields are typed (with the format's decimal mark turned into the point the code reads) and
+// the exercise solved, under the same language and number format.
+function desktopSpoken(desktop, walk, { language, locale }) {
+    const lines = [walk.script[0]];
+    for (const [, element, value] of walk.fields) lines.push(`type ${element} ${value.replace(",", ".")}`);
+    lines.push(...walk.script.slice(1), "wait 6", "ad close", "wait 6", "spoken");
+    const file = require("path").join(require("os").tmpdir(), `spoken-${process.pid}-${language}.txt`);
+    fs.writeFileSync(file, lines.join("\n") + "\n");
+    try {
+        const out = require("child_process").execFileSync(desktop, ["--script", file, "--language", language, "--locale", locale],
+                                                          { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"],
+                                                            env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+        const said = out.split("\n").filter((line) => line.startsWith("spoken: ")).pop();
+        return said === undefined ? null : said.substring("spoken: ".length);
+    } finally {
+        fs.unlinkSync(file);
+    }
+}
 
 const checks = {
     async axe(browser, server, problems, errors) {
@@ -169,46 +214,59 @@ const checks = {
         }
     },
 
-    async reader(browser, server, problems, errors) {
-        const page = await openPage(browser, server, errors);
-        const reader = new Reader(page, await page.createCDPSession());
-        for (const walk of walks) {
-            await reader.press("button", walk.screen);
-            await reader.find("textbox", walk.fields[0][0]);
-            // The screen's entrance ends before its fields take keys.
-            await drive.pause(1500);
-            for (const [label, value] of walk.fields) await reader.fill(label, value);
-            if (walk.choose) {
-                // A closed list steps to its next entry with the down arrow.
-                await reader.focus(await reader.find("combobox", walk.choose[0]));
-                await page.keyboard.press("ArrowDown");
-                const list = await reader.find("combobox", walk.choose[0]);
-                if (!walk.choose[1].test(list.value ? list.value.value : "")) {
-                    problems.push(`${walk.screen}: the list says "${list.value && list.value.value}"`);
+    async reader(browser, server, problems, errors, desktop) {
+        for (const setting of languages) {
+            const page = await openPage(browser, server, errors, setting);
+            const reader = new Reader(page, await page.createCDPSession());
+            const name = (entry) => page.evaluate(([context, source]) => qsTranslate(context, source), entry);
+            for (const walk of walks) {
+                const where = `${walk.screen[1]} (${setting.language})`;
+                // A home tile's name begins with the screen's.
+                await reader.press("button", new RegExp(`^${escaped(await name(walk.screen))}`));
+                await reader.find("textbox", exactly(await name(walk.fields[0][0])));
+                // The screen's entrance ends before its fields take keys.
+                await drive.pause(1500);
+                for (const [label, , value] of walk.fields) await reader.fill(exactly(await name(label)), value);
+                if (walk.choose) {
+                    // A closed list steps to its next entry with the down arrow.
+                    const listName = exactly(await name(walk.choose[0]));
+                    await reader.focus(await reader.find("combobox", listName));
+                    await page.keyboard.press("ArrowDown");
+                    const list = await reader.find("combobox", listName);
+                    const chosen = await name(walk.choose[1]);
+                    if ((list.value ? list.value.value : "") !== chosen) {
+                        problems.push(`${where}: the list says "${list.value && list.value.value}", not "${chosen}"`);
+                    }
                 }
+                await reader.press("button", exactly(await name(walk.solve)));
+                const closeAd = exactly(await name(["AdOverlay", "Close ad"]));
+                const ad = await reader.find("button", closeAd, 3000).catch(() => null);
+                if (ad) await reader.press("button", closeAd);
+                // The words the desktop says of the same exercise, heard from the live region.
+                const expected = desktopSpoken(desktop, walk, setting);
+                if (!expected) {
+                    problems.push(`${where}: the desktop app said nothing of the answer`);
+                    await reader.press("button", exactly(await name(["HomeButton", "Home"])));
+                    continue;
+                }
+                const until = Date.now() + 20000;
+                let heard = [];
+                while (!heard.includes(expected) && Date.now() < until) {
+                    await drive.pause(200);
+                    heard = await reader.announced();
+                }
+                if (!heard.includes(expected)) {
+                    problems.push(`${where}: the live regions say ${JSON.stringify(heard)}, the desktop ${JSON.stringify(expected)}`);
+                }
+                await reader.press("button", exactly(await name(["HomeButton", "Home"])));
             }
-            await reader.press("button", walk.solve);
-            const ad = await reader.find("button", /^Close ad$/, 3000).catch(() => null);
-            if (ad) await reader.press("button", /^Close ad$/);
-            // Every line the walk must hear, each in a live region of its own.
-            const hear = [].concat(walk.hear);
-            const allHeard = (heard) => hear.every((line) => heard.some((text) => line.test(text)));
-            const until = Date.now() + 20000;
-            let heard = [];
-            while (!allHeard(heard) && Date.now() < until) {
-                await drive.pause(200);
-                heard = await reader.announced();
-            }
-            if (!allHeard(heard)) {
-                problems.push(`${walk.screen}: the live regions say ${JSON.stringify(heard)}, not ${hear.join(" and ")}`);
-            }
-            await reader.press("button", /^Home$/);
+            await page.close();
         }
     },
 };
 
 async function main() {
-    const [root, name] = process.argv.slice(2);
+    const [root, name, desktop] = process.argv.slice(2);
     const check = checks[name];
     if (!check) throw new Error(`no check named ${name}`);
     const server = await drive.serve(require("path").resolve(root));
@@ -216,7 +274,7 @@ async function main() {
     const problems = [];
     const errors = [];
     try {
-        await check(browser, server, problems, errors);
+        await check(browser, server, problems, errors, desktop);
     } finally {
         await browser.close();
         await server.stop();

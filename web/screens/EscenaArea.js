@@ -42,11 +42,9 @@ PasoDom.designs.EscenaArea = function () {
     function result(name, description) {
         var node = mathText(name, { cls: "area-result" });
         node.setAttribute("aria-label", description);
-        // The result is the answer a screen reader announces when it is written.
-        node.setAttribute("aria-live", "polite");
         // Followed by its unit (u, u\u00B2) where the working gives the result one; a message has none.
         var unit = el("span", { cls: "t area-unit", "aria-hidden": "true", hidden: true });
-        units.push({ name: name, result: node, unit: unit });
+        units.push({ name: name, result: node, unit: unit, description: description });
         return el("span", { cls: "area-result-row" }, [node, unit]);
     }
     // A panel of one shape and mode, or its worked lines: a scene node the code turns on and off.
@@ -110,8 +108,12 @@ PasoDom.designs.EscenaArea = function () {
     // The answer first: the result, its prefix and unit framed in the accent colour. A
     // message stands unframed.
     var answerFrame = el("div", { cls: "area-answer-frame", name: "AnswerFrame", hidden: true });
+    // The shown result is the answer a screen reader is told once it is written, in the
+    // desktop's spoken words.
+    var told = Ui.announcer();
     var work = el("div", { cls: "area-work" }, [
         answerFrame,
+        told,
         layer("Triangle", [
             formula(qsTranslate("EscenaArea", "A = b \u00D7 h / 2")),
             fields([entry("Numberb", "b =", qsTranslate("EscenaArea", "Base b"), { next: "Numberh" }),
@@ -255,9 +257,17 @@ PasoDom.designs.EscenaArea = function () {
             d.drawn.textContent = (d.value._text || "").replace(/ x$/, " " + qsTranslate("EscenaArea", "\u00D7"));
         });
         var ap = work.querySelector('[data-name="AP"]');
-        var answerShown = units.some(function (u) {
-            for (var n = u.result; n && n !== work; n = n.parentNode) if (n.hidden) return false;
-            return (u.result._text || "").length > 0;
+        var shownInWork = function (node) {
+            for (var n = node; n && n !== work; n = n.parentNode) if (n.hidden) return false;
+            return true;
+        };
+        var answerShown = units.some(function (u) { return shownInWork(u.result) && (u.result._text || "").length > 0; });
+        var answered = units.filter(function (u) { return shownInWork(u.result) && (u.result._text || "").length > 0; })[0];
+        told._say(answered ? PasoSpoken.answers.area(shapeName._text, ap && shownInWork(ap) ? ap._text : "",
+                                                     PasoDom.valueOf(answered.name), answered.result._text) : "");
+        units.forEach(function (u) {
+            var text = u.result._text || "";
+            u.result.setAttribute("aria-label", text ? u.description + " " + PasoSpoken.spoken(text) : u.description);
         });
         answerFrame.hidden = !(ap && !ap.hidden && answerShown);
         units.forEach(function (u) {

@@ -218,7 +218,9 @@ PasoDom.designs.EscenaRufinni = function () {
     var verdictLine = Ui.shownWhileWritten(mathText("verdictLine", { cls: "verdict-line", description: qsTranslate("EscenaRufinni", "verdict") }));
     verdictLine.setAttribute("aria-live", "polite");
     var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "ruffini-answer", description: qsTranslate("EscenaRufinni", "answer") }));
-    answerLine.setAttribute("aria-live", "polite");
+    // The roots found and the answer line in the desktop's spoken words: what the live region
+    // says, and the answer line's name.
+    var told = Ui.announcer();
     var solveQuotient = Ui.button(qsTranslate("EscenaRufinni", "Solve the quotient"), { name: "solveQuotient", operation: "CalculadoraRuffini.SolveQuotient",
                                                               description: qsTranslate("EscenaRufinni", "Solve the quotient of degree 2 on the quadratic screen") });
     solveQuotient.hidden = true;
@@ -307,6 +309,7 @@ PasoDom.designs.EscenaRufinni = function () {
             fourthDivision.element,
             verdictLine,
             answerLine,
+            told,
             solveQuotient,
         ]),
         side,
@@ -314,6 +317,9 @@ PasoDom.designs.EscenaRufinni = function () {
     root.classList.add("ruffini");
     root._refresh = function () {
         bindings.forEach(function (update) { update(); });
+        var line = textOf(answerLine);
+        told._say(PasoSpoken.answers.ruffini(roots.map(textOf).join(""), line));
+        Ui.speaks(answerLine, line ? qsTranslate("EscenaRufinni", "answer") + " " + PasoSpoken.spoken(line) : "");
         planMeasure();
     };
     // Read before the page's texts are: the signs under the lists follow their layout.

@@ -189,7 +189,22 @@ PasoDom.designs.EscenaSarrus = function () {
     var totalAB = drawn(mathText("TotalAB", { cls: "determinant" }), "product", "|A|");
     // The answer, framed in the accent colour once the working has written the determinant.
     var totalText = drawn(mathText("TOTALText", { hidden: true, cls: "total" }), "product", "|A|");
+    var totalABText = drawn(mathText("TotalABText", { hidden: true, cls: "total-ab" }), "difference");
     var answerFrame = el("span", { cls: "answer-frame", name: "answerFrame", "aria-hidden": "true", hidden: true });
+    // The two sums' difference and |A| in the desktop's spoken words, from their typed values
+    // while the elements show them: each line's name, and what the live region says.
+    var told = Ui.announcer();
+    bind(function () {
+        var shownValue = function (node, element) {
+            var value = PasoDom.valueOf(element);
+            return value && value.text === (node._text || "") ? value : { kind: "text", text: node._text || "" };
+        };
+        var difference = shownValue(totalABText, "TotalABText");
+        var total = shownValue(totalText, "TOTALText");
+        var words = (totalText._text || "").length > 0 ? PasoSpoken.answers.determinant(difference, total) : "";
+        Ui.speaks(totalText, total.text ? qsTranslate("EscenaSarrus", "Determinant") + " " + PasoSpoken.spoken(total.text) : "");
+        told._say(words);
+    });
     totalText.appendChild(answerFrame);
     bind(function () {
         var value = PasoDom.valueOf("TOTALText");
@@ -217,9 +232,10 @@ PasoDom.designs.EscenaSarrus = function () {
             ]),
         ]),
         // The determinant's value is the answer a screen reader announces when it appears.
-        el("div", { cls: "totals", "aria-live": "polite" }, [
-            drawn(mathText("TotalABText", { hidden: true, cls: "total-ab" }), "difference"),
+        el("div", { cls: "totals" }, [
+            totalABText,
             totalText,
+            told,
         ]),
         el("div", { cls: "scroll-total", name: "ScrollTotal" }, [
             el("span", { cls: "rule" }),

@@ -189,7 +189,16 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                                denominatorName: "mNumber2", resultName: "Result2" });
     var sixth = el("div", { cls: "fit", name: "SextaParte", hidden: true }, [secondRoot]);
     var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
-    answerLine.setAttribute("aria-live", "polite");
+    // The answer in the desktop's spoken words: the line's name, and what the live region says.
+    var told = Ui.announcer();
+    bind(function () {
+        var line = textOf(answerLine);
+        var value = PasoDom.valueOf("answerLine");
+        var words = line.length > 0 && shown(answerLine)
+            ? PasoSpoken.answers.quadratic(PasoDom.answer(), value ? value.text : null, line) : "";
+        Ui.speaks(answerLine, words ? qsTranslate("EscenaSegundoGrado", "answer") + " " + words : "");
+        told._say(words);
+    });
 
     var hint = el("p", { cls: "t hint", text: qsTranslate("EscenaSegundoGrado", "Type a, b and c, then press Solve to see the quadratic formula worked step by step.") });
     var solve = Ui.button(qsTranslate("EscenaSegundoGrado", "Solve"), { operation: "CalculadoraSegundoGrado.AplicarEcuacion", description: qsTranslate("EscenaSegundoGrado", "Solve the equation") });
@@ -247,6 +256,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                     message("OneSolution", qsTranslate("EscenaSegundoGrado", "The discriminant is 0: one double root.")),
                     sixth,
                     answerLine,
+                    told,
                 ]),
             ]),
         ]),

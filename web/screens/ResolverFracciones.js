@@ -53,7 +53,7 @@ PasoDom.designs.ResolverFracciones = function () {
     slide1._img.src = "assets/fractions/pieces.svg";
     slide1._img.hidden = false;
     var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
-    answerLine.setAttribute("aria-live", "polite");
+    var told = Ui.announcer();
 
     var root = Ui.screenDesign(["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"],
                                { Piezas: "assets/fractions/pieces.svg" }, [
@@ -89,11 +89,34 @@ PasoDom.designs.ResolverFracciones = function () {
                     el("span", { cls: "row" }, [equals("SimboloIgual4"), value("mNumber", "decimal")]),
                 ]),
                 answerLine,
+                told,
             ]),
         ]),
     ]);
     root.style.setProperty("--accent", "var(--accent-fractions)");
     // Shown until the first solution appears, and again after a new choice clears it.
-    root._refresh = function () { hint.hidden = !slide2.hidden; };
+    // The fractions as typed, the working from its typed values and the answer line, in the
+    // desktop's spoken words: the answer line's name, and what the live region says.
+    function named(name) { return root.querySelector('[data-name="' + name + '"]'); }
+    function typed(name) { return named(name)._field.input.value; }
+    root._refresh = function () {
+        hint.hidden = !slide2.hidden;
+        var words = "";
+        if ((named("iNumber")._text || "").length > 0) {
+            var choice = named("Operacion")._select;
+            words = PasoSpoken.answers.fractions({
+                first: typed("aText") + "/" + typed("bText"),
+                operation: ["\u00D7", "+", "\u2212", "\u00F7"][Math.max(0, choice.selectedIndex)],
+                second: typed("cText") + "/" + typed("dText"),
+                combinedSign: named("SimboloIgual2")._text, combined: PasoDom.valueOf("jNumber"),
+                simplifiedSign: named("SimboloIgual3")._text, simplified: PasoDom.valueOf("lNumber"),
+                decimalSign: named("SimboloIgual4")._text, decimal: PasoDom.valueOf("mNumber"),
+                line: answerLine._text || "",
+            });
+        }
+        var line = answerLine._text || "";
+        Ui.speaks(answerLine, line ? qsTranslate("ResolverFracciones", "answer") + " " + PasoSpoken.spoken(line) : "");
+        told._say(words);
+    };
     return root;
 };
