@@ -2,10 +2,15 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 // The web app for a person who does not see the screen, in headless Chromium:
 //
-//   node accessible_test.js PAGE_DIR CHECK [DESKTOP_APP]      CHECK: axe | reader | keyboard
+//   node accessible_test.js PAGE_DIR CHECK [DESKTOP_APP]   CHECK: axe | focus | reader | keyboard
 //
 // axe      the accessibility rules of axe-core (npm) find no violation on the home screen nor on
 //          any screen showing a worked solution
+// focus    on the home screen and each screen with a worked solution: Tab (real key presses)
+//          reaches every control, each with a focus indicator of 3 : 1 against its
+//          surroundings; every shown text has AA contrast (4.5 : 1, large text 3 : 1) and every
+//          answer frame's edge 3 : 1, computed from the page's computed styles; the palette is
+//          the desktop's (Theme.qml)
 // reader   one exercise per screen in English and in Spanish through the browser's
 //          accessibility tree only, as a screen reader works: find the screen's button by its
 //          name, each field by its label, type, press the solve button, and hear the answer in
@@ -177,6 +182,210 @@ function desktopSpoken(desktop, walk, { language, locale }) {
     }
 }
 
+// ---- Colours as the page computes them ----
+
+// Installed in the page: colours from computed styles, WCAG's contrast ratio, the colour behind
+// an element (the backgrounds of its ancestors laid over each other, and a translucent answer
+// frame drawn over it), and each shown text's contrast.
+function pageColours() {
+    const parse = (text) => {
+        let m = /rgba?\(([^)]+)\)/.exec(text);
+        if (m) {
+            const v = m[1].split(/[\s,/]+/).filter(Boolean).map(Number);
+            return [v[0] / 255, v[1] / 255, v[2] / 255, v.length > 3 ? v[3] : 1];
+        }
+        m = /color\(srgb ([^)]+)\)/.exec(text);
+        if (m) {
+            const v = m[1].split(/[\s/]+/).filter(Boolean).map(Number);
+            return [v[0], v[1], v[2], v.length > 3 ? v[3] : 1];
+        }
+        return null;
+    };
+    const over = (top, bottom) => {
+        const a = top[3] + bottom[3] * (1 - top[3]);
+        if (a === 0) return [0, 0, 0, 0];
+        return [0, 1, 2].map((k) => (top[k] * top[3] + bottom[k] * bottom[3] * (1 - top[3])) / a).concat([a]);
+    };
+    const luminance = (c) => {
+        const channel = (v) => (v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+        return 0.2126 * channel(c[0]) + 0.7152 * channel(c[1]) + 0.0722 * channel(c[2]);
+    };
+    const contrast = (a, b) => {
+        const la = luminance(a), lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    };
+    const shown = (el) => {
+        const box = el.getBoundingClientRect();
+        if (box.width === 0 || box.height === 0) return false;
+        for (let at = el; at && at.nodeType === 1; at = at.parentElement) {
+            const cs = getComputedStyle(at);
+            if (cs.display === "none" || cs.visibility === "hidden" || Number(cs.opacity) === 0) return false;
+        }
+        return true;
+    };
+    // The answer frames: translucent fills drawn over what they frame.
+    const frames = () => Array.from(document.querySelectorAll('[class*="answer-frame"]')).filter(shown);
+    const behind = (el, point) => {
+        const chain = [];
+        for (let at = el; at && at.nodeType === 1; at = at.parentElement) chain.push(parse(getComputedStyle(at).backgroundColor));
+        let colour = [1, 1, 1, 1];
+        for (const c of chain.reverse()) if (c) colour = over(c, colour);
+        if (point) {
+            for (const frame of frames()) {
+                const box = frame.getBoundingClientRect();
+                if (point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom && !frame.contains(el)) {
+                    const c = parse(getComputedStyle(frame).backgroundColor);
+                    if (c) colour = over(c, colour);
+                }
+            }
+        }
+        return colour;
+    };
+    const hex = (c) => "#" + c.slice(0, 3).map((v) => Math.round(v * 255).toString(16).padStart(2, "0")).join("");
+    const describe = (el) => {
+        const name = el.getAttribute("data-name") || el.getAttribute("aria-label") || "";
+        return `${el.tagName.toLowerCase()}${el.className && typeof el.className === "string" ? "." + el.className.trim().split(/\s+/).join(".") : ""}`
+            + `${name ? ` "${name}"` : ""} "${(el.textContent || el.value || "").trim().slice(0, 30)}"`;
+    };
+    window.PasoColours = { parse, over, contrast, shown, behind, hex, describe, frames };
+}
+
+// Every shown text's colour against what it stands on (AA: 4.5 : 1, 3 : 1 for large text, 24 px
+// or 18.66 px bold; a text stroke counts as the rim the desktop draws), and each answer frame's
+// edge against what is around it (3 : 1).
+async function textContrast(page, where, problems) {
+    const found = await page.evaluate(() => {
+        const { parse, over, contrast, shown, behind, hex, describe, frames } = window.PasoColours;
+        const out = [];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        const seen = new Set();
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const el = node.parentElement;
+            if (!el || seen.has(el) || !node.textContent.trim() || el.closest("[aria-hidden='true'] .spoken, .spoken")) continue;
+            seen.add(el);
+            if (!shown(el)) continue;
+            const cs = getComputedStyle(el);
+            const ink = parse(cs.color);
+            // A text drawn transparent (a face draws it over) shows nothing.
+            if (!ink || ink[3] === 0) continue;
+            const box = el.getBoundingClientRect();
+            const ground = behind(el, { x: box.left + box.width / 2, y: box.top + box.height / 2 });
+            const size = parseFloat(cs.fontSize);
+            const large = size >= 24 || (size >= 18.66 && Number(cs.fontWeight) >= 700);
+            let ratio = contrast(over(ink, ground), ground);
+            // A colour that falls short may be drawn with a rim that reaches it, as on the desktop.
+            const rim = parseFloat(cs.webkitTextStrokeWidth) > 0 ? parse(cs.webkitTextStrokeColor) : null;
+            if (rim) ratio = Math.max(ratio, contrast(over(over(rim, ink), ground), ground));
+            if (ratio < (large ? 3 : 4.5)) {
+                out.push(`${describe(el)}: text ${hex(ink)} on ${hex(ground)} is ${ratio.toFixed(2)} : 1`);
+            }
+        }
+        for (const frame of frames()) {
+            const cs = getComputedStyle(frame);
+            const edge = parse(cs.borderTopColor);
+            if (!edge || parseFloat(cs.borderTopWidth) === 0) {
+                out.push(`${describe(frame)}: an answer frame with no edge`);
+                continue;
+            }
+            const around = behind(frame.parentElement, null);
+            const ratio = contrast(over(edge, around), around);
+            if (ratio < 3) out.push(`${describe(frame)}: edge ${hex(edge)} on ${hex(around)} is ${ratio.toFixed(2)} : 1`);
+        }
+        return out;
+    });
+    for (const line of found) problems.push(`${where}: ${line}`);
+}
+
+// Tabs through every control of the page with real key presses, and for each one the focus
+// reaches asks for an indicator a pupil sees: an outline or a ring (box shadow) of at least
+// 2 px, or an edge that changes with the focus, whose colour stands 3 : 1 against what is
+// around it.
+async function focusIndicators(page, where, problems) {
+    await page.evaluate(() => { if (document.activeElement) document.activeElement.blur(); });
+    const reached = [];
+    let previous = null;
+    for (let press = 0; press < 120; ++press) {
+        await page.keyboard.press("Tab");
+        const step = await page.evaluate((previousId) => {
+            const { parse, over, contrast, behind, hex, describe } = window.PasoColours;
+            const el = document.activeElement;
+            const edgeOf = (node) => {
+                const cs = getComputedStyle(node);
+                return { width: parseFloat(cs.borderTopWidth), colour: cs.borderTopColor };
+            };
+            // The edge the last control had while focused, against its edge now.
+            let lost = null;
+            if (previousId) {
+                const last = document.querySelector(`[data-focus-probe="${previousId}"]`);
+                if (last && last._focusedEdge && last._needsEdgeChange) {
+                    const now = edgeOf(last);
+                    if (now.width === last._focusedEdge.width && now.colour === last._focusedEdge.colour) {
+                        lost = `${describe(last)}: its edge does not change with the focus, and it has no outline or ring`;
+                    }
+                }
+            }
+            if (!el || el === document.body) return { id: null, lost };
+            if (!el.hasAttribute("data-focus-probe")) el.setAttribute("data-focus-probe", String(Math.random()).slice(2));
+            const id = el.getAttribute("data-focus-probe");
+            const cs = getComputedStyle(el);
+            const around = behind(el.parentElement, null);
+            const verdict = (colour, what) => {
+                const c = parse(colour);
+                if (!c) return `${describe(el)}: ${what} of unknown colour ${colour}`;
+                const ratio = contrast(over(c, around), around);
+                return ratio >= 3 ? "" : `${describe(el)}: ${what} ${hex(c)} on ${hex(around)} is ${ratio.toFixed(2)} : 1`;
+            };
+            let problem = "";
+            el._needsEdgeChange = false;
+            if (cs.outlineStyle !== "none" && parseFloat(cs.outlineWidth) >= 2) {
+                problem = verdict(cs.outlineColor, "focus outline");
+            } else if (cs.boxShadow !== "none") {
+                problem = verdict(/(rgba?\([^)]*\)|color\([^)]*\))/.exec(cs.boxShadow)[1], "focus ring");
+            } else if (parseFloat(cs.borderTopWidth) >= 2) {
+                problem = verdict(cs.borderTopColor, "focus edge");
+                el._focusedEdge = edgeOf(el);
+                el._needsEdgeChange = true;
+            } else {
+                problem = `${describe(el)}: no visible focus indicator`;
+            }
+            return { id, lost, problem, name: describe(el) };
+        }, previous);
+        if (step.lost) problems.push(`${where}: ${step.lost}`);
+        if (!step.id) break;
+        if (reached.includes(step.id)) break;
+        reached.push(step.id);
+        if (step.problem) problems.push(`${where}: ${step.problem}`);
+        previous = step.id;
+    }
+    if (reached.length < 2) problems.push(`${where}: the Tab key reached ${reached.length} control(s)`);
+    return reached.length;
+}
+
+// The web palette against the desktop's (platform/qt/qml/Theme.qml): the same colours give
+// the same contrast figures.
+const paletteNames = {
+    background: "--background", surface: "--surface", text: "--text", mutedText: "--muted", line: "--line",
+    controlLine: "--control-line", focusRing: "--focus", rule: "--rule", greyedFill: "--greyed", error: "--error",
+    accentHome: "--accent-home", accentQuadratic: "--accent-quadratic", accentRuffini: "--accent-ruffini",
+    accentFractions: "--accent-fractions", accentDeterminant: "--accent-determinant", accentArea: "--accent-area",
+};
+
+async function samePalette(page, problems) {
+    const theme = fs.readFileSync(require("path").join(__dirname, "../../platform/qt/qml/Theme.qml"), "utf8");
+    const web = await page.evaluate((names) => {
+        const root = getComputedStyle(document.documentElement);
+        return Object.fromEntries(names.map((name) => [name, root.getPropertyValue(name).trim().toUpperCase()]));
+    }, Object.values(paletteNames));
+    for (const [qml, css] of Object.entries(paletteNames)) {
+        const m = new RegExp(`property color ${qml}: "(#[0-9A-Fa-f]{6})"`).exec(theme);
+        if (!m) {
+            problems.push(`palette: Theme.qml has no colour ${qml}`);
+        } else if (m[1].toUpperCase() !== web[css]) {
+            problems.push(`palette: ${css} is ${web[css] || "unset"} on the web, ${qml} ${m[1]} on the desktop`);
+        }
+    }
+}
+
 const checks = {
     async axe(browser, server, problems, errors) {
         const page = await openPage(browser, server, errors);
@@ -211,6 +420,23 @@ const checks = {
             if (seen.join(" | ") !== screen.order.join(" | ")) {
                 problems.push(`${screen.button}: Tab goes ${JSON.stringify(seen)}, not ${JSON.stringify(screen.order)}`);
             }
+        }
+    },
+
+    // Every control of every screen reached by Tab shows its focus; every text and answer frame
+    // stands out from what is behind it; the palette is the desktop's.
+    async focus(browser, server, problems, errors) {
+        const page = await openPage(browser, server, errors);
+        await page.evaluate(pageColours);
+        await samePalette(page, problems);
+        await focusIndicators(page, "home", problems);
+        await textContrast(page, "home", problems);
+        for (const exercise of drive.exercises) {
+            await drive.openScreen(page, exercise);
+            await drive.solve(page, exercise);
+            await page.evaluate(pageColours);
+            await textContrast(page, exercise.screen, problems);
+            await focusIndicators(page, exercise.screen, problems);
         }
     },
 
