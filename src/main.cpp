@@ -11,7 +11,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/session.h"
 #include "platform/qt/startup.h"
-#include "script_driver.h"
+#include "qt/script_front_end.h"
 #include "script_reader.h"
 #include "standard_streams.h"
 

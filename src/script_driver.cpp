@@ -2,112 +2,89 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "script_driver.h"
 
-#include "script_parser.h"
-#include "standard_streams.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
-#include <QQuickItem>
-#include <QUrl>
-
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
+#include <variant>
 
-#include "app/registry.h"
-#include "platform/qt/elements.h"
-#include "platform/qt/screen.h"
-#include "platform/qt/session.h"
+#include "platform/engine.h"
 #include "platform/working.h"
+#include "script_parser.h"
 
 namespace app_main {
 
-using platform::qt::Session;
-
 namespace {
 
-std::string oneLine(QString text) {
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return text.toStdString();
+std::string oneLine(std::string text) {
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.replace(at, 1, "\\n");
+    return text;
 }
 
-// The first shown item of that name, else the first of that name at all.
-QQuickItem* lookup(QQuickItem* root, const QString& name) {
-    if (auto* shown = platform::qt::findNamed(root, name, true)) return shown;
-    return platform::qt::findNamed(root, name, false);
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A character of four UTF-8 bytes is two UTF-16 units.
+std::size_t unitsOfLead(char c) { return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1; }
+
+// The first shown element of that name, else the first of that name at all.
+std::unique_ptr<ScriptElement> lookup(ScriptFrontEnd& frontEnd, const std::string& name, bool overOverlays) {
+    if (auto shown = frontEnd.find(name, true, overOverlays)) return shown;
+    return frontEnd.find(name, false, overOverlays);
 }
 
-// Empty when the bytes are in the file, else why not ("No space left on device").
-std::string writeFile(const std::string& path, const QByteArray& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return std::strerror(errno);
-    const char* at = bytes.constData();
-    auto left = static_cast<std::size_t>(bytes.size());
-    std::string why;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            why = n < 0 ? std::strerror(errno) : "nothing was written";
-            break;
-        }
-        at += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
-    return why;
-}
-
-std::string bracketed(const std::string& name) { return "[" + name + "]"; }
-
-std::string pictureText(Session& session, QQuickItem* item) {
-    if (auto* screen = session.screen()) {
-        if (auto asset = screen->assetOf(item)) return bracketed(asset->name());
-    }
-    if (item->metaObject()->indexOfProperty("asset") >= 0) {
-        const QString name = item->property("asset").toString();
-        if (!name.isEmpty()) return bracketed(name.toStdString());
-    }
-    if (item->metaObject()->indexOfProperty("source") >= 0) {
-        const QUrl source = item->property("source").toUrl();
-        if (!source.isEmpty()) return bracketed(QFileInfo(source.path()).completeBaseName().toStdString());
-    }
-    return "[]";
+std::string shownValue(const ScriptElement& element) {
+    if (!element.isShown()) return "<hidden>";
+    const std::string kind = element.kind();
+    if (kind == "EntryField" || element.isText()) return oneLine(element.text());
+    if (kind == "Picture") return "[" + element.assetName() + "]";
+    if (kind == "ChoiceList") return oneLine(element.shownChoice());
+    if (kind == "Switch") return element.isChecked() ? "on" : "off";
+    return "<shown>";
 }
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(Session& session, std::FILE* out, std::FILE* err)
-    : session_(session), out_(out), err_(err) {}
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text)
+        if (!continuationByte(c)) units += unitsOfLead(c);
+    return units;
+}
+
+std::string_view utf16Prefix(std::string_view text, std::size_t units) {
+    std::size_t used = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (continuationByte(text[at])) continue;
+        used += unitsOfLead(text[at]);
+        if (used > units) return text.substr(0, at);
+    }
+    return text;
+}
+
+// One line a text, `NAME: TEXT`, unnamed texts under `unnamed`.
+class ScriptDriver::Lines : public TextSink {
+public:
+    Lines(ScriptDriver& driver, const char* unnamed) : driver_(driver), unnamed_(unnamed) {}
+    void text(std::string_view name, std::string_view text) override {
+        driver_.say((name.empty() ? std::string(unnamed_) : std::string(name)) + ": " + oneLine(std::string(text)));
+    }
+
+private:
+    ScriptDriver& driver_;
+    const char* unnamed_;
+};
 
 void ScriptDriver::say(const std::string& line) {
     // One error line for the first failed write; the script then stops.
-    if (!outputFailed_) outputFailed_ = !writeOut(out_, line + "\n", "error: ");
+    if (!outputFailed_) outputFailed_ = !output_.print(line + "\n");
 }
 
 void ScriptDriver::complain(int line, const std::string& why) {
-    const std::string text = "error: line " + std::to_string(line) + ": " + why + "\n";
-    std::fwrite(text.data(), 1, text.size(), err_);
-    std::fflush(err_);
-}
-
-void ScriptDriver::settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    output_.complain("error: line " + std::to_string(line) + ": " + why + "\n");
 }
 
 void ScriptDriver::frames(long long count) {
-    for (long long i = 0; i < count && !session_.hasFinished(); ++i) {
-        session_.stepVirtualFrame();
-        settle();
+    for (long long i = 0; i < count && !frontEnd_.hasFinished(); ++i) {
+        frontEnd_.stepFrame();
+        frontEnd_.settle();
     }
 }
 
@@ -117,7 +94,7 @@ int ScriptDriver::run(std::string_view script) {
 }
 
 int ScriptDriver::run(ScriptLineReader& script) {
-    settle();
+    frontEnd_.settle();
     for (;;) {
         const ScriptLine line = script.next();
         if (line.status == ScriptLine::Status::End) return 0;
@@ -131,8 +108,8 @@ int ScriptDriver::run(ScriptLineReader& script) {
             complain(line.number, why);
             return 2;
         }
-        if (session_.hasFinished()) {
-            if (session_.exitCode() != 0) return session_.exitCode();
+        if (frontEnd_.hasFinished()) {
+            if (frontEnd_.exitCode() != 0) return frontEnd_.exitCode();
             say("quit");
             return outputFailed_ ? 2 : 0;
         }
@@ -145,48 +122,50 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
     const auto* c = std::get_if<ScriptCommand>(&parsed);
     if (!c) return {};
     using Kind = ScriptCommand::Kind;
-    auto& engine = session_.engine();
-    QQuickItem* root = session_.screenRoot();
+    auto& engine = frontEnd_.engine();
     const std::string name = c->names.empty() ? std::string() : c->names.front();
-
     const std::string shownName = visible(name);
-    auto control = [&](const char* kind, const char* noun, const char* article, QQuickItem*& found) -> std::string {
-        found = root ? platform::qt::findNamed(root, QString::fromStdString(name), true) : nullptr;
+
+    // The shown control of that name on the screen, if it is of the kind the command works.
+    auto control = [&](const char* kind, const char* noun, const char* article,
+                       std::unique_ptr<ScriptElement>& found) -> std::string {
+        found = frontEnd_.find(name, true, false);
         if (!found)
             return std::string("no active ") + noun + " " + shownName + " on screen " + engine.currentScreenName();
-        if (platform::qt::elementKindOf(found) != QLatin1String(kind))
-            return shownName + " is not " + article + " " + noun;
+        if (found->kind() != kind) return shownName + " is not " + article + " " + noun;
         return {};
     };
     auto holdBack = [&](double s) {
-        session_.backKey().press();
-        frames(std::max(1LL, std::llround(s / Session::kFrameSeconds)));
-        session_.backKey().release();
+        frontEnd_.setBackKeyDown(true);
+        frames(std::max(1LL, std::llround(s / ScriptFrontEnd::kFrameSeconds)));
+        frontEnd_.setBackKeyDown(false);
     };
 
     switch (c->kind) {
         case Kind::Screen: {
-            const QStringList screens = platform::qt::QtScreenLoader::screenNames();
-            if (!screens.contains(QString::fromStdString(name)))
-                return "no screen named " + shownName + " (the screens are " +
-                       screens.join(QStringLiteral(", ")).toStdString() + ")";
-            session_.loadScreen(name);
-            settle();
+            std::string screens = frontEnd_.screenNames();
+            if (("," + screens + ",").find("," + name + ",") == std::string::npos) {
+                for (std::size_t at = 0; (at = screens.find(',', at)) != std::string::npos; at += 2)
+                    screens.replace(at, 1, ", ");
+                return "no screen named " + shownName + " (the screens are " + screens + ")";
+            }
+            frontEnd_.loadScreen(name);
+            frontEnd_.settle();
             return {};
         }
         case Kind::Type: {
-            QQuickItem* field = nullptr;
+            std::unique_ptr<ScriptElement> field;
             if (auto e = control("EntryField", "entry field", "an", field); !e.empty()) return e;
-            const QString text = QString::fromStdString(c->text);
             // A longer text is typed as the keys would type it, its first characters kept, and
             // the line says so: the field would cut it without a word.
-            const int most = field->property("maximumLength").toInt();
-            const bool tooLong = most > 0 && text.size() > most;
-            QMetaObject::invokeMethod(field, "userType", Q_ARG(QVariant, QVariant(tooLong ? text.left(most) : text)));
-            settle();
+            const int most = field->maximumLength();
+            const std::size_t length = utf16Length(c->text);
+            const bool tooLong = most > 0 && length > static_cast<std::size_t>(most);
+            field->type(tooLong ? std::string(utf16Prefix(c->text, static_cast<std::size_t>(most))) : c->text);
+            frontEnd_.settle();
             if (tooLong)
-                return "the text is " + std::to_string(text.size()) + " characters long; " + shownName +
-                       " takes at most " + std::to_string(most) + " and keeps the first " + std::to_string(most);
+                return "the text is " + std::to_string(length) + " characters long; " + shownName + " takes at most " +
+                       std::to_string(most) + " and keeps the first " + std::to_string(most);
             return {};
         }
         case Kind::Call: {
@@ -199,25 +178,22 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
                 if (!component->declaration().findOperation(std::string_view(name).substr(dot + 1)))
                     return "no operation " + shownName + " on screen " + engine.currentScreenName();
             }
-            session_.callOperation(name);
-            settle();
+            frontEnd_.callOperation(name);
+            frontEnd_.settle();
             return {};
         }
         case Kind::Choose: {
-            QQuickItem* box = nullptr;
+            std::unique_ptr<ScriptElement> box;
             if (auto e = control("ChoiceList", "choice list", "a", box); !e.empty()) return e;
-            QVariant ok;
-            QMetaObject::invokeMethod(box, "userChoose", Q_RETURN_ARG(QVariant, ok),
-                                      Q_ARG(QVariant, QVariant(c->index)));
-            if (!ok.toBool()) return shownName + " has no entry " + std::to_string(c->index);
-            settle();
+            if (!box->choose(c->index)) return shownName + " has no entry " + std::to_string(c->index);
+            frontEnd_.settle();
             return {};
         }
         case Kind::Switch: {
-            QQuickItem* toggle = nullptr;
+            std::unique_ptr<ScriptElement> toggle;
             if (auto e = control("Switch", "switch", "a", toggle); !e.empty()) return e;
-            QMetaObject::invokeMethod(toggle, "userSet", Q_ARG(QVariant, QVariant(c->on)));
-            settle();
+            toggle->turn(c->on);
+            frontEnd_.settle();
             return {};
         }
         case Kind::Back:
@@ -227,149 +203,69 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
             holdBack(c->seconds);
             return {};
         case Kind::Wait:
-            frames(std::llround(c->seconds / Session::kFrameSeconds));
+            frames(std::llround(c->seconds / ScriptFrontEnd::kFrameSeconds));
             return {};
         case Kind::AdClose:
-            session_.ads().closeShownAd();
-            settle();
+            frontEnd_.closeShownAd();
+            frontEnd_.settle();
             return {};
         case Kind::Ads:
-            session_.ads().failLoads = !c->on;
+            frontEnd_.setAdLoadsFail(!c->on);
             return {};
         case Kind::Review:
             if (c->word == "close") {
-                session_.review().closeSheet();
-                settle();
+                frontEnd_.closeReviewSheet();
+                frontEnd_.settle();
             } else {
-                session_.review().failRequests = !c->on;
+                frontEnd_.setReviewRequestsFail(!c->on);
             }
             return {};
         case Kind::Print:
             for (const auto& printed : c->names) {
-                const QString qname = QString::fromStdString(printed);
-                QQuickItem* item = root ? lookup(root, qname) : nullptr;
-                // Then the services' own items over the screen: fullScreenAd, banner, reviewSheet.
-                if (!item) item = lookup(session_.window().contentItem(), qname);
-                std::string shown;
-                if (!item) {
-                    shown = "<missing>";
-                } else if (!item->isVisible()) {
-                    shown = "<hidden>";
-                } else {
-                    const QString kind = platform::qt::elementKindOf(item);
-                    if (kind == QLatin1String("EntryField") || platform::qt::isTextElement(item))
-                        shown = oneLine(platform::qt::writtenText(item));
-                    else if (kind == QLatin1String("Picture"))
-                        shown = pictureText(session_, item);
-                    else if (kind == QLatin1String("ChoiceList"))
-                        shown = oneLine(item->property("displayText").toString());
-                    else if (kind == QLatin1String("Switch"))
-                        shown = item->property("checked").toBool() ? "on" : "off";
-                    else
-                        shown = "<shown>";
-                }
-                say(printed + ": " + shown);
+                auto element = lookup(frontEnd_, printed, false);
+                // Then the services' own elements over the screen: fullScreenAd, banner, reviewSheet.
+                if (!element) element = lookup(frontEnd_, printed, true);
+                say(printed + ": " + (element ? shownValue(*element) : std::string("<missing>")));
             }
             return {};
-        case Kind::Dump:
-            platform::qt::walkItems(root, true, [&](QQuickItem* item) {
-                if (!item->objectName().isEmpty() && platform::qt::isTextElement(item))
-                    say(item->objectName().toStdString() + ": " + oneLine(platform::qt::writtenText(item)));
-                return false;
-            });
+        case Kind::Dump: {
+            Lines lines(*this, "");
+            frontEnd_.screenLabels(lines);
             return {};
-        case Kind::Texts:
+        }
+        case Kind::Texts: {
             // Everything a person reads, the design's words included: screen, then overlays.
-            settle();
-            platform::qt::walkItems(session_.window().contentItem(), true, [&](QQuickItem* item) {
-                if (!item->isVisible() || item->opacity() <= 0) return false;
-                if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")) return false;
-                // A face a design draws over an element's text is that line again, not a new one.
-                if (item->property("drawsElement").toBool()) return false;
-                const QString text = platform::qt::writtenText(item);
-                if (text.isEmpty()) return false;
-                say((item->objectName().isEmpty() ? std::string("·") : item->objectName().toStdString()) + ": " +
-                    oneLine(text));
-                return false;
-            });
+            frontEnd_.settle();
+            Lines lines(*this, "·");
+            frontEnd_.readableTexts(lines);
             return {};
+        }
         case Kind::Working:
             // The whole of each working presented since the last solve, revealed or not yet.
-            for (const auto& presented : session_.engine().workings()) {
-                std::string lines = platform::toJsonLines(*presented.working);
+            for (const auto& presented : engine.workings()) {
+                const std::string lines = platform::toJsonLines(*presented.working);
                 for (std::size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
                     say(lines.substr(at, end - at));
             }
             return {};
         case Kind::Answer:
-            if (const auto* answer = session_.engine().answer()) say(platform::toJson(*answer));
+            if (const auto* answer = engine.answer()) say(platform::toJson(*answer));
             return {};
         case Kind::Spoken:
             // The words a screen reader is told of the answer, as the screen would announce them.
-            settle();
-            say("spoken: " + (root ? oneLine(root->property("spokenAnswer").toString()) : std::string()));
+            frontEnd_.settle();
+            say("spoken: " + oneLine(frontEnd_.spokenAnswer()));
             return {};
         case Kind::Log:
-            for (const auto& message : session_.log().takeLines()) say("log: " + message);
+            for (const auto& message : frontEnd_.takeLogLines()) say("log: " + message);
             return {};
-        case Kind::Shot: {
-            settle();
-            const QImage image = session_.window().grabWindow();
-            if (image.isNull()) return "cannot write " + shownName + ": the window could not be drawn";
-            // Encoded in memory first: the file's own errors are then ours to name, and the
-            // encoder never writes a line of its own about them.
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG")) return "cannot write " + shownName + ": the picture could not be encoded";
-            if (const std::string why = writeFile(name, png); !why.empty())
+        case Kind::Shot:
+            frontEnd_.settle();
+            if (const std::string why = frontEnd_.takePicture(name); !why.empty())
                 return "cannot write " + shownName + ": " + why;
             return {};
-        }
     }
     return {};
-}
-
-int runScript(int& argc, char** argv, const std::string& file, const std::string& locale, const std::string& language) {
-    int fd = STDIN_FILENO;
-    if (file != "-") {
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat info {};
-        std::string why;
-        if (fd < 0)
-            why = errno == ENOENT   ? "there is no such file"
-                  : errno == EACCES ? "permission denied"
-                                    : std::strerror(errno);
-        else if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
-            why = "it is a directory";
-        if (!why.empty()) {
-            if (fd >= 0) ::close(fd);
-            std::fprintf(stderr, "error: cannot read script %s: %s\n", visible(file).c_str(), why.c_str());
-            return 2;
-        }
-    }
-    ScriptLineReader reader([fd](char* buffer, std::size_t size, std::string& why) -> long {
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, size);
-            if (n >= 0) return static_cast<long>(n);
-            if (errno == EINTR) continue;
-            why = std::strerror(errno);
-            return -1;
-        }
-    });
-    // The script runs without a display, whatever the environment has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Session session(app::components(), {.virtualTime = true, .locale = locale, .language = language});
-    session.window().show();
-    int status = session.loadScreen("Inicio") ? -1 : session.exitCode();
-    if (status < 0) {
-        ScriptDriver driver(session, stdout, stderr);
-        status = driver.run(reader);
-    }
-    if (fd != STDIN_FILENO) ::close(fd);
-    return status;
 }
 
 }  // namespace app_main

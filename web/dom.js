@@ -370,23 +370,23 @@ var PasoDom = (function () {
         return handleOf(found);
     }
 
-    function oneLine(text) { return String(text).replace(/\n/g, "\\n"); }
-
+    // The driver's questions: "screens" (their names, sorted, by commas), "labels" (the shown
+    // named labels under root) and "texts" (everything a person reads), each a record of the
+    // element's name and its text, U+001F between them and U+001E after each.
     function query(question, root) {
         refreshStale();
         if (question === "screens") return Object.keys(designs).sort().join(",");
-        if (question.indexOf("length:") === 0) return String(question.length - 7);
-        var lines = [];
-        if (question === "dump") {
+        var records = [];
+        if (question === "labels") {
             walk(nodeOf(root), true, function (node) {
                 var name = node.getAttribute("data-name");
                 // A face drawn over an element's text is that element's line again.
-                if (name && isText(node) && !node._drawsElement) lines.push(name + ": " + oneLine(writtenText(node)));
+                if (name && isText(node) && !node._drawsElement) records.push(name + "\x1f" + writtenText(node));
                 return false;
             });
         } else if (question === "texts") {
-            // Everything a person reads, the design's words included: screens, then overlays.
-            // A design's marks that follow its layout are brought up to date first.
+            // The design's words included: screens, then overlays. A design's marks that follow
+            // its layout are brought up to date first.
             Array.prototype.forEach.call(app.children, function (screen) { if (screen._measure) screen._measure(); });
             walk(app, true, function (node) {
                 var text = null;
@@ -394,7 +394,7 @@ var PasoDom = (function () {
                 else if (node.classList.contains("t")) text = node._text !== undefined ? node._text : node.textContent;
                 if (text === null || text === "" || !visible(node) || node._drawsElement) return false;
                 if (node.style.opacity === "0") return false;
-                lines.push((node.getAttribute("data-name") || "·") + ": " + oneLine(text));
+                records.push((node.getAttribute("data-name") || "") + "\x1f" + text);
                 return false;
             });
         } else if (question === "spoken") {
@@ -405,7 +405,7 @@ var PasoDom = (function () {
             var told = screens.length ? screens[screens.length - 1].querySelector(".spoken") : null;
             return told ? told.textContent : "";
         }
-        return lines.join("\n");
+        return records.map(function (r) { return r + "\x1e"; }).join("");
     }
 
     function build(name) {

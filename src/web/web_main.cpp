@@ -11,7 +11,7 @@
 
 #include "app/registry.h"
 #include "platform/web/session.h"
-#include "script_driver.h"
+#include "web/script_front_end.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "script_driver.h"
+#include "qt/script_front_end.h"
 #include "support.h"
 
 namespace qt_test {
@@ -56,7 +56,7 @@ TEST(QuadraticAnswerLine, NeverBreaksInsideATermAtTheNarrowestWindow) {
             settle();
             std::FILE* sink = std::fopen("/dev/null", "w");
             ASSERT_NE(sink, nullptr);
-            app_main::ScriptDriver driver(*session, sink, stderr);
+            app_main::QtScriptDriver driver(*session, sink, stderr);
             const std::string script = std::string("screen EscenaSegundoGrado\ntype aText ") + e.a + "\ntype bText " +
                                        e.b + "\ntype cText " + e.c +
                                        "\ncall CalculadoraSegundoGrado.AplicarEcuacion\nad close\nwait 3\n";

@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <cstdio>
 
-#include "script_driver.h"
+#include "qt/script_front_end.h"
 #include "support.h"
 
 namespace qt_test {
@@ -184,7 +184,7 @@ TEST_P(BuiltAheadScenarioTest, PrintsTheGoldenLines) {
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
     if (session.loadScreen("Inicio")) {
-        app_main::ScriptDriver driver(session, out, err);
+        app_main::QtScriptDriver driver(session, out, err);
         driver.run(script.toStdString());
     }
     std::fflush(out);

@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-#include "script_driver.h"
+#include "qt/script_front_end.h"
 #include "support.h"
 
 // Every screen, with a worked solution on view, in the corner window sizes: no text whose
@@ -581,7 +581,7 @@ TEST_P(ScreenFitTest, EveryTextAndControlFitsEveryWindow) {
         StepWatcher steps(*session);
         std::FILE* sink = std::fopen("/dev/null", "w");
         ASSERT_NE(sink, nullptr);
-        app_main::ScriptDriver driver(*session, sink, stderr);
+        app_main::QtScriptDriver driver(*session, sink, stderr);
         const int status = driver.run(recipe.script);
         std::fclose(sink);
         ASSERT_EQ(status, 0) << joined(session->errors().lines());

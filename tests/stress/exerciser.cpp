@@ -33,7 +33,7 @@
 #include "platform/qt/elements.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
-#include "src/script_driver.h"
+#include "src/qt/script_front_end.h"
 #include "tests/private_dirs.h"
 
 namespace {
@@ -273,12 +273,12 @@ private:
             app::components(), platform::qt::SessionOptions{.virtualTime = true, .locale = {}, .language = {}});
         session_->window().show();
         if (!session_->loadScreen("Inicio")) problem("Inicio did not load");
-        driver_ = std::make_unique<app_main::ScriptDriver>(*session_, sink_, sink_);
+        driver_ = std::make_unique<app_main::QtScriptDriver>(*session_, sink_, sink_);
     }
 
     std::FILE* sink_;
     std::unique_ptr<Session> session_;
-    std::unique_ptr<app_main::ScriptDriver> driver_;
+    std::unique_ptr<app_main::QtScriptDriver> driver_;
 };
 
 int replay(const std::vector<std::string>& lines) {
