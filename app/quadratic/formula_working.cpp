@@ -429,36 +429,30 @@ void Formula::radicalRoots(Working& w) {
                         part("radicand", two(i), i, iExact), part("denominator", two(g), g, gExact)});
     };
 
-    w.write("dNumber3", number(d, dExact));
-    w.show("Raiz1");
-    w.write("iNumber", number(i, iExact));
-    w.write("gNumber3", number(g, gExact));
-    w.after(0.1f);
+    // One root's row: −b, the root of the discriminant and 2a, then the numerator over 2a, then
+    // its radical form. The second root's is the first's with "-" for "+".
+    struct Row {
+        const char *d, *rootOfDiscriminant, *i, *g, *rootOfNumerator, *numerator, *g2, *sign;
+    };
+    auto row = [&](const Row& r, bool first) {
+        w.write(r.d, number(d, dExact));
+        w.show(r.rootOfDiscriminant);
+        w.write(r.i, number(i, iExact));
+        w.write(r.g, number(g, gExact));
+        w.after(0.1f);
 
-    j = d;
-    jExact = dExact;
-    w.show("Raiz2");
-    w.write("jNumber", formula("+"));
-    w.write("gNumber4", number(g, gExact));
-    w.after(0.1f);
+        (first ? j : l) = d;
+        (first ? jExact : lExact) = dExact;
+        w.show(r.rootOfNumerator);
+        w.write(r.numerator, formula(r.sign));
+        w.write(r.g2, number(g, gExact));
+        w.after(0.1f);
 
-    radicalRoot(w, true);
+        radicalRoot(w, first);
+    };
+    row({"dNumber3", "Raiz1", "iNumber", "gNumber3", "Raiz2", "jNumber", "gNumber4", "+"}, true);
     w.after(0.1f);
-
-    w.write("dNumber4", number(d, dExact));
-    w.show("Raiz4");
-    w.write("iNumber2", number(i, iExact));
-    w.write("gNumber5", number(g, gExact));
-    w.after(0.1f);
-
-    l = d;
-    lExact = dExact;
-    w.show("Raiz5");
-    w.write("lNumber", formula("-"));
-    w.write("gNumber6", number(g, gExact));
-    w.after(0.1f);
-
-    radicalRoot(w, false);
+    row({"dNumber4", "Raiz4", "iNumber2", "gNumber5", "Raiz5", "lNumber", "gNumber6", "-"}, false);
     w.set("Controller", 1);
     w.show("kNumber").show("kNumber2").show("mNumber").show("mNumber2");
 }
