@@ -207,6 +207,14 @@ unidad %1</translation>
         <source>%1 is too small to work with</source>
         <translation>%1 es demasiado pequeño para calcular con él</translation>
     </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Comprobación: %1</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>·</translation>
+    </message>
 </context>
 <context>
     <name>ControladorArea</name>
@@ -1021,6 +1029,10 @@ unidad %1</translation>
     <message>
         <source>second root</source>
         <translation>segunda raíz</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>comprobación</translation>
     </message>
 </context>
 <context>

@@ -386,6 +386,57 @@ ScreenDesign {
         }
     }
 
+    // A check by substitution the code writes, drawn as working under the answer: the text
+    // colour, no frame. It breaks only before a "+", "−" or "=" between two terms, never inside
+    // a term or after a sign; a piece still too wide is drawn smaller.
+    component CheckText: MathText {
+        id: checkText
+        visible: false
+        // The element's text stays as the code writes it, drawn over by its face in pieces.
+        color: "transparent"
+        height: text.length > 0 ? pieces.implicitHeight : 0
+        font.pixelSize: Theme.fontBody - 2
+        spokenAsMaths: true
+        readonly property var parts: {
+            let out = []
+            for (const token of text.split(" ")) {
+                if (token.length === 0)
+                    continue
+                const last = out.length > 0 ? out[out.length - 1] : ""
+                // A sign keeps what follows it; a multiplication sign and the verdict keep what
+                // stands before them.
+                if (out.length > 0 && (/[+\u2212=\u00D7\u00B7]$/.test(last) || /^[\u00D7\u00B7\u2713\u2717]$/.test(token)))
+                    out[out.length - 1] = last + " " + token
+                else
+                    out.push(token)
+            }
+            return out
+        }
+        Flow {
+            id: pieces
+            width: checkText.width
+            spacing: Math.round(checkText.font.pixelSize * 0.3)
+            Repeater {
+                model: checkText.parts
+                Text {
+                    required property string modelData
+                    // The script driver's texts read the element, whose line this is.
+                    readonly property bool drawsElement: true
+                    text: modelData
+                    width: Math.min(implicitWidth, pieces.width)
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: checkText.font.pixelSize
+                    textFormat: Text.PlainText
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.minimumPixelSize
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+
     // A message of the solution: short, and wrapped to the column.
     component Message: MathText {
         visible: false
@@ -740,6 +791,18 @@ ScreenDesign {
                         visible: text !== ""
                         description: qsTr("answer")
                         spokenWords: screen.spokenRoots
+                    }
+
+                    // Each rational root put back into the equation, as working after the answer.
+                    CheckText {
+                        objectName: "checkLine1"
+                        width: parent.width
+                        description: qsTr("check")
+                    }
+                    CheckText {
+                        objectName: "checkLine2"
+                        width: parent.width
+                        description: qsTr("check")
                     }
                 }
             }

@@ -49,7 +49,9 @@ void CalculadoraSegundoGrado::declare(platform::Declaration& dc) {
         .field(PASO_FIELD(SimboloPosNe))
         .field(PASO_FIELD(Bien))
         .field(PASO_FIELD(Mal))
-        .field(PASO_FIELD(answerLine));
+        .field(PASO_FIELD(answerLine))
+        .field(PASO_FIELD(checkLine1))
+        .field(PASO_FIELD(checkLine2));
     dc.operation(PASO_OPERATION(Selecte))
         .operation(PASO_OPERATION(Selecte2))
         .operation(PASO_OPERATION(Actualizar))
@@ -105,7 +107,8 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
-        const FormulaTexts texts{tr("No real solution: no real number squared gives a negative number.")};
+        const FormulaTexts texts{tr("No real solution: no real number squared gives a negative number."),
+                                 {tr("Check: %1"), tr("×")}};
         present(std::make_shared<platform::Working>(workFormula({aTyped, bTyped, cTyped}, currentFormat(), texts)),
                 shell::kSolutionRoutines);
     } else {

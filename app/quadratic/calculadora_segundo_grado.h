@@ -57,6 +57,8 @@ public:
     platform::Ref<platform::Label> SimboloPosNe;
     platform::Ref<platform::PictureAsset> Bien, Mal;
     platform::Ref<platform::Label> answerLine;
+    // Each rational root put back into the equation, under the answer line.
+    platform::Ref<platform::Label> checkLine1, checkLine2;
 
 protected:
     void setWorkingField(const platform::FieldSetting& setting) override;

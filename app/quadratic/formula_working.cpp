@@ -28,6 +28,12 @@ using shell::Rational;
 
 constexpr const char* kRootSymbols[] = {"Raiz1", "Raiz2", "Raiz3", "Raiz4", "Raiz5", "Raiz6", "Slide1", "Slide2"};
 constexpr const char* kPanels[] = {"SegundaParte", "TerceraParte", "CuartaParte", "QuintaParte", "SextaParte"};
+// One line a distinct rational root: a double root has one.
+constexpr const char* kCheckLines[] = {"checkLine1", "checkLine2"};
+
+void hideChecks(Working& w) {
+    for (const char* name : kCheckLines) w.hide(name);
+}
 
 void hideRootSymbols(Working& w) {
     for (const char* name : kRootSymbols) w.hide(name);
@@ -37,6 +43,7 @@ void hideRootSymbols(Working& w) {
 void hideAll(Working& w) {
     hideRootSymbols(w);
     for (const char* name : kPanels) w.hide(name);
+    hideChecks(w);
     w.hide("OneSolution").hide("NoSolution").show("AEqualNull");
 }
 
@@ -236,6 +243,7 @@ Working Formula::work() {
     w.hide("OneSolution").hide("NoSolution").hide("AEqualNull");
     w.set("Slides", 0);
     w.hide("Result1").hide("Result2");
+    hideChecks(w);
     w.write("answerLine", "");
     w.after(0.1f);
 
@@ -542,6 +550,13 @@ void Formula::answer(Working& w) {
     verdict.number = h;
     verdict.exact = hExact;
     answer.entries.push_back({"discriminant", {verdict}});
+    // Each rational root put back into the equation, after the answer line.
+    if (roots) {
+        auto checks = substitutionChecks(k_.a, k_.b, k_.c, roots->roots, format_, texts_.check);
+        for (std::size_t n = 0; n < checks.size() && n < std::size(kCheckLines); ++n)
+            w.write(kCheckLines[n], checks[n]).show(kCheckLines[n]);
+        if (!checks.empty()) answer.entries.push_back({"checks", std::move(checks)});
+    }
     w.answer = std::move(answer);
 }
 

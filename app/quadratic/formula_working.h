@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/quadratic/answer_line.h"
+#include "app/quadratic/root_check.h"
 #include "app/shell/number_text.h"
 #include "platform/number_format.h"
 #include "platform/working.h"
@@ -14,6 +15,7 @@ namespace app::quadratic {
 // The words the working writes, in the screen's language.
 struct FormulaTexts {
     std::string noRealRoot;
+    CheckTexts check;
 };
 
 // The coefficients as read on the press of Solve.
@@ -25,8 +27,10 @@ struct Coefficients {
 // the coefficients put in, −b, b², −4ac and 2a, the discriminant and its verdict, then each root
 // from the formula to its final form, and the answer line. Its answer (kind "roots") has the
 // entries "roots" (see RootsLine), "line" and "discriminant" (the verdict "positive", "zero" or
-// "negative", with the discriminant the working computed). It sets the controller's fields
-// "Slides", "Controller", "R1" and "R2" where the results toggle reads them.
+// "negative", with the discriminant the working computed), and "checks" where a root is
+// rational (see substitutionChecks), each also written into a check line under the answer
+// line. It sets the controller's fields "Slides", "Controller", "R1" and "R2" where the results
+// toggle reads them.
 platform::Working workFormula(const Coefficients& coefficients, const platform::NumberFormat& format,
                               const FormulaTexts& texts);
 

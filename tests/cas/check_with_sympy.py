@@ -7,7 +7,10 @@ factor all out, the decimals rounded right, the verdict right. Coefficients at t
 number range (near 1e37, 1e-38, 2^53, 2^63, 2^127, the largest doubles and the subnormals),
 where the exact values do not fit, give approximate lines: those are checked against the roots
 of the coefficients as read, the verdict exactly and each root as its rounded text. With a = 0
-the line solves b x + c = 0: its root in lowest terms, or no solution, or every x."""
+the line solves b x + c = 0: its root in lowest terms, or no solution, or every x. After an exact
+line, each rational root is put back into the equation once: the line reads as a x² + b x + c
+with that root for x, and comes to the 0 it says."""
+import itertools
 import random
 import re
 import subprocess
@@ -16,6 +19,7 @@ from fractions import Fraction
 
 import mpmath
 import sympy
+from sympy.parsing.sympy_parser import parse_expr, rationalize, standard_transformations
 
 mpmath.mp.dps = 60
 
@@ -185,6 +189,63 @@ def check_approximate(text, line):
     return failures
 
 
+X = sympy.Symbol("x")
+VALUE = re.compile(r"\(−?\d+(?:/\d+)?\)|(?<![\d./])\d+(?:/\d+)?(?![\d./])")
+
+
+def as_sympy(text):
+    """A side as the check writes it, exactly: decimals as the fractions they are."""
+    text = text.replace("−", "-").replace("×", "*").replace("²", "**2")
+    return parse_expr(text, transformations=standard_transformations + (rationalize,), local_dict={"x": X})
+
+
+def check_checks(text, a, b, c, checks):
+    """Each check: 'SIDE = RESULT ✓', SIDE the equation with a root for x (some choice of the
+    values in it read as x gives a x² + b x + c exactly), RESULT what SIDE comes to, 0. Every
+    distinct rational root is checked once, and nothing else."""
+    failures = []
+    disc = b * b - 4 * a * c
+    rational = set()
+    if disc >= 0 and sympy.sqrt(disc).is_rational:
+        rational = {(-b + sympy.sqrt(disc)) / (2 * a), (-b - sympy.sqrt(disc)) / (2 * a)}
+    put_in = []
+    for check in checks:
+        side, equals, rest = check.partition(" = ")
+        result, _, verdict = rest.partition(" ")
+        if not equals or verdict != "✓" or result != "0":
+            failures.append(f"{text}: check {check!r} does not come to 0 ✓")
+            continue
+        if as_sympy(side) != 0:
+            failures.append(f"{text}: check {check!r} comes to {as_sympy(side)}, not 0")
+        square = re.match(r"−?(?:[\d.]+ × )?(\(−?\d+(?:/\d+)?\)|\d+(?:/\d+)?)²", side)
+        if not square:
+            failures.append(f"{text}: check {check!r} does not begin with the square of a value")
+            continue
+        value_text = square.group(1)
+        put_in.append(as_sympy(value_text))
+        if (value_text.startswith("(")) != (put_in[-1] < 0 or not put_in[-1].is_integer):
+            failures.append(f"{text}: check {check!r}: {value_text} in parentheses only when negative or a fraction")
+        places = [m for m in VALUE.finditer(side) if m.group(0) == value_text]
+        polynomial = sympy.expand(a * X**2 + b * X + c)
+        fits = False
+        for n in range(1, len(places) + 1):
+            for chosen in itertools.combinations(places, n):
+                rebuilt, at = "", 0
+                for m in chosen:
+                    rebuilt += side[at:m.start()] + "x"
+                    at = m.end()
+                if sympy.expand(as_sympy(rebuilt + side[at:]) - polynomial) == 0:
+                    fits = True
+                    break
+            if fits:
+                break
+        if not fits:
+            failures.append(f"{text}: check {check!r} is not {polynomial} with a value for x")
+    if sorted(put_in) != sorted(rational):
+        failures.append(f"{text}: checks put in {put_in}, want each of {sorted(rational)} once")
+    return failures
+
+
 def linear_cases():
     for _ in range(150):
         yield Fraction(random.randint(-12, 12)), Fraction(random.randint(-30, 30))
@@ -246,8 +307,14 @@ def main():
     out = subprocess.run([TOOL], input="\n".join(inputs) + "\n", capture_output=True, text=True, check=True)
     lines = out.stdout.splitlines()
     assert len(lines) == len(inputs), (len(lines), len(inputs))
-    failures, checked, fallbacks = [], 0, 0
-    for line, (a, b, c), text in zip(lines, equations, inputs):
+    failures, checked, fallbacks, substitutions = [], 0, 0, 0
+    for output, (a, b, c), text in zip(lines, equations, inputs):
+        line, *checks = output.split("\t")
+        if line.startswith("approx ") and checks:
+            failures.append(f"{text}: an approximate line with checks {checks}")
+        if not line.startswith("approx "):
+            failures += check_checks(text, a, b, c, checks)
+            substitutions += len(checks)
         if line.startswith("approx "):
             fallbacks += 1
             failures += check_approximate(text, line[len("approx "):])
@@ -284,7 +351,8 @@ def main():
         got = sorted(got, key=lambda r: sympy.N(r, 50))
         if len(got) != len(real) or any(sympy.simplify(g - w) != 0 for g, w in zip(got, real)):
             failures.append(f"{text}: {line}, want {real}")
-    print(f"{checked} answer lines checked against sympy, {fallbacks} approximate ones beyond the exact representation")
+    print(f"{checked} answer lines checked against sympy, {fallbacks} approximate ones beyond the exact representation, "
+          f"{substitutions} checks by substitution")
     failures += check_linear()
     for f in failures[:20]:
         print("FAIL", f)

@@ -19,7 +19,7 @@ using platform::Value;
 using platform::ValueKind;
 using platform::Working;
 
-const app::quadratic::FormulaTexts kTexts{"no real root"};
+const app::quadratic::FormulaTexts kTexts{"no real root", {"Check: %1", "×"}};
 
 Working work(const char* a, const char* b, const char* c,
              const platform::NumberFormat& format = platform::NumberFormat::invariant()) {
@@ -446,6 +446,64 @@ TEST(FormulaWorking, AZeroIsSolvedAsALinearEquation) {
     const Working spanish = app::quadratic::linearWorking(readInvariant("-0.4"), readInvariant("1"),
                                                           platform::memory::decimalCommaFormat(), kLinear);
     EXPECT_EQ(spanish.textOf("answerLine"), "As a linear equation: x = 5/2");
+}
+
+// Each rational root is put back into the equation after the answer line, in a line of its own
+// that the answer's "checks" holds too; a later press with no rational root, a = 0 or the review
+// turn leaves no check of an earlier equation on view.
+TEST_F(QuadraticScreen, ChecksEachRationalRootAfterTheAnswerLine) {
+    open();
+    enter("2", "-3", "-2");
+    solveAndFinish();
+    EXPECT_EQ(text("checkLine1"), "Check: 2 × 2² − 3 × 2 − 2 = 0 ✓");
+    EXPECT_EQ(text("checkLine2"), "Check: 2 × (−1/2)² − 3 × (−1/2) − 2 = 0 ✓");
+    EXPECT_TRUE(shown("checkLine1"));
+    EXPECT_TRUE(shown("checkLine2"));
+    const Working w = work("2", "-3", "-2");
+    // Written in the frame of the answer line, the last one, after it.
+    const auto line =
+        std::find_if(w.steps.rbegin(), w.steps.rend(), [](const auto& step) { return step.element == "answerLine"; });
+    ASSERT_NE(line, w.steps.rend());
+    for (const char* name : {"checkLine1", "checkLine2"}) {
+        const auto written =
+            std::find_if(w.steps.rbegin(), line, [name](const auto& step) { return step.element == name; });
+        EXPECT_NE(written, line) << name << " is not written after the answer line";
+    }
+    for (auto after = w.steps.rbegin(); after != line; ++after) EXPECT_EQ(after->delay, 0.0f);
+    ASSERT_TRUE(w.answer.has_value());
+    const auto* checks = w.answer->entry("checks");
+    ASSERT_NE(checks, nullptr);
+    ASSERT_EQ(checks->values.size(), 2U);
+    EXPECT_EQ(checks->values[1].text, text("checkLine2"));
+    EXPECT_EQ(checks->values[1].part("root")->exact, (Rational{-1, 2}));
+
+    struct Later {
+        const char *a, *b, *c;
+        bool firstShown;
+    };
+    // A double root is checked once; irrational roots and a = 0 have no check.
+    for (const Later& later :
+         {Later{"1", "-2", "1", true}, Later{"3", "2", "-2", false}, Later{"0", "2", "1", false}}) {
+        SCOPED_TRACE(std::string(later.a) + " " + later.b + " " + later.c);
+        enter("2", "-3", "-2");
+        solveAndFinish();
+        enter(later.a, later.b, later.c);
+        solveAndFinish();
+        EXPECT_EQ(shown("checkLine1"), later.firstShown);
+        EXPECT_FALSE(shown("checkLine2"));
+    }
+    // The review turn: nothing of the earlier equation stays.
+    open();
+    for (int press = 0; press < 4; ++press) {
+        enter("2", "-3", "-2");
+        solveAndFinish();
+    }
+    EXPECT_TRUE(shown("checkLine1"));
+    solveAndFinish();
+    EXPECT_EQ(calculator().solvePresses(), 5);
+    EXPECT_FALSE(shown("checkLine1"));
+    EXPECT_FALSE(shown("checkLine2"));
+    EXPECT_EQ(work("3", "2", "-2").answer->entry("checks"), nullptr);
 }
 
 // Through the screen: the engine holds the working of the last press and its answer, and a

@@ -199,6 +199,29 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         Ui.speaks(answerLine, words ? qsTranslate("EscenaSegundoGrado", "answer") + " " + words : "");
         told._say(words);
     });
+    // A check by substitution, drawn as working after the answer: in pieces that break only before
+    // a "+", "−" or "=" between two terms, never inside a term or after a sign.
+    function checkLine(name) {
+        var node = mathText(name, { hidden: true, cls: "check-line" });
+        node._render = function (text) {
+            var pieces = [];
+            text.split(" ").forEach(function (token) {
+                if (token.length === 0) return;
+                var last = pieces.length > 0 ? pieces[pieces.length - 1] : "";
+                if (pieces.length > 0 && (/[+\u2212=\u00D7\u00B7]$/.test(last) || /^[\u00D7\u00B7\u2713\u2717]$/.test(token)))
+                    pieces[pieces.length - 1] = last + " " + token;
+                else
+                    pieces.push(token);
+            });
+            node.textContent = "";
+            pieces.forEach(function (piece, at) {
+                if (at > 0) node.appendChild(document.createTextNode(" "));
+                node.appendChild(el("span", { cls: "piece", text: piece }));
+            });
+        };
+        return node;
+    }
+    var checkLines = [checkLine("checkLine1"), checkLine("checkLine2")];
 
     var hint = el("p", { cls: "t hint", text: qsTranslate("EscenaSegundoGrado", "Type a, b and c, then press Solve to see the quadratic formula worked step by step.") });
     var solve = Ui.button(qsTranslate("EscenaSegundoGrado", "Solve"), { operation: "CalculadoraSegundoGrado.AplicarEcuacion", description: qsTranslate("EscenaSegundoGrado", "Solve the equation") });
@@ -256,6 +279,8 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                     message("OneSolution", qsTranslate("EscenaSegundoGrado", "The discriminant is 0: one double root.")),
                     sixth,
                     answerLine,
+                    checkLines[0],
+                    checkLines[1],
                     told,
                 ]),
             ]),
