@@ -218,21 +218,46 @@ ScreenDesign {
                     description: qsTr("Operation")
                     fontSizeMode: Text.FixedSize
                     horizontalAlignment: Text.AlignHCenter
-                    // Turned by the code for division, this face's "%" becomes a level bar
-                    // between two round dots: a division sign.
                     font.family: "Nimbus Sans"
                     font.pixelSize: 48
                     font.bold: true
-                    color: Theme.multiplication
+                    // The code colours its sign: the face below draws it in that colour, and the
+                    // element's own text, the code's, stays transparent under it.
+                    property color ink: Theme.multiplication
+                    color: "transparent"
+                    onColorChanged: {
+                        if (color.a > 0) {
+                            ink = color
+                            color = "transparent"
+                        }
+                    }
+                    Accessible.ignored: true
+                }
+                // The sign in the page's typography, upright whatever angle the code gave the
+                // element: × (· in Spanish), "+", the minus sign for the code's "-", and ÷ for
+                // the "%" the code turns into a division sign.
+                Text {
+                    id: principalFace
+                    // The script driver's texts read the element, whose sign this is.
+                    readonly property bool drawsElement: true
+                    objectName: "SimboloPrincipalDrawn"
+                    anchors.centerIn: parent
+                    width: Math.min(56, parent.width)
+                    height: 56
+                    text: principal.text === "%" ? "\u00F7" : design.drawnSign(principal.text)
+                    color: principal.ink
                     // A darker rim keeps the light green of the addition legible on the page.
                     style: Text.Outline
                     styleColor: Qt.darker(color, 1.6)
-                    // The hyphen the code writes for subtraction, drawn as long as a minus sign.
-                    transform: Scale {
-                        origin.x: principal.width / 2
-                        origin.y: principal.height / 2
-                        xScale: principal.text === "-" ? 2.2 : 1
-                    }
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 48
+                    font.bold: true
+                    font.italic: false
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: principal.description + " " + text
                 }
             }
 

@@ -118,7 +118,8 @@ TEST(OperationSignContrast, EverySignOrItsRimReadsOnThePage) {
     ASSERT_TRUE(page.isValid());
     ASSERT_TRUE(session->loadScreen("ResolverFracciones"));
     QQuickItem* list = find(*session, "Operacion");
-    QQuickItem* sign = find(*session, "SimboloPrincipal");
+    // The sign as drawn: its face, over the code's transparent text.
+    QQuickItem* sign = find(*session, "SimboloPrincipalDrawn");
     ASSERT_NE(list, nullptr);
     ASSERT_NE(sign, nullptr);
     for (int operation = 0; operation < 4; ++operation) {

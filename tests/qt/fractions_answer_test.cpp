@@ -5,8 +5,12 @@
 // signs and numbers in one typography whatever came before.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "support.h"
@@ -132,6 +136,55 @@ TEST(FractionsTypography, SignsAreUprightAndOfTheLanguageWhateverCameBefore) {
         EXPECT_EQ(drawnText(find(*session, "gNumber"))->property("text").toString(), QString::fromUtf8("(−9)"));
         EXPECT_EQ(drawnText(find(*session, "iNumber"))->property("text").toString(), QString::fromUtf8("−18"));
         EXPECT_EQ(drawnText(find(*session, "eNumber"))->property("text").toString(), "2");
+    }
+}
+
+// The big operation sign between the two fractions: its face draws the language's sign upright,
+// never italic, in the operation's colour, whatever was chosen before; the code's text, angle and
+// colour stay on the element.
+TEST(FractionsTypography, TheOperationSignIsDrawnUprightInTheLanguagesTypography) {
+    struct Step {
+        int operation;
+        const char* code;
+        const char* en;
+        const char* es;
+        double angle;
+    };
+    const Step steps[] = {{1, "+", "+", "+", 0},
+                          {0, "x", "×", "·", 0},
+                          {3, "%", "÷", "÷", 66.302},
+                          {0, "x", "×", "·", 0},
+                          {2, "-", "−", "−", 0}};
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        auto session = makeSession(true, app::components(), language);
+        ASSERT_TRUE(session->loadScreen("ResolverFracciones"));
+        settle();
+        QQuickItem* list = find(*session, "Operacion");
+        QQuickItem* sign = find(*session, "SimboloPrincipal");
+        QQuickItem* face = find(*session, "SimboloPrincipalDrawn");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(sign, nullptr);
+        ASSERT_NE(face, nullptr);
+        const bool english = std::string(language) == "en";
+        EXPECT_EQ(face->property("text").toString(), QString::fromUtf8(english ? "×" : "·")) << "on opening";
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.code);
+            QVariant chosen;
+            QMetaObject::invokeMethod(list, "userChoose", Q_RETURN_ARG(QVariant, chosen),
+                                      Q_ARG(QVariant, step.operation));
+            ASSERT_TRUE(chosen.toBool());
+            settle();
+            EXPECT_EQ(sign->property("text").toString(), QString::fromUtf8(step.code)) << "the code's text stays";
+            EXPECT_NEAR(std::abs(sign->rotation()), step.angle, 1e-3) << "the code's angle stays on the element";
+            EXPECT_EQ(face->property("text").toString(), QString::fromUtf8(english ? step.en : step.es));
+            double turned = 0;
+            for (QQuickItem* up = face; up; up = up->parentItem()) turned += up->rotation();
+            EXPECT_DOUBLE_EQ(turned, 0.0) << "drawn upright";
+            EXPECT_FALSE(face->property("font").value<QFont>().italic());
+            EXPECT_EQ(face->property("color").value<QColor>().alpha(), 255);
+            EXPECT_EQ(sign->property("color").value<QColor>().alpha(), 0) << "the code's text is not drawn";
+        }
     }
 }
 

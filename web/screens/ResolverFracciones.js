@@ -32,10 +32,26 @@ PasoDom.designs.ResolverFracciones = function () {
         return el("span", { cls: "stack" }, [top, Ui.fractionBar(barName, { hidden: true }), bottom]);
     }
 
+    // The operation sign's face ("Drawn") draws it upright: ×, +, −, and ÷ for the code's "%".
+    var timesSign = qsTranslate("ResolverFracciones", "\u00D7");
     var principal = mathText("SimboloPrincipal", { cls: "principal" });
+    var principalFace = el("span", { cls: "t face", name: "SimboloPrincipalDrawn" });
+    principalFace._drawsElement = true;
+    principalFace.style.display = "inline-block";
+    principal.appendChild(principalFace);
+    principal._render = function (t) {
+        principalFace.textContent = t === "%" ? "\u00F7" : t === "x" ? timesSign : t === "-" ? "\u2212" : t;
+    };
+    var angle = 0;
+    Object.defineProperty(principal, "_rotation", {
+        get: function () { return angle; },
+        set: function (degrees) {
+            angle = degrees;
+            principalFace.style.transform = "rotate(" + degrees + "deg)";
+        },
+    });
     principal._text = "x";
-    principal.textContent = "x";
-    principal._onText = function (t) { principal.classList.toggle("long-minus", t === "-"); };
+    principal._render("x");
     principal._color = [63 / 255, 18 / 255, 191 / 255, 1];
 
     var slide2 = null;
