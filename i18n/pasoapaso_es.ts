@@ -1034,6 +1034,10 @@ unidad %1</translation>
         <source>check</source>
         <translation>comprobación</translation>
     </message>
+    <message>
+        <source>×</source>
+        <translation>·</translation>
+    </message>
 </context>
 <context>
     <name>FractionBar</name>

@@ -26,6 +26,57 @@ ScreenDesign {
     readonly property int gap: 12
     readonly property int fieldWidth: landscape ? 92 : 80
 
+    // One typography for the maths on the page, drawn from the working's typed values: the
+    // minus sign U+2212, the language's multiplication sign, a negative factor in parentheses.
+    // The element texts stay as the code writes them (the script driver reads them).
+    readonly property string timesSign: qsTr("×")
+    function minus(text) {
+        return String(text === undefined || text === null ? "" : text).replace(/-/g, "\u2212")
+    }
+    // A radical's head as written by hand: "−2 − 2", "3 +", the operator spaced; a negative
+    // coefficient turns the operator ("+" and -1 is "−"), and a coefficient 1 is not written.
+    function radicalHead(parts) {
+        let coefficient = parts.coefficient || ""
+        let subtracted = parts.sign === "-"
+        if (coefficient.startsWith("-")) {
+            coefficient = coefficient.substring(1)
+            subtracted = !subtracted
+        }
+        if (coefficient === "1")
+            coefficient = ""
+        const operator = subtracted ? "\u2212" : "+"
+        if (parts.lead === undefined || parts.lead.length === 0)
+            return (subtracted ? operator : "") + coefficient
+        return minus(parts.lead) + " " + operator + (coefficient.length > 0 ? " " + coefficient : "")
+    }
+
+    // A number the code writes, drawn over in the page's typography: the element keeps the
+    // code's text, transparent; its face, named after it with "Drawn", shows the number.
+    component Drawn: MathText {
+        id: drawnLabel
+        property color ink: Theme.text
+        color: "transparent"
+        width: face.implicitWidth
+        Text {
+            id: face
+            // The script driver's texts read the element, whose value this is.
+            readonly property bool drawsElement: true
+            objectName: drawnLabel.objectName.length > 0 ? drawnLabel.objectName + "Drawn" : ""
+            anchors.fill: parent
+            text: screen.minus(drawnLabel.text)
+            color: drawnLabel.ink
+            font.family: drawnLabel.font.family
+            font.pixelSize: drawnLabel.font.pixelSize
+            font.bold: drawnLabel.font.bold
+            font.italic: false
+            horizontalAlignment: drawnLabel.horizontalAlignment
+            verticalAlignment: drawnLabel.verticalAlignment
+            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
+            Accessible.ignored: true
+        }
+    }
+
     // A label the steps write. Its text stays exactly as written; what it draws comes from the
     // typed value written into it: a radical's lead, sign and coefficient, room for its root
     // sign (hookX and hookWidth say where) and its radicand; a fraction's numerator; any
@@ -41,10 +92,12 @@ ScreenDesign {
         WorkingValue { id: typed; element: st.objectName }
         readonly property bool radical: typed.kind === "radical"
         readonly property var parts: typed.partTexts
-        readonly property string drawn: radical ? typed.shown(parts.lead + parts.sign + parts.coefficient)
-            : typed.kind === "fraction" ? typed.shown(parts.numerator) : text
+        readonly property string drawn: radical ? typed.shown(screen.radicalHead(parts))
+            : typed.kind === "fraction" ? typed.shown(screen.minus(parts.numerator)) : screen.minus(text)
         readonly property string radicand: radical ? typed.shown(parts.radicand) : ""
-        readonly property real hookX: radical ? head.implicitWidth + 1 : 0
+        // An operator before the root sign keeps its spacing from it, as between two terms.
+        readonly property bool afterOperator: radical && /[+\u2212]$/.test(drawn)
+        readonly property real hookX: radical ? head.implicitWidth + gapBeforeRoot.width + 1 : 0
         readonly property real hookWidth: radical ? room.width : 0
         readonly property real radicandWidth: radical ? tail.implicitWidth : glyphs.implicitWidth
 
@@ -62,6 +115,12 @@ ScreenDesign {
                 font.pixelSize: st.pixelSize
                 font.bold: st.bold
                 textFormat: Text.PlainText
+            }
+            Item {
+                id: gapBeforeRoot
+                visible: st.afterOperator
+                width: visible ? Theme.signSpacing : 0
+                height: 1
             }
             Item {
                 id: room
@@ -149,7 +208,7 @@ ScreenDesign {
         readonly property string bare: value.text.replace(/[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, "")
         readonly property bool negative: bare.length > 0 && (bare[0] === "-" || bare[0] === "\u2212")
         Sign { text: quoted.negative ? "(" : "" }
-        MathText { id: value }
+        Drawn { id: value }
         Sign { text: quoted.negative ? ")" : "" }
     }
 
@@ -169,7 +228,7 @@ ScreenDesign {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         MathText {
             id: digits
-            text: term.operatorDrawn && term.negative ? term.text.substring(1) : term.text
+            text: screen.minus(term.operatorDrawn && term.negative ? term.text.substring(1) : term.text)
             color: term.color
             Accessible.ignored: true
         }
@@ -241,12 +300,12 @@ ScreenDesign {
                 Row {
                     id: formulaTop
                     anchors.horizontalCenter: parent.horizontalCenter
-                    MathText { id: d; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
+                    Drawn { id: d; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
                     Sign { text: d.text.length > 0 ? row.sign : ""; spaced: true }
                     RootedText { id: i; whole: true; anchors.verticalCenter: parent.verticalCenter; description: qsTr("root of the discriminant") }
                 }
                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: formulaTop; denominator: g; visible: g.text.length > 0 }
-                MathText { id: g; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
+                Drawn { id: g; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
             }
             Sign { text: j.term.text.length > 0 ? middleSign.sign : "" }
             Column {
@@ -254,7 +313,7 @@ ScreenDesign {
                 anchors.verticalCenter: parent.verticalCenter
                 RootedText { id: j; anchors.horizontalCenter: parent.horizontalCenter; description: qsTr("%1 numerator").arg(row.which) }
                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: j; denominator: g2; visible: g2.text.length > 0 }
-                MathText { id: g2; anchors.horizontalCenter: parent.horizontalCenter; description: qsTr("%1 denominator").arg(row.which) }
+                Drawn { id: g2; anchors.horizontalCenter: parent.horizontalCenter; description: qsTr("%1 denominator").arg(row.which) }
             }
         }
         // The final form under the working, its "=" under the first.
@@ -290,7 +349,7 @@ ScreenDesign {
                     description: qsTr("%1 denominator").arg(row.which)
                 }
             }
-            MathText {
+            Drawn {
                 id: result
                 visible: false
                 anchors.verticalCenter: parent.verticalCenter
@@ -329,7 +388,7 @@ ScreenDesign {
         // Each root ends with its ";" as the line writes it. A root too wide for the room breaks
         // before its "≈"; words before the maths and a sentence break between words.
         function piecesOf(root) {
-            if (metrics.advanceWidth(root) <= room)
+            if (metrics.advanceWidth(screen.minus(root)) <= room)
                 return [root]
             const approximately = root.indexOf(" \u2248 ")
             if (approximately >= 0)
@@ -370,7 +429,8 @@ ScreenDesign {
                     required property string modelData
                     // The script driver's texts read the element, whose line this is.
                     readonly property bool drawsElement: true
-                    text: modelData
+                    // One minus sign on the page, the sign of a number included.
+                    text: screen.minus(modelData)
                     width: Math.min(implicitWidth, pieces.width)
                     color: Theme.accentQuadratic
                     font.family: Theme.fontFamily
@@ -588,7 +648,7 @@ ScreenDesign {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     spacing: 1
                                     Sign { text: "−" }
-                                    MathText { objectName: "bNumber2"; anchors.verticalCenter: parent.verticalCenter; description: "b" }
+                                    Drawn { objectName: "bNumber2"; anchors.verticalCenter: parent.verticalCenter; description: "b" }
                                     Sign { text: "±"; spaced: true }
                                     Item {
                                         width: radicand.width + 14
@@ -603,9 +663,9 @@ ScreenDesign {
                                             Sign { text: "²" }
                                             Sign { text: "−"; spaced: true }
                                             Sign { text: "4" }
-                                            Sign { text: "·"; spaced: true }
+                                            Sign { text: screen.timesSign; spaced: true }
                                             Quoted { labelName: "aNumber2"; description: "a" }
-                                            Sign { text: "·"; spaced: true }
+                                            Sign { text: screen.timesSign; spaced: true }
                                             Quoted { labelName: "cNumber2"; description: "c" }
                                         }
                                     }
@@ -615,7 +675,7 @@ ScreenDesign {
                                     id: substitutedBottom
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     Sign { text: "2" }
-                                    Sign { text: "·"; spaced: true }
+                                    Sign { text: screen.timesSign; spaced: true }
                                     Quoted { labelName: "aNumber3"; description: "a" }
                                 }
                             }
@@ -633,7 +693,7 @@ ScreenDesign {
                             Row {
                                 spacing: Theme.signSpacing
                                 Sign { text: "−b " + minusBRelation.sign }
-                                MathText { objectName: "dNumber"; description: qsTr("minus b") }
+                                Drawn { objectName: "dNumber"; description: qsTr("minus b") }
                             }
                         }
                         FitToWidth {
@@ -663,7 +723,7 @@ ScreenDesign {
                             Row {
                                 spacing: Theme.signSpacing
                                 Sign { text: "2a " + twoARelation.sign }
-                                MathText { objectName: "gNumber"; description: "2 a" }
+                                Drawn { objectName: "gNumber"; description: "2 a" }
                             }
                         }
                     }
@@ -682,7 +742,7 @@ ScreenDesign {
                                 Row {
                                     id: discriminantTop
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    MathText { objectName: "dNumber2"; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
+                                    Drawn { objectName: "dNumber2"; anchors.verticalCenter: parent.verticalCenter; description: qsTr("minus b") }
                                     Sign { text: "±"; spaced: true }
                                     RootedText {
                                         labelName: "hNumber"
@@ -693,7 +753,7 @@ ScreenDesign {
                                     }
                                 }
                                 FractionBar { anchors.horizontalCenter: parent.horizontalCenter; numerator: discriminantTop; denominator: discriminantBottom }
-                                MathText { id: discriminantBottom; objectName: "gNumber2"; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
+                                Drawn { id: discriminantBottom; objectName: "gNumber2"; anchors.horizontalCenter: parent.horizontalCenter; description: "2 a" }
                             }
                             PictureItem {
                                 objectName: "SimboloBien"

@@ -113,7 +113,9 @@ std::unique_ptr<ScriptElement> QtScriptFrontEnd::find(const std::string& name, b
 
 void QtScriptFrontEnd::screenLabels(TextSink& sink) {
     platform::qt::walkItems(session_.screenRoot(), true, [&](QQuickItem* item) {
-        if (!item->objectName().isEmpty() && platform::qt::isTextElement(item))
+        // A face a design draws over an element's text is that element's line again.
+        if (!item->objectName().isEmpty() && platform::qt::isTextElement(item) &&
+            !item->property("drawsElement").toBool())
             sink.text(item->objectName().toStdString(), platform::qt::writtenText(item).toStdString());
         return false;
     });

@@ -39,7 +39,7 @@ std::vector<QQuickItem*> drawnPieces(QQuickItem* line) {
 // At the narrowest window the answer line breaks only between two roots, before "≈" or between
 // words, and each check by substitution under it only before a "+", "−" or "=" between two
 // terms: each piece a line is drawn in is one line that fits the window, none ends on a sign,
-// and read in order they are the line itself.
+// and read in order they are the line itself, drawn with the minus sign U+2212.
 TEST(QuadraticAnswerLine, NeverBreaksInsideATermAtTheNarrowestWindow) {
     const Equation equations[] = {
         {"3", "2", "-2", 0},          // x₁ = (-1 + √7) / 3 ≈ 0.55;  x₂ = (-1 − √7) / 3 ≈ -1.22
@@ -96,7 +96,8 @@ TEST(QuadraticAnswerLine, NeverBreaksInsideATermAtTheNarrowestWindow) {
                     if (!rebuilt.isEmpty()) rebuilt += rebuilt.endsWith(';') ? "  " : " ";
                     rebuilt += drawn;
                 }
-                EXPECT_EQ(rebuilt.toStdString(), text.toStdString());
+                // Drawn with the one minus sign of the page.
+                EXPECT_EQ(rebuilt.toStdString(), QString(text).replace('-', QChar(0x2212)).toStdString());
             }
             EXPECT_EQ(checks, e.checks) << "one check a distinct rational root";
         }

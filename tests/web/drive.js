@@ -95,7 +95,7 @@ async function typeFields(page, values, key) {
 // solve it, the node that holds the answer and what the answer must say.
 const exercises = [
     { screen: "quadratic", button: "buttonQuadratic", first: '[data-name="aText"] input',
-      answer: '[data-name="answerLine"]', says: /^x₁ = \(-1 \+ √7\) \/ 3 ≈ 0\.55;\s+x₂ = \(-1 − √7\) \/ 3 ≈ -1\.22$/,
+      answer: '[data-name="answerLine"]', says: /^x₁ = \(−1 \+ √7\) \/ 3 ≈ 0\.55;\s+x₂ = \(−1 − √7\) \/ 3 ≈ −1\.22$/,
       async fill(page) {
           await typeFields(page, ["3", "2", "-2"], "Tab");
           await page.tap(current + ".button:not(.secondary)");

@@ -27,8 +27,43 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         return node;
     }
 
+    // The typography of the desktop's design: the minus sign, the language's times sign.
+    var timesSign = qsTranslate("EscenaSegundoGrado", "\u00D7");
+    function minus(text) { return String(text === undefined || text === null ? "" : text).replace(/-/g, "\u2212"); }
+    function partsOf(value) {
+        var out = {};
+        ((value && value.parts) || []).forEach(function (part) { out[part.name] = part.text; });
+        return out;
+    }
+    // A radical's head as written by hand: "−2 − 2", "3 +" ("+" and -1 is "−").
+    function radicalHead(parts) {
+        var coefficient = parts.coefficient || "";
+        var subtracted = parts.sign === "-";
+        if (coefficient.charAt(0) === "-") {
+            coefficient = coefficient.substring(1);
+            subtracted = !subtracted;
+        }
+        if (coefficient === "1") coefficient = "";
+        var operator = subtracted ? "\u2212" : "+";
+        if (parts.lead === undefined || parts.lead.length === 0) return (subtracted ? operator : "") + coefficient;
+        return minus(parts.lead) + " " + operator + (coefficient.length > 0 ? " " + coefficient : "");
+    }
+    // A number drawn over the code's text by its face, named after it with "Drawn".
+    function drawn(name, opts) {
+        opts = opts || {};
+        var node = mathText(name, opts);
+        var face = el("span", { cls: "t face", name: name + "Drawn" });
+        face._drawsElement = true;
+        node.appendChild(face);
+        var update = function () { face.textContent = minus(node._text || ""); };
+        node._render = update;
+        bind(update);
+        return node;
+    }
+
     // A label the steps write. Its text stays exactly as written; leading spaces are not drawn,
-    // and the two spaces before a radicand are drawn as room for a root sign.
+    // and the two spaces before a radicand are drawn as room for a root sign; a radical's head and
+    // a fraction's numerator come from the typed value.
     function solutionText(name, cls) {
         var head = el("span", { cls: "t" });
         var room = el("span", { cls: "room", hidden: true });
@@ -36,14 +71,21 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         var node = el("span", { cls: "solution" + (cls ? " " + cls : ""), name: name, kind: "Label" }, [head, room, tail]);
         node._text = "";
         node._render = function (text) {
-            var drawn = text.replace(/^ +/, "");
-            var at = drawn.lastIndexOf("  ");
-            head.textContent = at >= 0 ? drawn.substring(0, at) : drawn;
+            var laid = text.replace(/^ +/, "");
+            var at = laid.lastIndexOf("  ");
+            var value = PasoDom.valueOf(name);
+            var typed = value && value.text === text ? value : null;
+            var parts = partsOf(typed);
+            if (typed && typed.kind === "radical") head.textContent = radicalHead(parts);
+            else if (typed && typed.kind === "fraction") head.textContent = minus(parts.numerator || "");
+            else head.textContent = minus(at >= 0 ? laid.substring(0, at) : laid);
             room.hidden = at < 0;
             tail.hidden = at < 0;
-            tail.textContent = at >= 0 ? drawn.substring(at + 2) : "";
+            tail.textContent = at >= 0 ? laid.substring(at + 2) : "";
             node.classList.toggle("has-radicand", at >= 0);
+            node.classList.toggle("after-operator", at >= 0 && /[+\u2212]$/.test(head.textContent));
         };
+        bind(function () { node._render(node._text || ""); });
         return node;
     }
 
@@ -69,7 +111,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     // A number the formula quotes: in parentheses when it is negative.
     function quoted(labelName) {
         var open = sign("");
-        var value = mathText(labelName);
+        var value = drawn(labelName);
         var close = sign("");
         bind(function () {
             var bare = textOf(value).replace(/[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, "");
@@ -86,20 +128,20 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     // One root, from the formula to its final form and, on the toggle, its decimal value.
     function rootRow(o) {
         var caption = sign(o.caption + " =", "caption");
-        var d = mathText(o.dName);
+        var d = drawn(o.dName);
         var plus = sign("", "spaced");
         var i = rootedText(o.iName, o.iSignName, { whole: true });
         var topBar = Ui.fractionBar(null);
-        var g = mathText(o.gName);
+        var g = drawn(o.gName);
         var equals = sign("");
         var j = rootedText(o.jName, o.jSignName);
         var bar2 = Ui.fractionBar(null);
-        var g2 = mathText(o.g2Name);
+        var g2 = drawn(o.g2Name);
         var equals2 = sign("");
         var finalTerm = rootedText(o.finalName, o.finalSignName, { cls: "final" });
         var bar = Ui.fractionBar(o.barName, { hidden: true, cls: "final-bar" });
         var denominator = solutionText(o.denominatorName, "final");
-        var result = mathText(o.resultName, { hidden: true, cls: "result" });
+        var result = drawn(o.resultName, { hidden: true, cls: "result" });
         bind(function () {
             plus.textContent = textOf(d).length > 0 ? o.sign : "";
             topBar.hidden = textOf(g).length === 0;
@@ -153,7 +195,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         var text = textOf(fourAC);
         var negative = text.length > 1 && (text[0] === "-" || text[0] === "\u2212");
         var operatorDrawn = textOf(posNe).length === 0;
-        fourACDigits.textContent = operatorDrawn && negative ? text.substring(1) : text;
+        fourACDigits.textContent = minus(operatorDrawn && negative ? text.substring(1) : text);
         posNeMinus.textContent = operatorDrawn && negative ? "\u2212" : "";
     });
 
@@ -163,18 +205,18 @@ PasoDom.designs.EscenaSegundoGrado = function () {
             stack([
                 el("span", { cls: "row gap1" }, [
                     sign("\u2212"),
-                    mathText("bNumber2"),
+                    drawn("bNumber2"),
                     sign("\u00B1", "spaced"),
                     el("span", { cls: "under-root" }, [
                         Ui.radicalSign(null, { hidden: false }),
                         el("span", { cls: "row" }, [
-                            quoted("bNumber3"), sign("\u00B2"), sign("\u2212", "spaced"), sign("4"), sign("\u00B7", "spaced"),
-                            quoted("aNumber2"), sign("\u00B7", "spaced"), quoted("cNumber2"),
+                            quoted("bNumber3"), sign("\u00B2"), sign("\u2212", "spaced"), sign("4"), sign(timesSign, "spaced"),
+                            quoted("aNumber2"), sign(timesSign, "spaced"), quoted("cNumber2"),
                         ]),
                     ]),
                 ]),
                 Ui.fractionBar(null),
-                el("span", { cls: "row" }, [sign("2"), sign("\u00B7", "spaced"), quoted("aNumber3")]),
+                el("span", { cls: "row" }, [sign("2"), sign(timesSign, "spaced"), quoted("aNumber3")]),
             ]),
         ]),
     ]);
@@ -189,6 +231,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                                denominatorName: "mNumber2", resultName: "Result2" });
     var sixth = el("div", { cls: "fit", name: "SextaParte", hidden: true }, [secondRoot]);
     var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
+    answerLine._render = function (text) { answerLine.textContent = minus(text); };
     // The answer in the desktop's spoken words: the line's name, and what the live region says.
     var told = Ui.announcer();
     bind(function () {
@@ -254,20 +297,20 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                 el("div", { cls: "column" }, [
                     substituted,
                     el("div", { cls: "flow terms", name: "TerceraParte", hidden: true }, [
-                        el("div", { cls: "row gap-sign" }, [relatedSign("\u2212b", "dNumber"), mathText("dNumber")]),
+                        el("div", { cls: "row gap-sign" }, [relatedSign("\u2212b", "dNumber"), drawn("dNumber")]),
                         el("div", { cls: "row" }, [relatedSign("b\u00B2 \u2212 4ac", "fNumber", "after-space"), mathText("eNumber"), posNe, posNeMinus, fourAC]),
-                        el("div", { cls: "row gap-sign" }, [relatedSign("2a", "gNumber"), mathText("gNumber")]),
+                        el("div", { cls: "row gap-sign" }, [relatedSign("2a", "gNumber"), drawn("gNumber")]),
                     ]),
                     el("div", { cls: "fit", name: "CuartaParte", hidden: true }, [
                         el("div", { cls: "row gap8" }, [
                             relatedSign("x", "gNumber2"),
                             stack([
                                 el("span", { cls: "row" }, [
-                                    mathText("dNumber2"), sign("\u00B1", "spaced"),
+                                    drawn("dNumber2"), sign("\u00B1", "spaced"),
                                     rootedText("hNumber", null, { whole: true, signAlwaysShown: true }),
                                 ]),
                                 Ui.fractionBar(null),
-                                mathText("gNumber2"),
+                                drawn("gNumber2"),
                             ]),
                             Ui.picture("SimboloBien", qsTranslate("EscenaSegundoGrado", "discriminant zero or more")),
                         ]),
