@@ -111,6 +111,8 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
     DivisionWork out;
     Working& w = out.working;
     w.name = "division " + std::to_string(in.level + 1);
+    // Room for the longest division's steps (65 in degree six), so that none is moved again.
+    w.steps.reserve(80);
     const Table& table = kTables[std::min<std::size_t>(in.level, 3)];
 
     if (in.level == 0) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "app/ruffini/divisors.h"
 #include "app/ruffini/ruffini_working.h"
@@ -17,14 +19,17 @@ constexpr float kClear = 0.3f;
 constexpr float kLast = 0.3f;
 
 // The list as it stands: its entries one a line, as the column reads.
-Value listOf(const std::vector<ValuePart>& parts) {
+Value listOf(std::vector<ValuePart> parts) {
     Value value;
     value.kind = platform::ValueKind::list;
+    std::size_t length = 0;
+    for (const auto& part : parts) length += part.text.size() + 1;
+    value.text.reserve(length);
     for (const auto& part : parts) {
         if (!value.text.empty()) value.text += '\n';
         value.text += part.text;
     }
-    value.parts = parts;
+    value.parts = std::move(parts);
     return value;
 }
 
@@ -76,6 +81,7 @@ platform::Working workDivisorList(const std::string& listNode, bool independentT
 
     const ShownDivisors shown = shownDivisors(std::fabs(value));
     std::vector<ValuePart> parts;
+    parts.reserve(shown.smallest.size() + shown.largest.size() + 1);
     for (const auto divisor : shown.smallest) {
         const double number = static_cast<double>(divisor);
         parts.push_back({"divisor", shell::formatPlain(number, format), number,
@@ -97,8 +103,8 @@ platform::Working workDivisorList(const std::string& listNode, bool independentT
     // Every entry but the last rises from the list's start; the last, the value itself, closes
     // the list at the start a moment later.
     std::vector<ValuePart> rising(parts.begin(), parts.end() - 1);
-    w.write(listNode, listOf(rising));
-    w.after(kLast).write(listNode, listOf(parts));
+    w.write(listNode, listOf(std::move(rising)));
+    w.after(kLast).write(listNode, listOf(std::move(parts)));
     writeCandidates(w, candidates, format);
     return w;
 }

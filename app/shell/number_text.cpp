@@ -369,6 +369,17 @@ bool isHalfwayAfterFifteen(double magnitude, int exponent) {
 
 FifteenDigits toFifteenDigits(double magnitude) {
     FifteenDigits out{};
+    // A whole number of at most fifteen digits is its own digits, exactly: written as an
+    // integer, many times faster than in floating point (a list of a hundred divisors).
+    if (magnitude >= 0 && magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        std::array<char, 16> whole{};
+        const auto end =
+            std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::uint64_t>(magnitude)).ptr;
+        out.digits.fill('0');
+        std::copy(whole.data(), end, out.digits.begin());
+        out.exponent = static_cast<int>(end - whole.data()) - 1;
+        return out;
+    }
     std::array<char, 40> text{};
     const auto write = [&](int precision) {
         const auto end =
