@@ -215,6 +215,14 @@ unidad %1</translation>
         <source>×</source>
         <translation>·</translation>
     </message>
+    <message>
+        <source>Factorised: %1</source>
+        <translation>Factorización: %1</translation>
+    </message>
+    <message>
+        <source>Real roots: %1</source>
+        <translation>Raíces reales: %1</translation>
+    </message>
 </context>
 <context>
     <name>ControladorArea</name>
@@ -1037,6 +1045,22 @@ unidad %1</translation>
     <message>
         <source>×</source>
         <translation>·</translation>
+    </message>
+    <message>
+        <source>factorisation</source>
+        <translation>factorización</translation>
+    </message>
+    <message>
+        <source>real roots</source>
+        <translation>raíces reales</translation>
+    </message>
+    <message>
+        <source>Back to the division</source>
+        <translation>Volver a la división</translation>
+    </message>
+    <message>
+        <source>Back to the Ruffini division, as it was</source>
+        <translation>Volver a la división de Ruffini, tal como estaba</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,42 @@ ScreenDesign {
                         width: parent.width
                         description: qsTr("check")
                     }
+                    // For a quotient handed over by the Ruffini screen: the polynomial divided
+                    // as a product, and all its real roots. Empty for an equation typed here.
+                    // Each term and factor is bound by no-break spaces: a line breaks between
+                    // terms, and inside a product only where it is wider than the page.
+                    MathText {
+                        objectName: "factorisedLine"
+                        width: parent.width
+                        visible: text !== ""
+                        wrapMode: Text.Wrap
+                        fontSizeMode: Text.FixedSize
+                        font.bold: true
+                        color: Theme.accentQuadratic
+                        description: qsTr("factorisation")
+                        spokenAsMaths: true
+                    }
+                    MathText {
+                        objectName: "realRootsLine"
+                        width: parent.width
+                        visible: text !== ""
+                        wrapMode: Text.Wrap
+                        fontSizeMode: Text.FixedSize
+                        color: Theme.accentQuadratic
+                        description: qsTr("real roots")
+                        spokenAsMaths: true
+                    }
+                    // Shown by the code when the Ruffini screen opened this one.
+                    AppButton {
+                        objectName: "backToDivision"
+                        visible: false
+                        width: Math.min(implicitWidth, parent.width)
+                        secondary: true
+                        accent: Theme.accentQuadratic
+                        text: qsTr("Back to the division")
+                        operation: "CalculadoraSegundoGrado.BackToDivision"
+                        description: qsTr("Back to the Ruffini division, as it was")
+                    }
                 }
             }
         }

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "app/ads/ad_managers.h"
+#include "app/quadratic/factorisation.h"
 #include "app/quadratic/formula_working.h"
 #include "app/quadratic/symbol_controller_segundo_grado.h"
+#include "app/ruffini/hand_over.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
 #include "app/shell/routine_groups.h"
@@ -51,13 +53,17 @@ void CalculadoraSegundoGrado::declare(platform::Declaration& dc) {
         .field(PASO_FIELD(Mal))
         .field(PASO_FIELD(answerLine))
         .field(PASO_FIELD(checkLine1))
-        .field(PASO_FIELD(checkLine2));
+        .field(PASO_FIELD(checkLine2))
+        .field(PASO_FIELD(factorisedLine))
+        .field(PASO_FIELD(realRootsLine))
+        .field(PASO_FIELD(backToDivision));
     dc.operation(PASO_OPERATION(Selecte))
         .operation(PASO_OPERATION(Selecte2))
         .operation(PASO_OPERATION(Actualizar))
         .operation(PASO_OPERATION(ConvertirAdouble))
         .operation(PASO_OPERATION(AplicarEcuacion))
-        .operation(PASO_OPERATION(ShowResults));
+        .operation(PASO_OPERATION(ShowResults))
+        .operation(PASO_OPERATION(BackToDivision));
 }
 
 void CalculadoraSegundoGrado::frame() {
@@ -66,7 +72,16 @@ void CalculadoraSegundoGrado::frame() {
 
 void CalculadoraSegundoGrado::start() {
     const auto& given = handedOver();
-    if (given.size() != 3) return;
+    if (const auto divided = ruffini::decodeHandOver(given)) {
+        Divided kept{divided->quotient, divided->polynomial, {}, false, divided->record};
+        for (const auto& root : divided->roots) {
+            kept.roots.push_back(root.value);
+            kept.fractions = kept.fractions || root.typedAsFraction;
+        }
+        divided_ = std::move(kept);
+    }
+    backToDivision->setShown(divided_.has_value());
+    if (given.size() < 3) return;
     // The fields are read in the invariant format; each field shows the device's decimal mark.
     aText->setText(shell::typedText(given[0]));
     bText->setText(shell::typedText(given[1]));
@@ -109,8 +124,10 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
         instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
         const FormulaTexts texts{tr("No real solution: no real number squared gives a negative number."),
                                  {tr("Check: %1"), tr("×")}};
-        present(std::make_shared<platform::Working>(workFormula({aTyped, bTyped, cTyped}, currentFormat(), texts)),
-                shell::kSolutionRoutines);
+        auto working =
+            std::make_shared<platform::Working>(workFormula({aTyped, bTyped, cTyped}, currentFormat(), texts));
+        addFactorisation(*working);
+        present(std::move(working), shell::kSolutionRoutines);
     } else {
         // The equation is linear: the message says so, and the answer line solves it as such.
         const LinearTexts texts{tr("As a linear equation: %1"), tr("no solution"), tr("every x")};
@@ -122,7 +139,43 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
 void CalculadoraSegundoGrado::presentCleared(platform::Working working) {
     // What is cleared is the companion's: without it the press ends here, before it is counted.
     instance<SymbolControllerSegundoGrado>().get();
+    addFactorisation(working);
     present(std::make_shared<platform::Working>(std::move(working)), shell::kSolutionRoutines);
+}
+
+void CalculadoraSegundoGrado::addFactorisation(platform::Working& working) const {
+    if (!divided_) return;
+    // Cleared with the press, before anything else of the working.
+    for (const char* line : {"realRootsLine", "factorisedLine"}) {
+        platform::Step clear;
+        clear.element = line;
+        clear.value = platform::Value::textValue("");
+        working.steps.insert(working.steps.begin(), std::move(clear));
+    }
+    // Only the quotient as handed over belongs to the polynomial divided.
+    const bool asHandedOver = aTyped.exact == divided_->quotient[0] && bTyped.exact == divided_->quotient[1] &&
+                              cTyped.exact == divided_->quotient[2];
+    if (!asHandedOver || !working.answer || working.answer->kind != "roots") return;
+    const auto factorisation = factorise(divided_->polynomial, divided_->roots);
+    if (!factorisation) return;
+    const FactorisationTexts texts{tr("Factorised: %1"), tr("Real roots: %1")};
+    const auto lines =
+        factorisationLines(divided_->polynomial, *factorisation, divided_->fractions, currentFormat(), texts);
+    working.write("factorisedLine", platform::Value::textValue(lines.factorised));
+    working.write("realRootsLine", platform::Value::textValue(lines.roots));
+    platform::Value product = platform::Value::textValue(lines.product);
+    product.parts.push_back({"lead", "", shell::toDouble(factorisation->lead), factorisation->lead});
+    for (const auto& factor : factorisation->linear)
+        product.parts.push_back(
+            {"root", std::to_string(factor.multiplicity), shell::toDouble(factor.root), factor.root});
+    for (const auto& coefficient : factorisation->quadratic)
+        product.parts.push_back({"quadratic", "", shell::toDouble(coefficient), coefficient});
+    working.answer->entries.push_back({"factorised", {platform::Value::textValue(lines.factorised), product}});
+    working.answer->entries.push_back({"realRoots", lines.rootValues});
+}
+
+void CalculadoraSegundoGrado::BackToDivision() {
+    if (divided_) loadScreen("EscenaRufinni", divided_->record);
 }
 
 void CalculadoraSegundoGrado::setWorkingField(const platform::FieldSetting& setting) {

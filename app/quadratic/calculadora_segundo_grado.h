@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shell/calculator.h"
 #include "app/shell/exact.h"
 #include "app/shell/number_text.h"
+#include "platform/working.h"
 
 namespace app::quadratic {
 
@@ -20,7 +22,8 @@ public:
     void declare(platform::Declaration& d) override;
     void frame() override;
     // Opened from the Ruffini screen with the quotient of degree 2 it left: a, b and c are typed
-    // in for the pupil, who solves as usual.
+    // in for the pupil, who solves as usual; with the polynomial divided and its roots, the
+    // answer also factorises that polynomial, and the way back to the division is shown.
     void start() override;
 
     void Selecte();
@@ -29,6 +32,8 @@ public:
     void ConvertirAdouble();
     void AplicarEcuacion();
     void ShowResults();
+    // Back to the Ruffini screen, its working as it was when the quotient was handed over.
+    void BackToDivision();
 
     // For tests.
     int solvePresses() const { return Reseñador; }
@@ -59,6 +64,10 @@ public:
     platform::Ref<platform::Label> answerLine;
     // Each rational root put back into the equation, under the answer line.
     platform::Ref<platform::Label> checkLine1, checkLine2;
+    // Only for a quotient handed over by the Ruffini screen: the polynomial divided as a
+    // product and its real roots, and the button back to the division.
+    platform::Ref<platform::Label> factorisedLine, realRootsLine;
+    platform::Ref<platform::Panel> backToDivision;
 
 protected:
     void setWorkingField(const platform::FieldSetting& setting) override;
@@ -68,6 +77,23 @@ private:
     std::optional<std::string> outOfRangeMessage() const;
     // A press that writes no formula: the working hidden at once.
     void presentCleared(platform::Working working);
+    // With a polynomial handed over, each working clears the factorisation's lines, and one
+    // that solves the quotient as handed over writes them and adds them to its answer: the
+    // entry "factorised" (the line, then the product with the parts "lead", one "root" per
+    // linear factor whose text is its power, and the coefficients "quadratic") and the entry
+    // "realRoots" (see FactorisationLines).
+    void addFactorisation(platform::Working& working) const;
+
+    // What the Ruffini screen handed over beyond a, b and c: the polynomial it divided, the
+    // roots it found, whether any was typed as a fraction, and its record to hand back.
+    struct Divided {
+        std::vector<shell::Rational> quotient;
+        std::vector<shell::Rational> polynomial;
+        std::vector<shell::Rational> roots;
+        bool fractions = false;
+        std::vector<shell::Rational> record;
+    };
+    std::optional<Divided> divided_;
 
     // Set by the working where the results toggle reads them.
     bool Controller = false;

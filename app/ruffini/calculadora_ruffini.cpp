@@ -116,6 +116,67 @@ void CalculadoraRuffini::start() {
     Raiz3->setShown(false);
     Raiz4->setShown(false);
     clearAnswer();
+    if (auto record = decodeRecord(handedOver())) startRoutine(restore(std::move(*record)), kRestoreRoutines);
+}
+
+platform::StepRoutine CalculadoraRuffini::restore(RuffiniRecord record) {
+    co_await platform::wait(0);
+    replay(record);
+}
+
+void CalculadoraRuffini::replay(const RuffiniRecord& record) {
+    const auto& format = currentFormat();
+    Grados->setSelectedIndex(6 - record.degree);
+    GradosActualizar();
+    const std::array<platform::Ref<platform::EntryField>*, 7> coefficients{&aText, &bText, &cText, &dText,
+                                                                           &eText, &fText, &gText};
+    for (std::size_t index = 0; index < record.coefficients.size() && index < coefficients.size(); ++index) {
+        const auto& value = record.coefficients[index];
+        (*coefficients[index])->setText(shell::decimalText(value, format).value_or(shell::fractionText(value, format)));
+    }
+    const std::array<platform::Ref<platform::EntryField>*, 4> trialRoots{&xText, &x1Text, &x2Text, &x3Text};
+    replaying_ = true;
+    for (const auto& press : record.presses) {
+        switch (press.kind) {
+            case RuffiniRecord::Press::Kind::leadList:
+                Actualizar();
+                DividirP();
+                break;
+            case RuffiniRecord::Press::Kind::constantList:
+                Actualizar();
+                DividirQ();
+                break;
+            case RuffiniRecord::Press::Kind::division: {
+                const auto& root = press.root;
+                const std::string text =
+                    press.typedAsFraction
+                        ? shell::fractionText(root, format)
+                        : shell::decimalText(root, format).value_or(shell::fractionText(root, format));
+                (*trialRoots.at(static_cast<std::size_t>(press.level)))->setText(text);
+                Actualizar();
+                Solucion = press.level;
+                AplicarEcuacion();
+                break;
+            }
+        }
+    }
+    replaying_ = false;
+}
+
+void CalculadoraRuffini::keep(const RuffiniRecord::Press& press) {
+    const std::string key = exerciseKey();
+    if (key != recordKey_) {
+        recordKey_ = key;
+        record_ = {};
+        record_.degree = NumeroDeGrado;
+        for (std::int32_t index = 0; index <= NumeroDeGrado && index < 7; ++index) {
+            const auto& exact = typed_[static_cast<std::size_t>(index)].exact;
+            // Without every coefficient exactly there is nothing to restore.
+            if (!exact) record_.degree = 0;
+            record_.coefficients.push_back(exact.value_or(shell::Rational{0, 1}));
+        }
+    }
+    record_.presses.push_back(press);
 }
 
 void CalculadoraRuffini::GradosActualizar() {
@@ -173,6 +234,8 @@ void CalculadoraRuffini::GradosActualizar() {
     tried_.clear();
     candidatesShown_ = false;
     shownCandidates_ = {};
+    record_ = {};
+    recordKey_.clear();
     present(std::make_shared<const platform::Working>(), shell::kSolutionRoutines, true);
 }
 
@@ -254,7 +317,12 @@ void CalculadoraRuffini::AplicarEcuacion() {
                     yNumber->setText("");
                     wNumber->setText("");
                 }
-                startRoutine(readSecondRoot(), shell::kSolutionRoutines);
+                if (replaying_) {
+                    x1NumberString = x1Text->text();
+                    laterDivision(1, x1NumberString);
+                } else {
+                    startRoutine(readSecondRoot(), shell::kSolutionRoutines);
+                }
             }
             break;
         case 2:
@@ -401,6 +469,9 @@ void CalculadoraRuffini::firstDivision() {
     const bool fresh = beginsExercise();
     exercise_ = exerciseKey();
     if (candidatesShown_) in.candidates = shownView();
+    // A trial root with no exact value divides nothing that a later visit needs again.
+    if (!in.outOfRange && xRoot_.exact)
+        keep({RuffiniRecord::Press::Kind::division, 0, *xRoot_.exact, xRoot_.typedAsFraction});
     presentDivision(workDivision(in, currentFormat(), divisionTexts()), fresh);
 }
 
@@ -434,11 +505,24 @@ void CalculadoraRuffini::laterDivision(std::size_t level, const std::string& typ
         in.rootsBefore = roots_;
     }
     if (candidatesShown_) in.candidates = shownView();
+    if (!in.outOfRange && root.exact)
+        keep({RuffiniRecord::Press::Kind::division, static_cast<int>(level), *root.exact, root.typedAsFraction});
     presentDivision(workDivision(in, currentFormat(), divisionTexts()), false);
 }
 
+namespace {
+
+// A working the pupil has watched already, revealed at once.
+platform::Working atOnce(platform::Working working) {
+    for (auto& step : working.steps) step.delay = 0;
+    return working;
+}
+
+}  // namespace
+
 void CalculadoraRuffini::presentDivision(DivisionWork work, bool fresh) {
     endRoutines(shell::kSolutionRoutines);
+    if (replaying_) work.working = atOnce(std::move(work.working));
     auto working = std::make_shared<const platform::Working>(std::move(work.working));
     work.working = {};
     pending_ = std::move(work);
@@ -454,9 +538,10 @@ void CalculadoraRuffini::presentDivisorList(DivisorList& list, double value) {
     const CandidateView candidates = candidateView();
     candidatesShown_ = candidates.candidates.count > 0;
     shownCandidates_ = candidates.candidates;
-    auto working = std::make_shared<const platform::Working>(
-        workDivisorList(list.nodeName, list.independentTerm, value, currentFormat(), &candidates));
-    present(std::move(working), list.group, fresh);
+    auto listed = workDivisorList(list.nodeName, list.independentTerm, value, currentFormat(), &candidates);
+    if (replaying_) listed = atOnce(std::move(listed));
+    keep({list.independentTerm ? RuffiniRecord::Press::Kind::constantList : RuffiniRecord::Press::Kind::leadList});
+    present(std::make_shared<const platform::Working>(std::move(listed)), list.group, fresh);
 }
 
 std::shared_ptr<platform::Element> CalculadoraRuffini::workingElement(std::string_view name) const {
@@ -564,7 +649,16 @@ void CalculadoraRuffini::reveal(platform::Ref<platform::EntryField>& field) {
 }
 
 void CalculadoraRuffini::SolveQuotient() {
-    if (handOver_.size() == 3) loadScreen("EscenaSegundoGrado", handOver_);
+    if (handOver_.size() != 3) return;
+    QuotientHandOver out;
+    out.quotient = handOver_;
+    if (dividends_[0]) {
+        out.polynomial = *dividends_[0];
+        for (const auto& root : roots_) out.roots.push_back({root.value, root.typedAsFraction});
+        // What comes back is restored only where it is the working of the polynomial divided.
+        if (record_.degree != 0 && record_.coefficients == out.polynomial) out.record = encodeRecord(record_);
+    }
+    loadScreen("EscenaSegundoGrado", out.polynomial.empty() ? handOver_ : encodeHandOver(out));
 }
 
 void CalculadoraRuffini::clearAnswer() {

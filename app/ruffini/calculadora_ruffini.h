@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ruffini/exact_division.h"
+#include "app/ruffini/hand_over.h"
 #include "app/ruffini/ruffini_working.h"
 #include "app/shell/calculator.h"
 #include "app/shell/exact.h"
@@ -22,6 +23,8 @@ class CalculadoraRuffini : public shell::Calculator {
 public:
     PASO_COMPONENT(CalculadoraRuffini)
     void declare(platform::Declaration& d) override;
+    // Back from the quadratic screen, the working handed back is restored a frame later, once
+    // the symbols' companion has started and put its own symbols away.
     void start() override;
 
     void GradosActualizar();
@@ -31,7 +34,8 @@ public:
     void AplicarEcuacion();
     void DividirP();
     void DividirQ();
-    // Opens the quadratic screen with a, b and c of the quotient of degree 2 left.
+    // Opens the quadratic screen with a, b and c of the quotient of degree 2 left, the
+    // polynomial divided, the roots found and the record of this screen's working.
     void SolveQuotient();
 
     // The fields the divisions store their products and sums in, the root they confirm and
@@ -121,6 +125,8 @@ private:
     // A list's new run ends the one still running, so each list has its own group.
     static constexpr int kListPRoutines = 2;
     static constexpr int kListQRoutines = 3;
+    // The restoring of a working handed back; the divisions it replays end none of it.
+    static constexpr int kRestoreRoutines = 4;
 
     // The first division of the polynomial typed, at the press.
     void firstDivision();
@@ -159,6 +165,14 @@ private:
     void reveal(platform::Ref<platform::EntryField>& field);
     // The independent term of the chosen degree.
     double independentTerm() const;
+    // A division press: the tables it opens, then the division of the trial root typed.
+    void divide();
+    // Keeps a press in the record of the working, which starts anew with another polynomial.
+    void keep(const RuffiniRecord::Press& press);
+    // Types the record's polynomial and trial roots in and presses as the pupil did, each
+    // working revealed at once.
+    platform::StepRoutine restore(RuffiniRecord record);
+    void replay(const RuffiniRecord& record);
 
     TrialRoot xRoot_, x1Root_, x2Root_, x3Root_;
     // The coefficients as read, a to g: their doubles beside the digits' exact values.
@@ -178,6 +192,11 @@ private:
     bool candidatesShown_ = false;
     // The candidates shown, of the polynomial as it was when its divisor list was made.
     RationalCandidates shownCandidates_;
+    // The presses on the polynomial last worked on, and that polynomial (its exercise key).
+    RuffiniRecord record_;
+    std::string recordKey_;
+    // While the record is replayed: every working revealed at once.
+    bool replaying_ = false;
 };
 
 }  // namespace app::ruffini

@@ -6,8 +6,9 @@ fractional and decimal roots, under the decimal point and a decimal comma): ever
 sum of each tableau, the verdict on the remainder, the root written, whether the root set stays
 open, the quotient and the factorisation of the answer line, the a, b, c handed to the
 quadratic screen, each verdict in words (the value of the polynomial or quotient at the trial
-root), and the candidate rational roots ±p/q beside the divisor lists with the tried ones
-marked."""
+root), the candidate rational roots ±p/q beside the divisor lists with the tried ones marked,
+and, once the quadratic screen has solved the quotient, the factorisation of the polynomial over
+the rationals and the set of its real roots."""
 import random
 import re
 import subprocess
@@ -184,6 +185,79 @@ def check_candidates(tag, line, coefficients, tried, comma, failures):
         failures.append(f"{tag}: candidates {line!r}, expected {want_caption} | {texts}")
 
 
+FACTOR = re.compile(r"\(([^()]*)\)([²³⁴⁵⁶]?)|x([²³⁴⁵⁶]?)")
+POWERS = {"": 1, "²": 2, "³": 3, "⁴": 4, "⁵": 5, "⁶": 6}
+
+
+def monic(factor):
+    poly = sympy.Poly(factor, X)
+    return sympy.expand(factor / poly.LC())
+
+
+def check_factorisation(tag, typed, factorised, roots, comma, failures):
+    """The product over the rationals, each factor irreducible as sympy's factor_list has it,
+    the leading number in front, and the real roots, each once, by size, the irrational ones
+    exactly in radical form with their value to two decimals."""
+    match = re.fullmatch(r"Factorised: (.*) = (.*)", factorised.replace("\u00a0", " "))
+    if not match:
+        failures.append(f"{tag}: factorised line {factorised!r}")
+        return
+    whole, product = match.groups()
+    if sympy.expand(parse(whole, comma) - typed) != 0:
+        failures.append(f"{tag}: factorised line {factorised!r} names another polynomial")
+        return
+    first = FACTOR.search(product)
+    lead_text = product[:first.start()] if first else product
+    lead = {"": 1, MINUS: -1}.get(lead_text)
+    if lead is None:
+        lead = parse(lead_text.strip("()"), comma)
+    got = {}
+    at = first.start() if first else len(product)
+    for factor in FACTOR.finditer(product, at):
+        if factor.start() != at:
+            break
+        at = factor.end()
+        inner, power, x_power = factor.groups()
+        expression, times = (parse(inner, comma), POWERS[power]) if inner is not None else (X, POWERS[x_power])
+        got[monic(expression)] = got.get(monic(expression), 0) + times
+    if at != len(product):
+        failures.append(f"{tag}: factorised line {factorised!r}: {product[at:]!r} is no factor")
+        return
+    constant, factors = sympy.factor_list(typed)
+    want = {}
+    for factor, times in factors:
+        want[monic(factor)] = want.get(monic(factor), 0) + times
+    # The same irreducible factors, each as often (sympy takes every factor's content out, the
+    # screen only that of a quadratic of whole coefficients), and the product is the polynomial.
+    if got != want:
+        failures.append(f"{tag}: factorised line {factorised!r}, sympy: {constant} {factors}")
+        return
+    rest = sympy.Mul(*[f**m for f, m in got.items()])
+    if sympy.expand(parse(product, comma) - typed) != 0 or not sympy.simplify(typed / rest / lead).is_constant():
+        failures.append(f"{tag}: factorised line {factorised!r} is not the polynomial")
+        return
+    match = re.fullmatch(r"Real roots: \{(.*)\}", roots.replace("\u00a0", " "))
+    if not match:
+        failures.append(f"{tag}: real roots line {roots!r}")
+        return
+    want_roots = sorted(set(sympy.real_roots(sympy.Poly(typed, X))), key=lambda r: float(r))
+    items = match.group(1).split("; ")
+    if len(items) != len(want_roots):
+        failures.append(f"{tag}: real roots {roots!r}, sympy: {want_roots}")
+        return
+    for item, want_root in zip(items, want_roots):
+        exact, _, approximate = item.partition(" \u2248 ")
+        value = parse(re.sub(r"√(\d+)", r"sqrt(\1)", exact.replace(" / ", "/")), comma)
+        if sympy.simplify(value - want_root) != 0 or bool(approximate) == want_root.is_rational:
+            failures.append(f"{tag}: real roots {roots!r}, sympy: {want_roots}")
+            return
+        if approximate:
+            shown = float(approximate.replace(MINUS, "-").replace(",", ".") if comma else approximate.replace(MINUS, "-"))
+            if abs(shown - float(want_root)) > 0.005 + 1e-12:
+                failures.append(f"{tag}: real roots {roots!r}: {approximate} for {want_root}")
+                return
+
+
 def check_case(mode, degree, coefficients, trials, lines, failures):
     comma = mode == "comma"
     tag = f"{mode} {[decimal_text(c) for c in coefficients]} {trials}"
@@ -285,6 +359,14 @@ def check_case(mode, degree, coefficients, trials, lines, failures):
         # The same roots: proportional to the quotient.
         if sympy.simplify(a * q1 - b * q2) != 0 or sympy.simplify(a * q0 - c * q2) != 0 or a == 0:
             failures.append(f"{tag}: handed over {handed[0]} for {handed_quotient}")
+            return
+        factorised = [line[2:] for line in lines if line.startswith("F ")]
+        roots = [line[2:] for line in lines if line.startswith("R ")]
+        if not factorised or not roots:
+            failures.append(f"{tag}: no factorisation after the quadratic screen solved the quotient")
+            return
+        check_factorisation(tag, typed, factorised[0], roots[0], comma, failures)
+        return True
     elif handed:
         failures.append(f"{tag}: handed over {handed[0]} before the quotient of degree 2")
 
@@ -301,13 +383,14 @@ def main():
     failures = []
     divisions = 0
     roots = 0
+    factorised = 0
     for run, block in zip(runs, blocks):
         lines = block.strip("\n").split("\n") if block.strip() else []
         divisions += sum(1 for line in lines if line.startswith("D "))
         roots += sum(1 for line in lines if line.startswith("D ") and line.split("|")[3].strip() != "-")
-        check_case(*run, lines, failures)
-    print(f"{len(runs)} exercises, {divisions} divisions ({roots} with remainder 0), their verdicts and candidates"
-          " checked against sympy")
+        factorised += bool(check_case(*run, lines, failures))
+    print(f"{len(runs)} exercises, {divisions} divisions ({roots} with remainder 0), their verdicts and candidates,"
+          f" and {factorised} factorisations with their real roots checked against sympy")
     for f in failures[:20]:
         print("FAIL", f)
     if failures:

@@ -8,7 +8,8 @@
 //   V <the verdict in words>
 // after the divisor lists, before the divisions and after the last, the candidate roots:
 //   C <caption> | <the list>
-// and, when the quadratic quotient is handed over, "Q <aText> <bText> <cText>".
+// and, when the quadratic quotient is handed over, "Q <aText> <bText> <cText>", then, once the
+// quadratic screen has solved it, "F <the factorised line>" and "R <the real roots line>".
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -56,7 +57,9 @@ std::string typed(std::string text, bool comma) {
 int main() {
     MemoryPlatform p(app::components());
     p.screens.add("EscenaRufinni", {"Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"}, design);
-    p.screens.add("EscenaSegundoGrado", {"Scenes", "CalculadoraSegundoGrado"}, {});
+    p.screens.add("EscenaSegundoGrado",
+                  {"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel", "appreview"},
+                  {});
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream in(line);
@@ -107,6 +110,10 @@ int main() {
             for (const char* field : {"aText", "bText", "cText"})
                 std::cout << ' ' << p.screen().entryField(field)->text();
             std::cout << '\n';
+            p.call("CalculadoraSegundoGrado.AplicarEcuacion");
+            p.advance(2.5);
+            std::cout << "F " << p.screen().label("factorisedLine")->text() << '\n';
+            std::cout << "R " << p.screen().label("realRootsLine")->text() << '\n';
         }
         std::cout << "END\n";
     }

@@ -265,6 +265,14 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         return node;
     }
     var checkLines = [checkLine("checkLine1"), checkLine("checkLine2")];
+    // For a quotient handed over by the Ruffini screen: the polynomial divided as a product and
+    // all its real roots, and the way back, which the code shows.
+    var factorisedLine = Ui.shownWhileWritten(mathText("factorisedLine", { cls: "message", description: qsTranslate("EscenaSegundoGrado", "factorisation") }));
+    var realRootsLine = Ui.shownWhileWritten(mathText("realRootsLine", { cls: "message", description: qsTranslate("EscenaSegundoGrado", "real roots") }));
+    var backToDivision = Ui.button(qsTranslate("EscenaSegundoGrado", "Back to the division"),
+                                   { name: "backToDivision", operation: "CalculadoraSegundoGrado.BackToDivision", secondary: true,
+                                     description: qsTranslate("EscenaSegundoGrado", "Back to the Ruffini division, as it was") });
+    backToDivision.hidden = true;
 
     var hint = el("p", { cls: "t hint", text: qsTranslate("EscenaSegundoGrado", "Type a, b and c, then press Solve to see the quadratic formula worked step by step.") });
     var solve = Ui.button(qsTranslate("EscenaSegundoGrado", "Solve"), { operation: "CalculadoraSegundoGrado.AplicarEcuacion", description: qsTranslate("EscenaSegundoGrado", "Solve the equation") });
@@ -325,6 +333,9 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                     checkLines[0],
                     checkLines[1],
                     told,
+                    factorisedLine,
+                    realRootsLine,
+                    backToDivision,
                 ]),
             ]),
         ]),
