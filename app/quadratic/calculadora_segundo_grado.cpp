@@ -9,7 +9,6 @@
 #include "app/quadratic/factorisation.h"
 #include "app/quadratic/formula_working.h"
 #include "app/quadratic/symbol_controller_segundo_grado.h"
-#include "app/ruffini/hand_over.h"
 #include "app/shell/appreview.h"
 #include "app/shell/number_text.h"
 #include "app/shell/routine_groups.h"
@@ -72,14 +71,7 @@ void CalculadoraSegundoGrado::frame() {
 
 void CalculadoraSegundoGrado::start() {
     const auto& given = handedOver();
-    if (const auto divided = ruffini::decodeHandOver(given)) {
-        Divided kept{divided->quotient, divided->polynomial, {}, false, divided->record};
-        for (const auto& root : divided->roots) {
-            kept.roots.push_back(root.value);
-            kept.fractions = kept.fractions || root.typedAsFraction;
-        }
-        divided_ = std::move(kept);
-    }
+    divided_ = ruffini::decodeHandOver(given);
     backToDivision->setShown(divided_.has_value());
     if (given.size() < 3) return;
     // The fields are read in the invariant format; each field shows the device's decimal mark.
@@ -146,32 +138,24 @@ void CalculadoraSegundoGrado::presentCleared(platform::Working working) {
 void CalculadoraSegundoGrado::addFactorisation(platform::Working& working) const {
     if (!divided_) return;
     // Cleared with the press, before anything else of the working.
-    for (const char* line : {"realRootsLine", "factorisedLine"}) {
-        platform::Step clear;
-        clear.element = line;
-        clear.value = platform::Value::textValue("");
-        working.steps.insert(working.steps.begin(), std::move(clear));
-    }
+    std::vector<platform::Step> steps(2);
+    steps[0].element = "factorisedLine";
+    steps[1].element = "realRootsLine";
+    steps[0].value = steps[1].value = platform::Value::textValue("");
+    for (auto& step : working.steps) steps.push_back(std::move(step));
+    working.steps = std::move(steps);
     // Only the quotient as handed over belongs to the polynomial divided.
     const bool asHandedOver = aTyped.exact == divided_->quotient[0] && bTyped.exact == divided_->quotient[1] &&
                               cTyped.exact == divided_->quotient[2];
     if (!asHandedOver || !working.answer || working.answer->kind != "roots") return;
-    const auto factorisation = factorise(divided_->polynomial, divided_->roots);
-    if (!factorisation) return;
+    std::vector<shell::Rational> roots;
+    bool fractions = false;
+    for (const auto& root : divided_->roots) {
+        roots.push_back(root.value);
+        fractions = fractions || root.typedAsFraction;
+    }
     const FactorisationTexts texts{tr("Factorised: %1"), tr("Real roots: %1")};
-    const auto lines =
-        factorisationLines(divided_->polynomial, *factorisation, divided_->fractions, currentFormat(), texts);
-    working.write("factorisedLine", platform::Value::textValue(lines.factorised));
-    working.write("realRootsLine", platform::Value::textValue(lines.roots));
-    platform::Value product = platform::Value::textValue(lines.product);
-    product.parts.push_back({"lead", "", shell::toDouble(factorisation->lead), factorisation->lead});
-    for (const auto& factor : factorisation->linear)
-        product.parts.push_back(
-            {"root", std::to_string(factor.multiplicity), shell::toDouble(factor.root), factor.root});
-    for (const auto& coefficient : factorisation->quadratic)
-        product.parts.push_back({"quadratic", "", shell::toDouble(coefficient), coefficient});
-    working.answer->entries.push_back({"factorised", {platform::Value::textValue(lines.factorised), product}});
-    working.answer->entries.push_back({"realRoots", lines.rootValues});
+    writeFactorisation(working, divided_->polynomial, roots, fractions, currentFormat(), texts);
 }
 
 void CalculadoraSegundoGrado::BackToDivision() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ruffini/hand_over.h"
 #include "app/shell/calculator.h"
 #include "app/shell/exact.h"
 #include "app/shell/number_text.h"
@@ -85,15 +86,8 @@ private:
     void addFactorisation(platform::Working& working) const;
 
     // What the Ruffini screen handed over beyond a, b and c: the polynomial it divided, the
-    // roots it found, whether any was typed as a fraction, and its record to hand back.
-    struct Divided {
-        std::vector<shell::Rational> quotient;
-        std::vector<shell::Rational> polynomial;
-        std::vector<shell::Rational> roots;
-        bool fractions = false;
-        std::vector<shell::Rational> record;
-    };
-    std::optional<Divided> divided_;
+    // roots it found, and its record to hand back.
+    std::optional<ruffini::QuotientHandOver> divided_;
 
     // Set by the working where the results toggle reads them.
     bool Controller = false;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: pasoapaso developers
 #include "app/quadratic/factorisation.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/quadratic/answer_line.h"
@@ -52,6 +51,15 @@ long double approximately(const Rational& value) {
     return static_cast<long double>(value.num) / static_cast<long double>(value.den);
 }
 
+bool less(const Rational& x, const Rational& y) {
+    // Both denominators are positive; where the cross products leave the 128 bits the values
+    // are compared approximately, which at worst orders two factors differently.
+    Whole lhs = 0, rhs = 0;
+    if (__builtin_mul_overflow(x.num, y.den, &lhs) || __builtin_mul_overflow(y.num, x.den, &rhs))
+        return approximately(x) < approximately(y);
+    return lhs < rhs;
+}
+
 // The leading coefficient in front of the factors: nothing for 1, "−" for −1, "(1/3)" for a
 // fraction, which would otherwise read as one over 3(x − 1).
 std::string leadText(const Rational& lead, bool fractions, const platform::NumberFormat& format) {
@@ -62,16 +70,8 @@ std::string leadText(const Rational& lead, bool fractions, const platform::Numbe
     return text;
 }
 
-platform::Value rationalValue(const Rational& root, bool fractions, const platform::NumberFormat& format) {
-    platform::Value value;
-    value.kind = platform::ValueKind::fraction;
-    value.text = withMinus(ruffini::polynomialText({root}, fractions, format));
-    value.exact = root;
-    value.number = shell::toDouble(root);
-    value.parts = {
-        {"numerator", shell::wholeText(root.num, format), shell::toDouble({root.num, 1}), Rational{root.num, 1}},
-        {"denominator", shell::wholeText(root.den, format), shell::toDouble({root.den, 1}), Rational{root.den, 1}}};
-    return value;
+platform::ValuePart exactPart(const char* name, std::string text, const Rational& value) {
+    return {name, std::move(text), shell::toDouble(value), value};
 }
 
 }  // namespace
@@ -126,14 +126,9 @@ std::optional<Factorisation> factorise(const std::vector<Rational>& coefficients
     } else if (left.size() > 3) {
         return std::nullopt;
     }
-    std::sort(all.begin(), all.end(), [](const Rational& x, const Rational& y) {
-        // Both denominators are positive; the products fit for the roots of school polynomials,
-        // and a tie broken wrongly only orders two factors differently.
-        Whole lhs = 0, rhs = 0;
-        if (__builtin_mul_overflow(x.num, y.den, &lhs) || __builtin_mul_overflow(y.num, x.den, &rhs))
-            return approximately(x) < approximately(y);
-        return lhs < rhs;
-    });
+    // A handful of roots: put in order by insertion, which keeps the wasm build small.
+    for (std::size_t k = 1; k < all.size(); ++k)
+        for (std::size_t j = k; j > 0 && less(all[j], all[j - 1]); --j) std::swap(all[j], all[j - 1]);
     for (const Rational& root : all) {
         if (!out.linear.empty() && out.linear.back().root == root)
             ++out.linear.back().multiplicity;
@@ -148,17 +143,13 @@ FactorisationLines factorisationLines(const std::vector<Rational>& coefficients,
                                       const FactorisationTexts& texts) {
     FactorisationLines out;
     std::string product = leadText(factorisation.lead, fractions, format);
-    // The roots with their sizes, to be put in order with those of the quadratic factor.
-    std::vector<std::pair<long double, platform::Value>> roots;
-    for (const auto& factor : factorisation.linear) {
-        product += ruffini::factorText(factor.root, fractions, format) + superscript(factor.multiplicity);
-        roots.emplace_back(approximately(factor.root), rationalValue(factor.root, fractions, format));
-    }
+    // The quadratic factor's real roots, smallest first, as the quadratic answer writes them
+    // (none for a negative discriminant), go among the rational roots in order.
+    std::vector<platform::Value> irrational;
     if (!factorisation.quadratic.empty()) {
         // One factor, kept on one line like the others.
         std::string factor = withMinus(ruffini::polynomialText(factorisation.quadratic, fractions, format));
         for (std::size_t at = 0; (at = factor.find(' ', at)) != std::string::npos;) factor.replace(at, 1, kNoBreak);
-        product += "(" + factor + ")";
         const auto& q = factorisation.quadratic;
         auto typed = [](const Rational& value) {
             shell::TypedNumber number;
@@ -167,11 +158,27 @@ FactorisationLines factorisationLines(const std::vector<Rational>& coefficients,
             number.exact = value;
             return number;
         };
-        // Its real roots as the quadratic answer writes them; none for a negative discriminant.
         if (const auto quadraticRoots = exactRoots(typed(q[0]), typed(q[1]), typed(q[2]), format, ""))
-            for (const auto& root : quadraticRoots->roots) roots.emplace_back(root.number.value_or(0), root);
+            irrational = quadraticRoots->roots;
+        if (irrational.size() == 2 && irrational[1].number.value_or(0) < irrational[0].number.value_or(0))
+            std::swap(irrational[0], irrational[1]);
+        for (const auto& linear : factorisation.linear)
+            product += ruffini::factorText(linear.root, fractions, format) + superscript(linear.multiplicity);
+        product += "(" + factor + ")";
+    } else {
+        for (const auto& linear : factorisation.linear)
+            product += ruffini::factorText(linear.root, fractions, format) + superscript(linear.multiplicity);
     }
-    std::sort(roots.begin(), roots.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::size_t next = 0;
+    for (const auto& linear : factorisation.linear) {
+        const long double size = approximately(linear.root);
+        while (next < irrational.size() && irrational[next].number.value_or(0) < size)
+            out.rootValues.push_back(irrational[next++]);
+        out.rootValues.push_back(
+            platform::Value::numberValue(withMinus(ruffini::polynomialText({linear.root}, fractions, format)),
+                                         shell::toDouble(linear.root), linear.root));
+    }
+    while (next < irrational.size()) out.rootValues.push_back(irrational[next++]);
     // A root is bound by no-break spaces: the set breaks after a root's ";" or before its "≈",
     // never after a sign.
     auto bound = [](std::string text) {
@@ -179,19 +186,38 @@ FactorisationLines factorisationLines(const std::vector<Rational>& coefficients,
         return text;
     };
     std::string set;
-    for (auto& [size, value] : roots) {
+    for (const auto& value : out.rootValues) {
         std::string text = bound(withMinus(value.text));
         if (const auto* approximation = value.part("approximation"))
             if (value.kind == platform::ValueKind::radical)
                 text += std::string(" \xE2\x89\x88") + kNoBreak + withMinus(approximation->text);
         set += (set.empty() ? "" : "; ") + text;
-        out.rootValues.push_back(std::move(value));
     }
     out.product = product;
     const std::string equality = withMinus(ruffini::polynomialText(coefficients, fractions, format)) + " = " + product;
     out.factorised = platform::fillPlaceholders(texts.factorised, {equality}).text;
     out.roots = platform::fillPlaceholders(texts.roots, {set.empty() ? "\xE2\x88\x85" : "{" + set + "}"}).text;
     return out;
+}
+
+void writeFactorisation(platform::Working& working, const std::vector<Rational>& coefficients,
+                        const std::vector<Rational>& roots, bool fractions, const platform::NumberFormat& format,
+                        const FactorisationTexts& texts) {
+    const auto factorisation = factorise(coefficients, roots);
+    if (!factorisation || !working.answer) return;
+    auto lines = factorisationLines(coefficients, *factorisation, fractions, format, texts);
+    working.write("factorisedLine", platform::Value::textValue(lines.factorised));
+    working.write("realRootsLine", platform::Value::textValue(lines.roots));
+    platform::Value product = platform::Value::textValue(lines.product);
+    product.parts.push_back(exactPart("lead", "", factorisation->lead));
+    for (const auto& factor : factorisation->linear)
+        product.parts.push_back(exactPart("root", std::to_string(factor.multiplicity), factor.root));
+    for (const auto& coefficient : factorisation->quadratic)
+        product.parts.push_back(exactPart("quadratic", "", coefficient));
+    platform::AnswerEntry factorised{"factorised", {platform::Value::textValue(std::move(lines.factorised))}};
+    factorised.values.push_back(std::move(product));
+    working.answer->entries.push_back(std::move(factorised));
+    working.answer->entries.push_back({"realRoots", std::move(lines.rootValues)});
 }
 
 }  // namespace app::quadratic

@@ -52,8 +52,9 @@ struct FactorisationLines {
     std::string roots;
     // The product "(x − 1)(x − 2)(x − 3)" alone.
     std::string product;
-    // The real roots, smallest first: fractions, or radicals (as the quadratic answer writes
-    // them) with the part "approximation".
+    // The real roots, smallest first: a rational one a number with its exact value, an
+    // irrational one a radical (as the quadratic answer writes it) with the part
+    // "approximation".
     std::vector<platform::Value> rootValues;
 };
 
@@ -63,5 +64,15 @@ struct FactorisationLines {
 FactorisationLines factorisationLines(const std::vector<shell::Rational>& coefficients,
                                       const Factorisation& factorisation, bool fractions,
                                       const platform::NumberFormat& format, const FactorisationTexts& texts);
+
+// `coefficients` factorised with `roots` (see factorise) added to a working that solves the
+// quadratic it leaves: the lines written into "factorisedLine" and "realRootsLine" after the
+// working's last step, and its answer given the entries "factorised" (the line, then the product
+// with the parts "lead", one "root" per linear factor, its text the power, and "quadratic", its
+// coefficients) and "realRoots" (FactorisationLines::rootValues). Nothing where factorise
+// gives nothing.
+void writeFactorisation(platform::Working& working, const std::vector<shell::Rational>& coefficients,
+                        const std::vector<shell::Rational>& roots, bool fractions, const platform::NumberFormat& format,
+                        const FactorisationTexts& texts);
 
 }  // namespace app::quadratic

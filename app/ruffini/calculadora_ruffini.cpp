@@ -234,7 +234,7 @@ void CalculadoraRuffini::GradosActualizar() {
     tried_.clear();
     candidatesShown_ = false;
     shownCandidates_ = {};
-    record_ = {};
+    // The next press keeps a record of its own.
     recordKey_.clear();
     present(std::make_shared<const platform::Working>(), shell::kSolutionRoutines, true);
 }
@@ -317,12 +317,7 @@ void CalculadoraRuffini::AplicarEcuacion() {
                     yNumber->setText("");
                     wNumber->setText("");
                 }
-                if (replaying_) {
-                    x1NumberString = x1Text->text();
-                    laterDivision(1, x1NumberString);
-                } else {
-                    startRoutine(readSecondRoot(), shell::kSolutionRoutines);
-                }
+                startRoutine(readSecondRoot(), shell::kSolutionRoutines);
             }
             break;
         case 2:
@@ -350,7 +345,8 @@ void CalculadoraRuffini::AplicarEcuacion() {
 }
 
 platform::StepRoutine CalculadoraRuffini::readSecondRoot() {
-    co_await platform::wait(0.2f);
+    // A working replayed reads it at once.
+    if (!replaying_) co_await platform::wait(0.2f);
     x1NumberString = x1Text->text();
     laterDivision(1, x1NumberString);
 }

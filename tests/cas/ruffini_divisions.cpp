@@ -57,9 +57,9 @@ std::string typed(std::string text, bool comma) {
 int main() {
     MemoryPlatform p(app::components());
     p.screens.add("EscenaRufinni", {"Scenes", "CalculadoraRuffini", "SymbolControllerRuffini"}, design);
-    p.screens.add("EscenaSegundoGrado",
-                  {"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel", "appreview"},
-                  {});
+    p.screens.add(
+        "EscenaSegundoGrado",
+        {"Scenes", "CalculadoraSegundoGrado", "SymbolControllerSegundoGrado", "AdManagerQuindel", "appreview"}, {});
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream in(line);
