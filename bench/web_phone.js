@@ -166,7 +166,7 @@ async function main() {
     }
     const of = (list, key) => median(list.map((r) => r[key]));
     const rows = [
-        ["first visit, bytes on the wire (everything stored)", kb(of(app, "firstBytes")), `${kb(of(bare, "firstBytes"))}; <= 355 kB`],
+        ["first visit, bytes on the wire (everything stored)", kb(of(app, "firstBytes")), `${kb(of(bare, "firstBytes"))}; <= 350 kB`],
         ["first paint of the home screen", ms(of(app, "paint")), ms(of(bare, "paint"))],
         ["first screen usable (home with the core started)", ms(of(app, "usable")), `${ms(of(bare, "usable"))} (its button)`],
     ];

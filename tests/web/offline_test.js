@@ -9,7 +9,7 @@
 // origin       no request of the page or its service worker leaves the page's origin, through
 //              a visit that solves every screen
 // installable  Chromium reports no installability error
-// budget       the first visit, everything the app stores included, is at most 355 KB on the
+// budget       the first visit, everything the app stores included, is at most 350 KB on the
 //              wire (gzip, as a static host serves it)
 // update       a new build served replaces the stored one
 "use strict";
@@ -20,7 +20,7 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const drive = require("./drive.js");
 
-const BUDGET = 355 * 1000;
+const BUDGET = 350 * 1000;
 
 async function openPage(browser, server, errors) {
     const page = await browser.newPage();
