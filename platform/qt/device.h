@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "platform/qt/local_ads.h"
-#include "platform/qt/local_review.h"
 #include "platform/qt/number_formats.h"
 #include "platform/qt/services.h"
 

@@ -27,7 +27,7 @@ std::unique_ptr<Clock> makeClock(bool virtualTime) {
 }
 
 std::unique_ptr<Timers> makeTimers(bool virtualTime, const Clock& clock, QObject* context) {
-    if (virtualTime) return std::make_unique<VirtualTimers>(clock);
+    if (virtualTime) return std::make_unique<SteppedTimers>(clock);
     return std::make_unique<RealTimers>(context);
 }
 
@@ -61,7 +61,7 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
       clock_(makeClock(options_.virtualTime)),
       manualClock_(dynamic_cast<ManualClock*>(clock_.get())),
       timers_(makeTimers(options_.virtualTime, *clock_, this)),
-      virtualTimers_(dynamic_cast<VirtualTimers*>(timers_.get())),
+      virtualTimers_(dynamic_cast<SteppedTimers*>(timers_.get())),
       display_(window_),
       formats_(options_.locale),
       warnings_(qml_, [this](const QString& warning) { errors_.report("QML: " + warning.toStdString()); }),

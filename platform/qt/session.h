@@ -136,7 +136,7 @@ private:
     std::unique_ptr<Clock> clock_;
     ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Timers> timers_;
-    VirtualTimers* virtualTimers_ = nullptr;
+    SteppedTimers* virtualTimers_ = nullptr;
     std::uint64_t virtualFrames_ = 0;
     // The pupil has scrolled while the steps ran: the page no longer follows them.
     bool pupilScrolled_ = false;

@@ -17,29 +17,6 @@ WebClock::WebClock(bool virtualTime) : virtual_(virtualTime), start_(emscripten_
 
 double WebClock::now() const { return virtual_ ? now_ : (emscripten_get_now() - start_) / 1000.0; }
 
-void Timers::after(double seconds, std::function<void()> callback) {
-    entries_.push_back({clock_.now() + std::max(0.0, seconds), next_++, std::move(callback)});
-}
-
-void Timers::fireDue() {
-    for (;;) {
-        auto due = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.due < b.due || (a.due == b.due && a.order < b.order);
-        });
-        if (due == entries_.end() || due->due > clock_.now()) return;
-        auto callback = std::move(due->callback);
-        entries_.erase(due);
-        callback();
-    }
-}
-
-std::optional<double> Timers::nextDue() const {
-    std::optional<double> next;
-    for (const auto& e : entries_)
-        if (!next || e.due < *next) next = e.due;
-    return next;
-}
-
 void WebBackKey::press() {
     if (held_) return;
     held_ = true;
@@ -66,171 +43,32 @@ std::string WebTexts::translate(std::string_view context, std::string_view sourc
     return taken(paTranslate(c.c_str(), s.c_str()));
 }
 
-// ---- Ads ----
+// ---- The stand-ins' overlays ----
 
-LocalFullScreenAd::~LocalFullScreenAd() {
-    if (overlay_) paDomRemove(overlay_);
+OverlaySurface::Overlay WebOverlays::show(const std::string& kind, const std::string& unitId,
+                                          std::function<void()> closeRequested) {
+    const int handle = paDomOverlay(kind.c_str(), unitId.c_str());
+    if (handle <= 0) return 0;
+    const auto overlay = static_cast<Overlay>(handle);
+    shown_.push_back({overlay, std::move(closeRequested)});
+    return overlay;
 }
 
-void LocalFullScreenAd::load(const AdRequest&) {
-    loaded_ = false;
-    const auto generation = ++loadGeneration_;
-    const bool fails = service_.failLoads;
-    std::weak_ptr<LocalFullScreenAd> self = weak_from_this();
-    service_.timers_.after(service_.loadDelay, [self, generation, fails] {
-        auto ad = self.lock();
-        if (!ad || ad->loadGeneration_ != generation) return;
-        ad->loaded_ = !fails;
-    });
+void WebOverlays::remove(Overlay overlay) {
+    if (std::erase_if(shown_, [overlay](const Shown& s) { return s.overlay == overlay; }))
+        paDomRemove(static_cast<int>(overlay));
 }
 
-void LocalFullScreenAd::show() {
-    if (!loaded_ || overlay_) return;
-    loaded_ = false;
-    overlay_ = paDomOverlay("AdOverlay", unitId_.c_str());
+bool WebOverlays::isShown(Overlay overlay) const {
+    return std::any_of(shown_.begin(), shown_.end(), [overlay](const Shown& s) { return s.overlay == overlay; });
 }
 
-void LocalFullScreenAd::close() {
-    if (!overlay_) return;
-    paDomRemove(overlay_);
-    overlay_ = 0;
-    // Copies: a handler may subscribe again.
-    const auto handlers = closed_;
-    for (const auto& handler : handlers) service_.dispatch_(handler);
-}
-
-void LocalBanner::removeStrip() {
-    if (strip_) paDomRemove(strip_);
-    strip_ = 0;
-}
-
-void LocalBanner::load(const AdRequest&) {
-    if (destroyed_) return;
-    const auto generation = ++loadGeneration_;
-    const bool fails = service_.failLoads;
-    std::weak_ptr<LocalBanner> self = weak_from_this();
-    service_.timers_.after(service_.loadDelay, [self, generation, fails] {
-        auto banner = self.lock();
-        if (!banner || fails || banner->loadGeneration_ != generation) return;
-        if (banner->destroyed_ || banner->hidden_ || banner->strip_) return;
-        banner->strip_ = paDomOverlay("BannerStrip", banner->unitId_.c_str());
-    });
-}
-
-void LocalBanner::hide() {
-    hidden_ = true;
-    removeStrip();
-}
-
-void LocalBanner::destroy() {
-    destroyed_ = true;
-    removeStrip();
-}
-
-void LocalAdService::initialize(std::function<void()> done) {
-    if (!done) return;
-    auto dispatch = dispatch_;
-    timers_.after(0, [dispatch, done = std::move(done)] { dispatch(done); });
-}
-
-std::shared_ptr<FullScreenAd> LocalAdService::createFullScreenAd(const std::string& unitId) {
-    auto ad = std::make_shared<LocalFullScreenAd>(*this, unitId);
-    std::erase_if(ads_, [](const auto& w) { return w.expired(); });
-    ads_.push_back(ad);
-    return ad;
-}
-
-std::shared_ptr<Banner> LocalAdService::createBanner(const std::string& unitId, BannerSize, BannerPosition) {
-    auto banner = std::make_shared<LocalBanner>(*this, unitId);
-    std::erase_if(banners_, [](const auto& w) { return w.expired(); });
-    banners_.push_back(banner);
-    return banner;
-}
-
-bool LocalAdService::closeShownAd() {
-    for (const auto& weak : ads_) {
-        if (auto ad = weak.lock(); ad && ad->isShowing()) {
-            ad->close();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool LocalAdService::closeOverlay(int overlay) {
-    for (const auto& weak : ads_) {
-        if (auto ad = weak.lock(); ad && ad->overlay() == overlay) {
-            ad->close();
-            return true;
-        }
-    }
-    return false;
-}
-
-// ---- Review ----
-
-void LocalReviewOperation::complete(int error, std::optional<ReviewToken> token) {
-    if (done_) return;
-    done_ = true;
-    error_ = error;
-    token_ = std::move(token);
-}
-
-class LocalReviewClient : public ReviewClient {
-public:
-    LocalReviewClient(LocalReviewService& service, int number) : service_(service), number_(number) {}
-
-    std::shared_ptr<ReviewRequest> requestReviewFlow() override {
-        auto operation = std::make_shared<LocalReviewOperation>();
-        const int request = ++service_.requests_;
-        const bool fails = service_.failRequests;
-        const std::string token = "local-review-" + std::to_string(number_) + "-" + std::to_string(request);
-        std::weak_ptr<LocalReviewOperation> weak = operation;
-        service_.timers_.after(service_.requestDelay, [weak, fails, token] {
-            auto op = weak.lock();
-            if (!op) return;
-            if (fails)
-                op->complete(1);
-            else
-                op->complete(0, ReviewToken{token});
-        });
-        return operation;
-    }
-
-    std::shared_ptr<PendingOperation> launchReviewFlow(const ReviewToken&) override {
-        auto operation = std::make_shared<LocalReviewOperation>();
-        // One sheet at a time: a launch while it is up waits for the same sheet.
-        for (auto& shown : service_.sheets_) {
-            shown.operations.push_back(operation);
-            return operation;
-        }
-        const int sheet = paDomOverlay("ReviewSheet", "");
-        if (!sheet) {
-            operation->complete(1);
-            return operation;
-        }
-        service_.sheets_.push_back({sheet, {operation}});
-        return operation;
-    }
-
-private:
-    LocalReviewService& service_;
-    int number_;
-};
-
-std::shared_ptr<ReviewClient> LocalReviewService::createClient() {
-    return std::make_shared<LocalReviewClient>(*this, ++clients_);
-}
-
-bool LocalReviewService::closeSheet() { return !sheets_.empty() && closeOverlay(sheets_.front().overlay); }
-
-bool LocalReviewService::closeOverlay(int overlay) {
-    for (auto it = sheets_.begin(); it != sheets_.end(); ++it) {
-        if (it->overlay != overlay) continue;
-        for (const auto& weak : it->operations)
-            if (auto op = weak.lock()) op->complete(0);
-        paDomRemove(it->overlay);
-        sheets_.erase(it);
+bool WebOverlays::requestClose(Overlay overlay) {
+    for (const auto& s : shown_) {
+        if (s.overlay != overlay) continue;
+        // A copy: closing removes the entry.
+        const auto close = s.closeRequested;
+        if (close) close();
         return true;
     }
     return false;
@@ -242,8 +80,9 @@ Session::Session(const ComponentRegistry& registry, SessionOptions options)
     : options_(std::move(options)),
       clock_(options_.virtualTime),
       timers_(clock_),
-      ads_(timers_, [this](const std::function<void()>& handler) { guarded([&] { engine_->dispatch(handler); }); }),
-      review_(timers_) {
+      ads_(timers_, overlays_,
+           [this](const std::function<void()>& handler) { guarded([&] { engine_->dispatch(handler); }); }),
+      review_(timers_, overlays_) {
     formats_.setCurrent(options_.format);
     PlatformServices services{clock_, loader_, backKey_, display_, formats_, ads_, review_, log_, errors_, texts_};
     engine_ = std::make_unique<Engine>(services, registry);
@@ -405,7 +244,7 @@ void Session::loadScreenFromDesign(const std::string& name) {
 
 void Session::closeOverlay(int overlay) {
     inputFramePending_ = true;
-    if (!ads_.closeOverlay(overlay)) review_.closeOverlay(overlay);
+    overlays_.requestClose(static_cast<OverlaySurface::Overlay>(overlay));
     planFrame();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/web/elements.h"
 
 namespace platform::web {
@@ -26,26 +27,6 @@ private:
     bool virtual_;
     double start_ = 0;
     double now_ = 0;
-};
-
-// The delays of the local services, counted on the app's clock; fired before each frame.
-class Timers {
-public:
-    explicit Timers(const Clock& clock) : clock_(clock) {}
-    void after(double seconds, std::function<void()> callback);
-    // Runs every callback due by the clock's now, earliest first.
-    void fireDue();
-    std::optional<double> nextDue() const;
-
-private:
-    struct Entry {
-        double due;
-        std::uint64_t order;
-        std::function<void()> callback;
-    };
-    const Clock& clock_;
-    std::vector<Entry> entries_;
-    std::uint64_t next_ = 0;
 };
 
 // The browser's back and the Escape key.
@@ -106,107 +87,23 @@ public:
     std::string translate(std::string_view context, std::string_view source) const override;
 };
 
-// ---- The local stand-ins of the ad and review services, as on the desktop ----
-
-class LocalAdService;
-
-class LocalFullScreenAd : public FullScreenAd, public std::enable_shared_from_this<LocalFullScreenAd> {
+// The page's overlays of the local stand-ins (platform/local_services.h): nodes the page
+// makes; a close the page asks for (their button, the back key over them) comes back by handle.
+class WebOverlays : public OverlaySurface {
 public:
-    LocalFullScreenAd(LocalAdService& service, std::string unitId) : service_(service), unitId_(std::move(unitId)) {}
-    ~LocalFullScreenAd() override;
-    void load(const AdRequest& request) override;
-    bool isLoaded() const override { return loaded_; }
-    void show() override;
-    void subscribeClosed(std::function<void()> handler) override { closed_.push_back(std::move(handler)); }
-    bool isShowing() const { return overlay_ != 0; }
-    int overlay() const { return overlay_; }
-    // The user closes it: the overlay goes, the closed event is raised.
-    void close();
+    Overlay show(const std::string& kind, const std::string& unitId, std::function<void()> closeRequested) override;
+    void remove(Overlay overlay) override;
+    bool isShown(Overlay overlay) const override;
+    // The page asked to close it; false if it is none of these.
+    bool requestClose(Overlay overlay);
 
 private:
-    LocalAdService& service_;
-    std::string unitId_;
-    bool loaded_ = false;
-    std::uint64_t loadGeneration_ = 0;
-    int overlay_ = 0;
-    std::vector<std::function<void()>> closed_;
-};
-
-class LocalBanner : public Banner, public std::enable_shared_from_this<LocalBanner> {
-public:
-    LocalBanner(LocalAdService& service, std::string unitId) : service_(service), unitId_(std::move(unitId)) {}
-    ~LocalBanner() override { removeStrip(); }
-    void load(const AdRequest& request) override;
-    void hide() override;
-    void destroy() override;
-
-private:
-    void removeStrip();
-    LocalAdService& service_;
-    std::string unitId_;
-    bool hidden_ = false;
-    bool destroyed_ = false;
-    std::uint64_t loadGeneration_ = 0;
-    int strip_ = 0;
-};
-
-class LocalAdService : public AdService {
-public:
-    LocalAdService(Timers& timers, ServiceDispatch dispatch) : timers_(timers), dispatch_(std::move(dispatch)) {}
-    void initialize(std::function<void()> done) override;
-    std::shared_ptr<FullScreenAd> createFullScreenAd(const std::string& unitId) override;
-    std::shared_ptr<Banner> createBanner(const std::string& unitId, BannerSize size, BannerPosition position) override;
-
-    bool failLoads = false;
-    double loadDelay = 1.0;
-    // Closes the full-screen ad on screen as the user would; false if none is shown.
-    bool closeShownAd();
-    // The overlay asked to close (its button, the back key).
-    bool closeOverlay(int overlay);
-
-private:
-    friend class LocalFullScreenAd;
-    friend class LocalBanner;
-    Timers& timers_;
-    ServiceDispatch dispatch_;
-    std::vector<std::weak_ptr<LocalFullScreenAd>> ads_;
-    std::vector<std::weak_ptr<LocalBanner>> banners_;
-};
-
-class LocalReviewOperation : public ReviewRequest {
-public:
-    bool isDone() const override { return done_; }
-    int errorCode() const override { return error_; }
-    std::optional<ReviewToken> result() const override { return token_; }
-    void complete(int error, std::optional<ReviewToken> token = std::nullopt);
-
-private:
-    bool done_ = false;
-    int error_ = 0;
-    std::optional<ReviewToken> token_;
-};
-
-class LocalReviewService : public ReviewService {
-public:
-    explicit LocalReviewService(Timers& timers) : timers_(timers) {}
-    std::shared_ptr<ReviewClient> createClient() override;
-
-    bool failRequests = false;
-    double requestDelay = 0.5;
-    // Closes the sheet as "Not now" would; false if none is shown.
-    bool closeSheet();
-    bool closeOverlay(int overlay);
-
-private:
-    friend class LocalReviewClient;
-    struct Sheet {
-        int overlay = 0;
-        std::vector<std::weak_ptr<LocalReviewOperation>> operations;
+    struct Shown {
+        Overlay overlay;
+        std::function<void()> closeRequested;
     };
-    Timers& timers_;
-    int clients_ = 0;
-    int requests_ = 0;
-    std::vector<Sheet> sheets_;
+    // A few at a time: an ad, a banner, a sheet.
+    std::vector<Shown> shown_;
 };
 
 struct SessionOptions {
@@ -259,7 +156,7 @@ private:
 
     SessionOptions options_;
     WebClock clock_;
-    Timers timers_;
+    SteppedTimers timers_;
     WebBackKey backKey_;
     WebDisplay display_;
     WebFormats formats_;
@@ -267,6 +164,7 @@ private:
     WebErrors errors_;
     WebTexts texts_;
     WebScreenLoader loader_;
+    WebOverlays overlays_;
     LocalAdService ads_;
     LocalReviewService review_;
     std::unique_ptr<Engine> engine_;
