@@ -5,13 +5,18 @@
 lines; shows the first lines that differ."""
 import subprocess
 import sys
+import tempfile
 
 
 def output(command):
-    run = subprocess.run(command, capture_output=True, text=True, check=False)
-    if run.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed ({run.returncode}):\n{run.stderr}")
-    return run.stdout.splitlines()
+    # Into a file, not a pipe: Node drops what a slow pipe has not taken yet when the program
+    # exits, so a loaded machine saw the web's lines cut short.
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as written:
+        run = subprocess.run(command, stdout=written, stderr=subprocess.PIPE, text=True, check=False)
+        if run.returncode != 0:
+            sys.exit(f"{' '.join(command)} failed ({run.returncode}):\n{run.stderr}")
+        written.seek(0)
+        return written.read().splitlines()
 
 
 def main():
