@@ -22,15 +22,8 @@
 const fs = require("fs");
 const drive = require("./drive.js");
 
-async function openPage(browser, server, errors, setting = { language: "en", locale: "en_US" }) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-    page.on("pageerror", (error) => errors.push(String(error)));
-    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html?lang=${setting.language}`
-                    + `&locale=${setting.locale.replace("_", "-")}`);
-    await page.waitForSelector('[data-name="buttonQuadratic"]');
-    return page;
+function openPage(browser, server, errors, setting = { language: "en", locale: "en_US" }) {
+    return drive.openPage(browser, server, errors, `lang=${setting.language}&locale=${setting.locale.replace("_", "-")}`);
 }
 
 async function axeViolations(page, where, problems) {
@@ -491,29 +484,5 @@ const checks = {
     },
 };
 
-async function main() {
-    const [root, name, desktop] = process.argv.slice(2);
-    const check = checks[name];
-    if (!check) throw new Error(`no check named ${name}`);
-    const server = await drive.serve(require("path").resolve(root));
-    const browser = await drive.launch();
-    const problems = [];
-    const errors = [];
-    try {
-        await check(browser, server, problems, errors, desktop);
-    } finally {
-        await browser.close();
-        await server.stop();
-    }
-    problems.push(...errors);
-    if (problems.length) {
-        console.log(`FAIL ${name}:\n${problems.join("\n")}`);
-        process.exit(1);
-    }
-    console.log(`ok ${name}`);
-}
-
-main().catch((error) => {
-    console.error(error);
-    process.exit(2);
-});
+const [root, name, desktop] = process.argv.slice(2);
+drive.runCheck(checks, name, require("path").resolve(root), { args: [desktop] });

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: pasoapaso developers
 // Shared by the offline, accessibility and speed checks of the web app: a server of the built
-// page as a static host serves it (compressed, with validators, stoppable), the browser, and
-// one worked exercise per screen driven with taps and keys on real time.
+// page as a static host serves it (compressed, with validators, stoppable), the browser, a page
+// of the app, the run of one named check, and one worked exercise per screen driven with taps
+// and keys on real time.
 "use strict";
 
 const fs = require("fs");
@@ -68,6 +69,56 @@ function launch(extra = []) {
         executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
         headless: true,
         args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none", "--lang=en-US", ...extra],
+    });
+}
+
+// A phone-sized page of the app with its errors gathered, once the home screen is up. `query`
+// is the address's query without the "?" (a language, a locale).
+async function openPage(browser, server, errors, query = "") {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    page.on("pageerror", (error) => errors.push(String(error)));
+    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+    await page.goto(`http://127.0.0.1:${server.address().port}/index.html${query ? "?" + query : ""}`);
+    await page.waitForSelector('[data-name="buttonQuadratic"]');
+    return page;
+}
+
+// Runs checks[name](browser, server, problems, errors, ...args) in a browser of its own against
+// a server of `root`, then prints "ok NAME" or "FAIL NAME:" with every problem and every page
+// error not matching `ignore`. Exits 0, 1 on problems, 2 when the check itself broke.
+// `cleanup` runs once the browser and the server are gone, whatever happened.
+function runCheck(checks, name, root, { args = [], ignore = null, cleanup = () => {} } = {}) {
+    const run = async () => {
+        const problems = [];
+        const errors = [];
+        try {
+            const check = checks[name];
+            if (!check) throw new Error(`no check named ${name}`);
+            const server = await serve(root);
+            try {
+                const browser = await launch();
+                try {
+                    await check(browser, server, problems, errors, ...args);
+                } finally {
+                    await browser.close();
+                }
+            } finally {
+                await server.stop();
+            }
+        } finally {
+            cleanup();
+        }
+        problems.push(...errors.filter((error) => !(ignore && ignore.test(error))));
+        if (problems.length) {
+            console.log(`FAIL ${name}:\n${problems.join("\n")}`);
+            process.exit(1);
+        }
+        console.log(`ok ${name}`);
+    };
+    run().catch((error) => {
+        console.error(error);
+        process.exit(2);
     });
 }
 
@@ -159,4 +210,4 @@ async function solve(page, exercise) {
     return page.$eval(selector, (node) => node.textContent.trim());
 }
 
-module.exports = { serve, launch, pause, exercises, openScreen, solve, goHome, current };
+module.exports = { serve, launch, openPage, runCheck, pause, exercises, openScreen, solve, goHome, current };

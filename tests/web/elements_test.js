@@ -101,31 +101,12 @@ function cases() {
     return failures;
 }
 
-async function main() {
-    const root = path.resolve(process.argv[2]);
-    const server = await drive.serve(root);
-    const browser = await drive.launch();
-    let failures = [];
-    try {
+drive.runCheck({
+    async copies(browser, server, problems, errors) {
         const page = await browser.newPage();
-        const errors = [];
         page.on("pageerror", (error) => errors.push(String(error)));
         await page.goto(`http://127.0.0.1:${server.address().port}/index.html?scenarios`);
         await page.waitForFunction("window.pasoReady === true", { timeout: 60000 });
-        failures = await page.evaluate(cases);
-        failures.push(...errors);
-    } finally {
-        await browser.close();
-        await server.stop();
-    }
-    if (failures.length) {
-        console.log(`FAIL copies:\n${failures.join("\n")}`);
-        process.exit(1);
-    }
-    console.log("ok copies");
-}
-
-main().catch((error) => {
-    console.error(error);
-    process.exit(2);
-});
+        problems.push(...await page.evaluate(cases));
+    },
+}, "copies", path.resolve(process.argv[2]));

@@ -22,16 +22,6 @@ const drive = require("./drive.js");
 
 const BUDGET = 350 * 1000;
 
-async function openPage(browser, server, errors) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-    page.on("pageerror", (error) => errors.push(String(error)));
-    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
-    await page.waitForSelector('[data-name="buttonQuadratic"]');
-    return page;
-}
-
 // Waits until the service worker has stored the app and controls the page.
 async function stored(page) {
     const ready = await page.evaluate(() => Promise.race([
@@ -56,7 +46,7 @@ async function solveEvery(page, problems) {
 
 const checks = {
     async offline(browser, server, problems, errors) {
-        const page = await openPage(browser, server, errors);
+        const page = await drive.openPage(browser, server, errors);
         const origin = `http://127.0.0.1:${server.address().port}`;
         await stored(page);
         await server.stop();
@@ -84,7 +74,7 @@ const checks = {
         const page = await browser.newPage();
         page.on("request", (request) => seen.push(request.url()));
         await page.close();
-        const visit = await openPage(browser, server, errors);
+        const visit = await drive.openPage(browser, server, errors);
         visit.on("request", (request) => seen.push(request.url()));
         await stored(visit);
         await visit.reload();
@@ -103,7 +93,7 @@ const checks = {
     },
 
     async installable(browser, server, problems, errors) {
-        const page = await openPage(browser, server, errors);
+        const page = await drive.openPage(browser, server, errors);
         await stored(page);
         await page.reload();
         await page.waitForSelector('[data-name="buttonQuadratic"]');
@@ -117,7 +107,7 @@ const checks = {
     },
 
     async budget(browser, server, problems, errors) {
-        const page = await openPage(browser, server, errors);
+        const page = await drive.openPage(browser, server, errors);
         await stored(page);
         // Whatever the first screen fetches when opened belongs to the first visit too.
         for (const exercise of drive.exercises) await drive.openScreen(page, exercise);
@@ -129,7 +119,7 @@ const checks = {
     },
 
     async update(browser, server, problems, errors, folder) {
-        const page = await openPage(browser, server, errors);
+        const page = await drive.openPage(browser, server, errors);
         await stored(page);
         const before = await page.evaluate(() => caches.keys());
         // A new build: a changed file and the service worker written again for it.
@@ -152,33 +142,9 @@ const checks = {
     },
 };
 
-async function main() {
-    const [root, name] = process.argv.slice(2);
-    const check = checks[name];
-    if (!check) throw new Error(`no check named ${name}`);
-    // A copy, so that a check may change the build it serves.
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pasoapaso-web-"));
-    fs.cpSync(path.resolve(root), folder, { recursive: true, filter: (source) => !/CMakeFiles|layers|\.a$/.test(source) });
-    const server = await drive.serve(folder);
-    const browser = await drive.launch();
-    const problems = [];
-    const errors = [];
-    try {
-        await check(browser, server, problems, errors, folder);
-    } finally {
-        await browser.close();
-        await server.stop();
-        fs.rmSync(folder, { recursive: true, force: true });
-    }
-    problems.push(...errors.filter((e) => !/ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(e)));
-    if (problems.length) {
-        console.log(`FAIL ${name}:\n${problems.join("\n")}`);
-        process.exit(1);
-    }
-    console.log(`ok ${name}`);
-}
-
-main().catch((error) => {
-    console.error(error);
-    process.exit(2);
-});
+const [root, name] = process.argv.slice(2);
+// A copy, so that a check may change the build it serves.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pasoapaso-web-"));
+fs.cpSync(path.resolve(root), folder, { recursive: true, filter: (source) => !/CMakeFiles|layers|\.a$/.test(source) });
+drive.runCheck(checks, name, folder, { args: [folder], ignore: /ERR_INTERNET_DISCONNECTED|Failed to load resource/,
+                                       cleanup: () => fs.rmSync(folder, { recursive: true, force: true }) });
