@@ -114,8 +114,7 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
     } else if (a != 0) {
         // The routine starts behind the ad, if one was loaded.
         instance<ads::AdManagerQuindel>()->ShowPantallaCompleta();
-        const FormulaTexts texts{tr("No real solution: no real number squared gives a negative number."),
-                                 {tr("Check: %1"), tr("×")}};
+        const FormulaTexts texts{tr("No real solution: no real number squared gives a negative number."), checkTexts()};
         auto working =
             std::make_shared<platform::Working>(workFormula({aTyped, bTyped, cTyped}, currentFormat(), texts));
         addFactorisation(*working);
@@ -123,7 +122,7 @@ void CalculadoraSegundoGrado::AplicarEcuacion() {
     } else {
         // The equation is linear: the message says so, and the answer line solves it as such.
         const LinearTexts texts{tr("As a linear equation: %1"), tr("no solution"), tr("every x")};
-        presentCleared(linearWorking(bTyped, cTyped, currentFormat(), texts));
+        presentCleared(linearWorking(bTyped, cTyped, currentFormat(), texts, checkTexts()));
     }
     Reseñador += 1;
 }
@@ -157,6 +156,8 @@ void CalculadoraSegundoGrado::addFactorisation(platform::Working& working) const
     const FactorisationTexts texts{tr("Factorised: %1"), tr("Real roots: %1")};
     writeFactorisation(working, divided_->polynomial, roots, fractions, currentFormat(), texts);
 }
+
+CheckTexts CalculadoraSegundoGrado::checkTexts() const { return {tr("Check: %1"), tr("×")}; }
 
 void CalculadoraSegundoGrado::BackToDivision() {
     if (divided_) loadScreen("EscenaRufinni", divided_->record);

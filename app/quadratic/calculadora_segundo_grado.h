@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/quadratic/root_check.h"
 #include "app/ruffini/hand_over.h"
 #include "app/shell/calculator.h"
 #include "app/shell/exact.h"
@@ -84,6 +85,8 @@ private:
     // linear factor whose text is its power, and the coefficients "quadratic") and the entry
     // "realRoots" (see FactorisationLines).
     void addFactorisation(platform::Working& working) const;
+    // The words of a check by substitution in the screen's language.
+    CheckTexts checkTexts() const;
 
     // What the Ruffini screen handed over beyond a, b and c: the polynomial it divided, the
     // roots it found, and its record to hand back.

@@ -579,12 +579,19 @@ platform::Working clearedWorking(const std::string& line) {
 }
 
 platform::Working linearWorking(const shell::TypedNumber& b, const shell::TypedNumber& c,
-                                const platform::NumberFormat& format, const LinearTexts& texts) {
+                                const platform::NumberFormat& format, const LinearTexts& texts,
+                                const CheckTexts& checkTexts) {
     RootsLine root = linearRoot(b, c, format, texts);
     Working w;
     w.name = "formula";
     hideAll(w);
     w.write("answerLine", root.line);
+    // The root put back into b x + c, as a quadratic's roots are into its equation.
+    shell::TypedNumber a;
+    a.kind = shell::TypedNumber::Kind::number;
+    a.exact = Rational{0, 1};
+    auto checks = substitutionChecks(a, b, c, root.roots, format, checkTexts);
+    if (!checks.empty()) w.write(kCheckLines[0], checks[0]).show(kCheckLines[0]);
     const bool bIsZero = root.roots.empty();
     const bool cIsZero = c.value == 0 && c.exact.value_or(Rational{0, 1}).num == 0;
     platform::Answer answer;
@@ -592,6 +599,7 @@ platform::Working linearWorking(const shell::TypedNumber& b, const shell::TypedN
     answer.entries.push_back({"roots", std::move(root.roots)});
     answer.entries.push_back({"line", {Value::textValue(root.line)}});
     answer.entries.push_back({"solutions", {Value::textValue(!bIsZero ? "one" : cIsZero ? "every" : "none")}});
+    if (!checks.empty()) answer.entries.push_back({"checks", std::move(checks)});
     w.answer = std::move(answer);
     return w;
 }

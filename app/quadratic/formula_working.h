@@ -39,10 +39,12 @@ platform::Working workFormula(const Coefficients& coefficients, const platform::
 platform::Working clearedWorking(const std::string& line);
 
 // a = 0: everything of the working hidden, the message that the equation is not quadratic
-// shown, and the answer line solving b x + c = 0 (see linearRoot). Its answer (kind "linear")
-// has the entries "roots" (the root, if there is one), "line" and "solutions" ("one", "none"
-// or "every").
+// shown, the answer line solving b x + c = 0 (see linearRoot) and, for a root in lowest terms,
+// its check by substitution in the first check line. Its answer (kind "linear") has the entries
+// "roots" (the root, if there is one), "line", "solutions" ("one", "none" or "every") and
+// "checks" where the root is checked.
 platform::Working linearWorking(const shell::TypedNumber& b, const shell::TypedNumber& c,
-                                const platform::NumberFormat& format, const LinearTexts& texts);
+                                const platform::NumberFormat& format, const LinearTexts& texts,
+                                const CheckTexts& checkTexts);
 
 }  // namespace app::quadratic

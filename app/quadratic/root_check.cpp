@@ -54,9 +54,15 @@ std::optional<platform::Value> check(const Rational& a, const Rational& b, const
 
     const std::string written = fractionText(root, format);
     const std::string put = root.num < 0 || !root.isWhole() ? "(" + written + ")" : written;
-    std::string side = (a.num < 0 ? kMinus : "") + factor(a, texts.times, format) + put + kSquared;
-    if (b.num != 0) side += operatorBefore(b) + factor(b, texts.times, format) + put;
-    if (c.num != 0) side += operatorBefore(c) + sizeText(c, format);
+    // The terms as written left to right; where a is 0 the equation is b x + c and starts at b.
+    std::string side;
+    const auto term = [&](const Rational& coefficient, const std::string& body) {
+        side += side.empty() ? std::string(coefficient.num < 0 ? kMinus : "") : operatorBefore(coefficient);
+        side += body;
+    };
+    if (a.num != 0) term(a, factor(a, texts.times, format) + put + kSquared);
+    if (b.num != 0) term(b, factor(b, texts.times, format) + put);
+    if (c.num != 0) term(c, sizeText(c, format));
     const bool holds = result->num == 0;
     side += " = " + fractionText(*result, format) + (holds ? kHolds : kFailsTo);
 

@@ -49,7 +49,7 @@ TEST(QuadraticAnswerLine, NeverBreaksInsideATermAtTheNarrowestWindow) {
         {"1", "-5", "6", 2},          // x₁ = 3;  x₂ = 2
         {"2", "-3", "-2", 2},         // Check: 2 × (−1/2)² − 3 × (−1/2) − 2 = 0 ✓
         {"1000", "-1234", "234", 2},  // Check: 1000 × (117/500)² − 1234 × (117/500) + 234 = 0 ✓
-        {"0", "2", "1", 0},           // As a linear equation: x = -1/2
+        {"0", "2", "1", 1},           // As a linear equation: x = -1/2; Check: 2 × (−1/2) + 1 = 0 ✓
         {"1", "1", "1", 0},           // a sentence: no real solution
         {"9", "-6", "1", 1},          // a double root is checked once
     };

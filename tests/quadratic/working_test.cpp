@@ -371,6 +371,7 @@ TEST(FormulaWorking, EveryEqualsSignIsTrue) {
 }
 
 const app::quadratic::LinearTexts kLinear{"As a linear equation: %1", "no solution", "every x"};
+const app::quadratic::CheckTexts kCheck{"Check: %1", "×"};
 
 // A press that writes no formula publishes a working all the same, so that nothing of the last
 // solution stays in the data; only a = 0 shows its message.
@@ -387,7 +388,7 @@ TEST(FormulaWorking, ClearedWorkingsHideEverything) {
         {"review turn", app::quadratic::clearedWorking(""), false, ""},
         {"a = 0",
          app::quadratic::linearWorking(readInvariant("2"), readInvariant("1"), platform::NumberFormat::invariant(),
-                                       kLinear),
+                                       kLinear, kCheck),
          true, "As a linear equation: x = -1/2"},
     };
     for (const auto& c : cases) {
@@ -418,20 +419,22 @@ TEST(FormulaWorking, AZeroIsSolvedAsALinearEquation) {
         const char* line;
         const char* solutions;
         const char* exact;  // of the root, "" for none or an approximate one
+        const char* check;  // "" for none
     } cases[] = {
-        {"2", "1", "As a linear equation: x = -1/2", "one", "-1/2"},
-        {"4", "-6", "As a linear equation: x = 3/2", "one", "3/2"},
-        {"-3", "9", "As a linear equation: x = 3", "one", "3"},
-        {"0.5", "0.25", "As a linear equation: x = -1/2", "one", "-1/2"},
-        {"7", "0", "As a linear equation: x = 0", "one", "0"},
-        {"0", "5", "As a linear equation: no solution", "none", ""},
-        {"", "", "As a linear equation: every x", "every", ""},
-        {"1e300", "-3e300", "As a linear equation: x ≈ 3", "one", ""},
+        {"2", "1", "As a linear equation: x = -1/2", "one", "-1/2", "Check: 2 × (−1/2) + 1 = 0 ✓"},
+        {"4", "-6", "As a linear equation: x = 3/2", "one", "3/2", "Check: 4 × (3/2) − 6 = 0 ✓"},
+        {"-3", "9", "As a linear equation: x = 3", "one", "3", "Check: −3 × 3 + 9 = 0 ✓"},
+        {"0.5", "0.25", "As a linear equation: x = -1/2", "one", "-1/2", "Check: 0.5 × (−1/2) + 0.25 = 0 ✓"},
+        {"-1", "-0.5", "As a linear equation: x = -1/2", "one", "-1/2", "Check: −(−1/2) − 0.5 = 0 ✓"},
+        {"7", "0", "As a linear equation: x = 0", "one", "0", "Check: 7 × 0 = 0 ✓"},
+        {"0", "5", "As a linear equation: no solution", "none", "", ""},
+        {"", "", "As a linear equation: every x", "every", "", ""},
+        {"1e300", "-3e300", "As a linear equation: x ≈ 3", "one", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.b) + " " + c.c);
         const Working w = app::quadratic::linearWorking(readInvariant(c.b), readInvariant(c.c),
-                                                        platform::NumberFormat::invariant(), kLinear);
+                                                        platform::NumberFormat::invariant(), kLinear, kCheck);
         ASSERT_TRUE(w.answer.has_value());
         EXPECT_EQ(w.answer->kind, "linear");
         EXPECT_EQ(w.answer->entry("line")->values[0].text, c.line);
@@ -442,9 +445,14 @@ TEST(FormulaWorking, AZeroIsSolvedAsALinearEquation) {
         if (!roots.empty()) {
             EXPECT_EQ(exactText(roots[0].exact), c.exact);
         }
+        // The check stands in the first check line and in the answer; the second stays hidden.
+        const auto* checks = w.answer->entry("checks");
+        EXPECT_EQ(w.textOf("checkLine1").value_or(""), c.check);
+        EXPECT_EQ(checks ? checks->values.at(0).text : "", c.check);
+        EXPECT_FALSE(w.textOf("checkLine2").has_value());
     }
     const Working spanish = app::quadratic::linearWorking(readInvariant("-0.4"), readInvariant("1"),
-                                                          platform::memory::decimalCommaFormat(), kLinear);
+                                                          platform::memory::decimalCommaFormat(), kLinear, kCheck);
     EXPECT_EQ(spanish.textOf("answerLine"), "As a linear equation: x = 5/2");
 }
 
@@ -481,9 +489,9 @@ TEST_F(QuadraticScreen, ChecksEachRationalRootAfterTheAnswerLine) {
         const char *a, *b, *c;
         bool firstShown;
     };
-    // A double root is checked once; irrational roots and a = 0 have no check.
-    for (const Later& later :
-         {Later{"1", "-2", "1", true}, Later{"3", "2", "-2", false}, Later{"0", "2", "1", false}}) {
+    // A double root is checked once, irrational roots have no check, and a = 0 checks the
+    // linear equation's root alone.
+    for (const Later& later : {Later{"1", "-2", "1", true}, Later{"3", "2", "-2", false}, Later{"0", "2", "1", true}}) {
         SCOPED_TRACE(std::string(later.a) + " " + later.b + " " + later.c);
         enter("2", "-3", "-2");
         solveAndFinish();
