@@ -1039,10 +1039,6 @@ unidad %1</translation>
         <translation>segunda raíz</translation>
     </message>
     <message>
-        <source>check</source>
-        <translation>comprobación</translation>
-    </message>
-    <message>
         <source>×</source>
         <translation>·</translation>
     </message>
@@ -1263,6 +1259,14 @@ unidad %1</translation>
 </context>
 <context>
     <name>SpokenMaths</name>
+    <message>
+        <source>correct</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>not correct</source>
+        <translation>incorrecto</translation>
+    </message>
     <message>
         <source>times</source>
         <translation>por</translation>

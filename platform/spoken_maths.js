@@ -203,6 +203,9 @@ var PasoSpoken = (function () {
                 say(c, false);
                 restart();
                 break;
+            // The verdict that ends a check by substitution.
+            case "✓": say(", " + qsTranslate("SpokenMaths", "correct"), false); break;
+            case "✗": say(", " + qsTranslate("SpokenMaths", "not correct"), false); break;
             case "∞": say(qsTranslate("SpokenMaths", "infinity"), true); break;
             case "π": say(qsTranslate("SpokenMaths", "pi"), true); break;
             case "…": say(qsTranslate("SpokenMaths", "and so on"), false); break;

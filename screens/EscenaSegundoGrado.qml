@@ -854,15 +854,14 @@ ScreenDesign {
                     }
 
                     // Each rational root put back into the equation, as working after the answer.
+                    // The line names itself ("Check: …"): no description before it.
                     CheckText {
                         objectName: "checkLine1"
                         width: parent.width
-                        description: qsTr("check")
                     }
                     CheckText {
                         objectName: "checkLine2"
                         width: parent.width
-                        description: qsTr("check")
                     }
                     // For a quotient handed over by the Ruffini screen: the polynomial divided
                     // as a product, and all its real roots. Empty for an equation typed here.

@@ -233,6 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
         Phrasing{"decimal_point_es", "es", "SpokenMaths.spoken('2.5 + 0,05')", "2 punto 5 más 0 coma 05"},
         Phrasing{"whole_numbers_es", "es", "SpokenMaths.spoken('3x² − 12 = 0')", "3x al cuadrado menos 12 igual a 0"},
         Phrasing{"grouped_digits_untouched_es", "es", "SpokenMaths.spoken('1.234,5')", "1.234,5"},
+        // A check by substitution says its verdict, not a sign a reader may skip.
+        Phrasing{"check_holds_en", "en", "SpokenMaths.spoken('Check: 2 × (−1/2) + 1 = 0 ✓')",
+                 "Check: 2 times minus 1 over 2 plus 1 equals 0, correct"},
+        Phrasing{"check_fails_es", "es", "SpokenMaths.spoken('Comprobación: 2 · 2² − 3 = 5 ✗')",
+                 "Comprobación: 2 por 2 al cuadrado menos 3 igual a 5, incorrecto"},
         Phrasing{"double_root_en", "en", "SpokenMaths.spokenRoots([" PASO_THIRD("0.33") "])",
                  "x equals 1 over 3, approximately 0.33"},
         Phrasing{"double_root_es", "es", "SpokenMaths.spokenRoots([" PASO_THIRD("0,33") "])",
