@@ -6,6 +6,7 @@
 
 #include "app/quadratic/answer_line.h"
 #include "app/ruffini/exact_division.h"
+#include "app/shell/number_text.h"
 #include "platform/text_catalogue.h"
 
 namespace app::quadratic {
@@ -17,20 +18,6 @@ using shell::Whole;
 
 constexpr const char* kMinus = "\xE2\x88\x92";  // U+2212
 constexpr const char* kNoBreak = "\xC2\xA0";    // U+00A0
-
-const char* superscript(int power) {
-    static constexpr const char* kDigits[] = {"",
-                                              "",
-                                              "\xC2\xB2",
-                                              "\xC2\xB3",
-                                              "\xE2\x81\xB4",
-                                              "\xE2\x81\xB5",
-                                              "\xE2\x81\xB6",
-                                              "\xE2\x81\xB7",
-                                              "\xE2\x81\xB8",
-                                              "\xE2\x81\xB9"};
-    return power >= 0 && power < static_cast<int>(std::size(kDigits)) ? kDigits[power] : "";
-}
 
 // Every hyphen of a number's text as the minus sign: the texts here hold nothing else.
 std::string withMinus(std::string text) {
@@ -163,11 +150,13 @@ FactorisationLines factorisationLines(const std::vector<Rational>& coefficients,
         if (irrational.size() == 2 && irrational[1].number.value_or(0) < irrational[0].number.value_or(0))
             std::swap(irrational[0], irrational[1]);
         for (const auto& linear : factorisation.linear)
-            product += ruffini::factorText(linear.root, fractions, format) + superscript(linear.multiplicity);
+            product +=
+                ruffini::factorText(linear.root, fractions, format) + shell::powerSuperscript(linear.multiplicity);
         product += "(" + factor + ")";
     } else {
         for (const auto& linear : factorisation.linear)
-            product += ruffini::factorText(linear.root, fractions, format) + superscript(linear.multiplicity);
+            product +=
+                ruffini::factorText(linear.root, fractions, format) + shell::powerSuperscript(linear.multiplicity);
     }
     std::size_t next = 0;
     for (const auto& linear : factorisation.linear) {

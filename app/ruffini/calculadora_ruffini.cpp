@@ -362,8 +362,6 @@ std::optional<std::vector<shell::Rational>> CalculadoraRuffini::typedCoefficient
 }
 
 std::optional<std::string> CalculadoraRuffini::outOfRangeMessage(std::int32_t degree, const TrialRoot& root) const {
-    static constexpr const char* kPowers[] = {
-        "", "x", "x\xC2\xB2", "x\xC2\xB3", "x\xE2\x81\xB4", "x\xE2\x81\xB5", "x\xE2\x81\xB6"};
     for (std::int32_t index = 0; index <= degree; ++index) {
         const auto& typed = typed_[static_cast<std::size_t>(index)];
         if (!typed.outOfRange()) continue;
@@ -374,7 +372,7 @@ std::optional<std::string> CalculadoraRuffini::outOfRangeMessage(std::int32_t de
                          : tr("The independent term is too small to work with");
         return fillTemplate(large ? tr("The coefficient of %1 is too large to work with")
                                   : tr("The coefficient of %1 is too small to work with"),
-                            {kPowers[power]});
+                            {std::string("x") + shell::powerSuperscript(power)});
     }
     return outOfRangeMessage(root);
 }

@@ -48,20 +48,6 @@ bool wholeDigits(std::string_view text, const platform::NumberFormat& format, bo
     return true;
 }
 
-const char* superscript(std::size_t power) {
-    static constexpr const char* kDigits[] = {"",
-                                              "",
-                                              "\xC2\xB2",
-                                              "\xC2\xB3",
-                                              "\xE2\x81\xB4",
-                                              "\xE2\x81\xB5",
-                                              "\xE2\x81\xB6",
-                                              "\xE2\x81\xB7",
-                                              "\xE2\x81\xB8",
-                                              "\xE2\x81\xB9"};
-    return power < std::size(kDigits) ? kDigits[power] : "";
-}
-
 // A magnitude as a number of the line: whole, a finite decimal, or a fraction.
 std::string magnitudeText(const Rational& magnitude, bool fractions, const platform::NumberFormat& format) {
     if (magnitude.isWhole()) return shell::wholeText(magnitude.num, format);
@@ -151,7 +137,7 @@ std::string polynomialText(const std::vector<Rational>& coefficients, bool fract
             if (power > 0 && number.find('/') != std::string::npos) number = "(" + number + ")";
             text += number;
         }
-        if (power > 0) text += std::string("x") + superscript(power);
+        if (power > 0) text += std::string("x") + shell::powerSuperscript(static_cast<int>(power));
     }
     return text.empty() ? "0" : text;
 }

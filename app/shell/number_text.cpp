@@ -576,6 +576,20 @@ std::string formatPlain(double value, const platform::NumberFormat& current) {
     return text;
 }
 
+const char* powerSuperscript(int power) {
+    static constexpr const char* kDigits[] = {"",
+                                              "",
+                                              "\xC2\xB2",
+                                              "\xC2\xB3",
+                                              "\xE2\x81\xB4",
+                                              "\xE2\x81\xB5",
+                                              "\xE2\x81\xB6",
+                                              "\xE2\x81\xB7",
+                                              "\xE2\x81\xB8",
+                                              "\xE2\x81\xB9"};
+    return power >= 0 && power < static_cast<int>(std::size(kDigits)) ? kDigits[power] : "";
+}
+
 std::optional<int> reductionDivisor(double numerator, double denominator) {
     // A remainder that is not a number (infinite or NaN term) compares unequal to 0.
     const auto divides = [](double term, double divisor) { return std::fmod(term, divisor) == 0; };

@@ -77,6 +77,10 @@ std::string formatTwoDecimals(float value, const platform::NumberFormat& current
 // General form: plain decimals for decimal exponents -4..14, scientific otherwise.
 std::string formatPlain(double value, const platform::NumberFormat& current);
 
+// The exponent of x to this power in superscript digits ("²" for 2): nothing for 0 and 1,
+// which take none, nor past 9, beyond every degree the screens take.
+const char* powerSuperscript(int power);
+
 struct Fraction {
     double numerator;
     double denominator;

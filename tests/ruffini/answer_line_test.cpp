@@ -225,6 +225,30 @@ TEST_F(RuffiniAnswer, BeyondTheExactValuesTheDivisionFallsBack) {
     EXPECT_FALSE(screen().panel("solveQuotient")->isShown());
 }
 
+// A coefficient beyond the double range is named by its power, in place of a working with 0.
+TEST_F(RuffiniAnswer, AnOutOfRangeCoefficientIsNamedByItsPower) {
+    const struct {
+        std::size_t field;
+        const char* typed;
+        const char* line;
+    } cases[] = {
+        {0, "1e400", "The coefficient of x\u2076 is too large to work with"},
+        {1, "-1e400", "The coefficient of x\u2075 is too large to work with"},
+        {2, "1e-400", "The coefficient of x\u2074 is too small to work with"},
+        {3, "1e400", "The coefficient of x\u00B3 is too large to work with"},
+        {4, "1e400", "The coefficient of x\u00B2 is too large to work with"},
+        {5, "-1e-400", "The coefficient of x is too small to work with"},
+        {6, "1e400", "The independent term is too large to work with"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> coefficients(7, "1");
+        coefficients[c.field] = c.typed;
+        enter(coefficients, "1");
+        solveAndFinish();
+        EXPECT_EQ(text("answerLine"), c.line) << kCoefficientFields[c.field];
+    }
+}
+
 TEST_F(RuffiniAnswer, ADegreeChangeOrANewFirstDivisionClearsTheLine) {
     chooseDegree(3);
     enter({"1", "-6", "11", "-6"}, "1");

@@ -731,4 +731,17 @@ TEST(ReduceOnce, DividesOnceByTheFirstCommonSmallFactor) {
     }
 }
 
+// The exponents the working writes, byte for byte: ¹ (U+00B9) would be wrong, as no power of 1
+// is written, and ⁴..⁹ sit in another block than ² and ³.
+TEST(PowerSuperscript, DigitsForTwoToNineNothingElsewhere) {
+    const struct {
+        int power;
+        const char* text;
+    } cases[] = {
+        {-1, ""},      {0, ""},       {1, ""},       {2, "\u00B2"}, {3, "\u00B3"}, {4, "\u2074"},
+        {5, "\u2075"}, {6, "\u2076"}, {7, "\u2077"}, {8, "\u2078"}, {9, "\u2079"}, {10, ""},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(app::shell::powerSuperscript(c.power), c.text) << c.power;
+}
+
 }  // namespace
