@@ -215,6 +215,7 @@ private:
         return v;
     }
 
+    void plusRootOverTwoA(Working& w);
     void wholeRoots(Working& w);
     void radicalRoots(Working& w);
     void radicalRoot(Working& w, bool first);
@@ -319,18 +320,7 @@ Working Formula::work() {
         hSquare = shell::parseLocalSingle(shell::formatPlain(h, format_), format_);
         i = static_cast<double>(std::sqrt(hSquare));
         if (hExact) iExact = whole(0);
-        w.after(0.1f);
-
-        w.write("dNumber3", number(d, dExact));
-        w.write("iNumber", number(i, iExact));
-        w.write("gNumber3", number(g, gExact));
-        w.after(0.1f);
-
-        j = d + i;
-        jExact = shell::sumOf(dExact, iExact);
-        w.write("jNumber", number(j, jExact));
-        w.write("gNumber4", number(g, gExact));
-        w.after(0.1f);
+        plusRootOverTwoA(w);
 
         const double k = j / g;
         const auto rootExact = shell::quotientOf(jExact, gExact);
@@ -370,7 +360,8 @@ Working Formula::work() {
 }
 
 // Two fractions, each reduced once.
-void Formula::wholeRoots(Working& w) {
+// −b + √Δ over 2a, term by term, then summed: the first root's fraction before it is reduced.
+void Formula::plusRootOverTwoA(Working& w) {
     w.after(0.1f);
 
     w.write("dNumber3", number(d, dExact));
@@ -383,6 +374,10 @@ void Formula::wholeRoots(Working& w) {
     w.write("jNumber", number(j, jExact));
     w.write("gNumber4", number(g, gExact));
     w.after(0.1f);
+}
+
+void Formula::wholeRoots(Working& w) {
+    plusRootOverTwoA(w);
 
     // The fraction of `top` over 2a reduced once, as its numerator's element shows it.
     auto reduced = [&](double top, const std::optional<Rational>& topExact) {

@@ -170,6 +170,17 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
     if (in.level == 0 && in.degree != 6) w.after(kStep);
     if (in.level > 0) w.after(kStep);
     std::size_t cell = 1;
+    // Column k: the sum before it times the root, then the coefficient plus that product.
+    auto column = [&](std::size_t k) {
+        const Value p = cellValue(sums[k - 1] * root.value, product(k));
+        w.write(table.cells[cell].element, p).set(table.cells[cell].field, stored(p));
+        w.after(kStep);
+        const Value s = cellValue(floating[k] + stored(p), sum(k));
+        sums[k] = stored(s);
+        w.write(table.cells[cell + 1].element, s).set(table.cells[cell + 1].field, sums[k]);
+        w.after(kStep);
+        cell += 2;
+    };
     if (in.level == 2) {
         // This table alone brings the leading coefficient down in the general form, and stores
         // its first product a step before it writes it.
@@ -187,31 +198,13 @@ DivisionWork workDivision(const DivisionInputs& in, const platform::NumberFormat
         w.write(table.cells[2].element, cellValue(floating[1] + first, sum(1))).set(table.cells[2].field, sums[1]);
         w.after(kStep);
         cell = 3;
-        for (std::size_t k = 2; k <= pairs; ++k) {
-            const Value p = cellValue(sums[k - 1] * root.value, product(k));
-            w.write(table.cells[cell].element, p).set(table.cells[cell].field, stored(p));
-            w.after(kStep);
-            const Value s = cellValue(floating[k] + stored(p), sum(k));
-            sums[k] = stored(s);
-            w.write(table.cells[cell + 1].element, s).set(table.cells[cell + 1].field, sums[k]);
-            w.after(kStep);
-            cell += 2;
-        }
+        for (std::size_t k = 2; k <= pairs; ++k) column(k);
     } else {
         const Value lead = cellValue(floating[0], sum(0));
         sums[0] = floating[0];
         w.write(table.cells[0].element, lead);
         w.after(kStep);
-        for (std::size_t k = 1; k <= pairs; ++k) {
-            const Value p = cellValue(sums[k - 1] * root.value, product(k));
-            w.write(table.cells[cell].element, p).set(table.cells[cell].field, stored(p));
-            w.after(kStep);
-            const Value s = cellValue(floating[k] + stored(p), sum(k));
-            sums[k] = stored(s);
-            w.write(table.cells[cell + 1].element, s).set(table.cells[cell + 1].field, sums[k]);
-            w.after(kStep);
-            cell += 2;
-        }
+        for (std::size_t k = 1; k <= pairs; ++k) column(k);
     }
 
     const bool isRoot = exact ? exact->sums.back().num == 0 : sums[pairs] == 0;

@@ -19,6 +19,17 @@ QObject* accessibleProperties(const QObject* item) {
     return nullptr;
 }
 
+// The nearest ancestor of the item that the tree shows, as Qt Quick's own items find it; the
+// window stands for the screen's root.
+QAccessibleInterface* shownParent(const QQuickItem* item) {
+    QQuickWindow* window = item->window();
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (window && up == window->contentItem()) return QAccessible::queryAccessibleInterface(window);
+        if (accessibleProperties(up)) return QAccessible::queryAccessibleInterface(up);
+    }
+    return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+}
+
 class FieldAccessible : public QAccessibleObject,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface,
@@ -30,16 +41,7 @@ public:
 
     QWindow* window() const override { return field()->window(); }
 
-    // The nearest ancestor the tree shows, as Qt Quick's own items find it; the window
-    // stands for the screen's root.
-    QAccessibleInterface* parent() const override {
-        QQuickWindow* window = field()->window();
-        for (QQuickItem* up = field()->parentItem(); up; up = up->parentItem()) {
-            if (window && up == window->contentItem()) return QAccessible::queryAccessibleInterface(window);
-            if (accessibleProperties(up)) return QAccessible::queryAccessibleInterface(up);
-        }
-        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    }
+    QAccessibleInterface* parent() const override { return shownParent(field()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -192,14 +194,7 @@ public:
     QQuickItem* control() const { return static_cast<QQuickItem*>(object()); }
     QWindow* window() const override { return control()->window(); }
 
-    QAccessibleInterface* parent() const override {
-        QQuickWindow* window = control()->window();
-        for (QQuickItem* up = control()->parentItem(); up; up = up->parentItem()) {
-            if (window && up == window->contentItem()) return QAccessible::queryAccessibleInterface(window);
-            if (accessibleProperties(up)) return QAccessible::queryAccessibleInterface(up);
-        }
-        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    }
+    QAccessibleInterface* parent() const override { return shownParent(control()); }
     // The name says what its drawn parts show.
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
