@@ -248,8 +248,27 @@ PasoDom.designs.EscenaArea = function () {
     ]);
     root.style.setProperty("--accent", "var(--accent-area)");
     root.classList.add("area-screen");
-    // The chooser takes the focus while it shows; once it goes, the shown panel's first field has it.
+    // The chooser takes the focus while it shows; once it goes, the shown panel's first field has
+    // it. The focus follows where a call into the core left the chooser, not each change on the
+    // way: shown and hidden again within one call, the pupil never saw it, and the focus stays.
     var chooserShown = false;
+    var focusPlanned = false;
+    function placeFocus() {
+        focusPlanned = false;
+        var shown = !chooser.hidden;
+        var at = document.activeElement;
+        // Where it was, unless something hidden on the way took it along to the page's body.
+        if (shown === chooserShown && at && at !== document.body && at.getClientRects().length > 0) return;
+        chooserShown = shown;
+        if (shown) {
+            chooser.querySelector(".shape-choice").focus();
+            return;
+        }
+        var first = Array.from(work.querySelectorAll(".field input")).filter(function (input) {
+            return input.offsetParent !== null && !input.disabled && !input.readOnly;
+        })[0];
+        if (first) first.focus();
+    }
     root._refresh = function () {
         var relation = PasoDom.partOf("BHNumber", "relation");
         captions.forEach(function (caption) { caption.textContent = caption._formula + " " + (relation ? relation.text : "="); });
@@ -278,22 +297,14 @@ PasoDom.designs.EscenaArea = function () {
         });
         var s = shapeObject._scale || [1, 1, 1];
         shapeObject.style.transform = "scale(" + s[0] + "," + s[1] + ")";
-        if (chooserShown === !chooser.hidden || PasoDom.state.scripted) {
+        if (PasoDom.state.scripted) {
             chooserShown = !chooser.hidden;
             return;
         }
-        chooserShown = !chooser.hidden;
-        // Once the handler that hid it has shown the chosen shape's panel.
-        setTimeout(function () {
-            if (chooserShown) {
-                chooser.querySelector(".shape-choice").focus();
-                return;
-            }
-            var first = Array.from(work.querySelectorAll(".field input")).filter(function (input) {
-                return input.offsetParent !== null && !input.disabled && !input.readOnly;
-            })[0];
-            if (first) first.focus();
-        }, 0);
+        if (focusPlanned || chooserShown === !chooser.hidden) return;
+        // Once the call has ended: the handler that hid it has shown the chosen shape's panel.
+        focusPlanned = true;
+        setTimeout(placeFocus, 0);
     };
     return root;
 };
