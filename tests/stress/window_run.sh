@@ -24,22 +24,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The server says its display once it takes connections. Left to itself it picks a free one
+# and takes its lock in the same step: runs side by side (several test runs on one machine)
+# each get a display of their own, where looking for a free number first raced with them.
 if [ -n "${PASOAPASO_TEST_DISPLAY:-}" ]; then
-    display=":$PASOAPASO_TEST_DISPLAY"
-    Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
+    Xvfb ":$PASOAPASO_TEST_DISPLAY" -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb" &
 else
-    # The first free display from 99 up, as xvfb-run picks.
-    n=99
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    display=":$n"
-    Xvfb "$display" -screen 0 800x1000x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
+    Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb" &
 fi
+xvfb_pid=$!
+pids+=("$xvfb_pid")
+for _ in $(seq 600); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "FAIL: Xvfb did not start: $(head -c 500 "$work/xvfb")"
+    exit 1
+fi
+display=":$(head -n 1 "$work/display")"
 export DISPLAY="$display"
 # A real window: the test presets choose the offscreen platform for every other test.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A stand-in for dbus-launch where the real one is missing: it leaves a process behind, as the
 # real one leaves a bus daemon.
@@ -95,8 +102,12 @@ else
 fi
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
-sleep 0.5
-left="$(marked "$token")"
+# What it started may take a moment to go (a loaded machine); what stays 5 s is left behind.
+for _ in $(seq 50); do
+    left="$(marked "$token")"
+    [ -z "$left" ] && break
+    sleep 0.1
+done
 if [ -n "$left" ]; then
     fail "left running after the app: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
     for p in $left; do kill "$p" 2>/dev/null; done
@@ -122,7 +133,8 @@ if command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null; then
     pids+=("$app_pid")
     if shown "$app_pid"; then
         during=0
-        for _ in $(seq 50); do
+        # The bridge joins once the event loop runs, which a loaded machine delays.
+        for _ in $(seq 300); do
             during="$(connections)"
             [ "$during" -gt "$before" ] && break
             sleep 0.1
