@@ -9,7 +9,8 @@
 // the window and reports the heaviest press or step of all, with the QML engine's collections
 // that fell inside steps counted. Prints one "name value unit" line per figure.
 //
-//   window_bench [--runs N] [--solves N]
+//   window_bench [--runs N] [--solves N [--only NAME]]
+// --only solves just the calculators whose name holds NAME (a profile of one of them).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -244,7 +245,7 @@ const std::vector<Exercise>& exercises() {
     return all;
 }
 
-int runSolves(QGuiApplication& app, int solves) {
+int runSolves(QGuiApplication& app, int solves, const std::string& only) {
     (void)app;
     Session session(app::components(), {.virtualTime = true, .locale = "en_US", .language = "en"});
     session.errors().quiet = true;
@@ -254,6 +255,7 @@ int runSolves(QGuiApplication& app, int solves) {
     runFor(0.3);
     double heaviest = 0;
     for (const auto& exercise : exercises()) {
+        if (exercise.name.find(only) == std::string::npos) continue;
         const StepTally t = solveMany(session, exercise, solves);
         const std::string of = " (" + std::to_string(solves) + " solves): " + exercise.name;
         report("heaviest press or step, max" + of, t.heaviest, "ms");
@@ -274,15 +276,17 @@ int runSolves(QGuiApplication& app, int solves) {
 int main(int argc, char** argv) {
     int runs = 5;
     int solves = 0;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::string(argv[i]) == "--solves") solves = std::max(1, std::atoi(argv[i + 1]));
+        if (std::string(argv[i]) == "--only") only = argv[i + 1];
     }
     platform::qt::limitFontsToAppFont();
     platform::qt::drawAskedFramesAtOnce();
     QGuiApplication app(argc, argv);
     platform::qt::chooseRenderer();
-    if (solves > 0) return runSolves(app, solves);
+    if (solves > 0) return runSolves(app, solves, only);
     Session session(app::components(), {.virtualTime = false, .locale = "en_US", .language = "en"});
     session.errors().quiet = true;
     session.window().show();

@@ -824,11 +824,15 @@ ScreenDesign {
         }
 
         // The template of every list entry; kept shown itself, so that its copies are shown,
-        // inside a holder that is not.
+        // inside a holder that is not. A Label never drawn: the code writes each entry's text
+        // into it before copying it, and a text item would lay out a hundred texts no one sees.
         Item {
             visible: false
-            MathText {
+            Item {
                 objectName: "TextDp"
+                readonly property string elementKind: "Label"
+                property string text: ""
+                property color color: Theme.text
                 // A list of a hundred divisors and its gap mark, made in one step.
                 property int copiesAhead: 101
                 property Component copyTemplate: Component {

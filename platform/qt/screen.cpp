@@ -232,7 +232,7 @@ std::shared_ptr<Element> QtScreen::adapter(QQuickItem* item, ElementKind kind) {
     adapters_[key] = made;
     if (watched_.insert(item).second) {
         QObject::connect(item, &QObject::destroyed, watcher_.get(), [this, item] {
-            std::erase_if(adapters_, [item](const auto& entry) { return entry.first.first == item; });
+            dropAdapters(item);
             watched_.erase(item);
         });
     }
@@ -241,9 +241,17 @@ std::shared_ptr<Element> QtScreen::adapter(QQuickItem* item, ElementKind kind) {
 
 void QtScreen::forget(QQuickItem* item) {
     walkItems(item, false, [this](QQuickItem* i) {
-        std::erase_if(adapters_, [i](const auto& entry) { return entry.first.first == i; });
+        dropAdapters(i);
         return false;
     });
+}
+
+void QtScreen::dropAdapters(QQuickItem* item) {
+    static_assert(ElementKind::Label == ElementKind{}, "an item's adapters are found from its Label");
+    // An item's adapters stand together in the map, its first kind first: a list of a hundred
+    // entries cleared in one step drops each entry's own, not a search of every adapter.
+    auto it = adapters_.lower_bound({item, ElementKind::Label});
+    while (it != adapters_.end() && it->first.first == item) it = adapters_.erase(it);
 }
 
 std::shared_ptr<QtPictureAsset> QtScreen::asset(const std::string& name) const {

@@ -90,7 +90,9 @@ private:
     int retireMs_ = 0;
     QQmlEngine& engine_;
     QmlWarnings& warnings_;
+    // Ordered by item, then kind: ElementKind::Label, the first kind, starts an item's run.
     std::map<std::pair<QQuickItem*, ElementKind>, std::shared_ptr<Element>> adapters_;
+    void dropAdapters(QQuickItem* item);
     std::set<QQuickItem*> watched_;
     // Receives the items' destroyed signals; goes first, since the items outlive the screen
     // (their root is deleted later).

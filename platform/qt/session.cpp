@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QMouseEvent>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -206,14 +208,20 @@ void Session::followShown() {
     // appeared with it stays in view as far as the room allows. A panel shown with values
     // written into it follows its values, not its top.
     std::vector<QQuickItem*> follow;
+    QSet<QQuickItem*> followed;
     for (const auto& item : shown)
-        if (item && item->isVisible() && std::find(follow.begin(), follow.end(), item.data()) == follow.end())
+        if (item && item->isVisible() && !followed.contains(item.data())) {
+            followed.insert(item.data());
             follow.push_back(item);
-    for (QQuickItem* item : follow) {
-        const bool holdsAnother =
-            std::any_of(follow.begin(), follow.end(), [item](QQuickItem* other) { return item->isAncestorOf(other); });
-        if (!holdsAnother) bringIntoViewPlaced(item, true);
-    }
+        }
+    // The followed items that hold another, found from below: a list of a hundred entries
+    // shown in one step asks each entry's parents, not each entry about every other.
+    QSet<QQuickItem*> holders;
+    for (QQuickItem* item : follow)
+        for (QQuickItem* up = item->parentItem(); up && !holders.contains(up); up = up->parentItem())
+            if (followed.contains(up)) holders.insert(up);
+    for (QQuickItem* item : follow)
+        if (!holders.contains(item)) bringIntoViewPlaced(item, true);
 }
 
 namespace {
@@ -436,12 +444,42 @@ void Session::bringIntoView(QQuickItem* item) {
     if (item) bringIntoView(item, QRectF(0, 0, item->width(), item->height()));
 }
 
+namespace {
+// What bringing into view reads and writes of a Flickable, looked up by name once: a step that
+// shows a list of a hundred entries brings each into view in turn. Every type derived from it,
+// a design's own included, has these properties at the same indices.
+struct FlickableProperties {
+    const QMetaObject* type = nullptr;
+    QMetaProperty contentItem, contentX, contentY, originX, originY, contentWidth, contentHeight;
+};
+
+const FlickableProperties* flickableProperties(const QQuickItem* item) {
+    static FlickableProperties known;
+    for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
+        if (type == known.type) return &known;
+        if (known.type || qstrcmp(type->className(), "QQuickFlickable") != 0) continue;
+        const auto property = [type](const char* name) { return type->property(type->indexOfProperty(name)); };
+        known = {type,
+                 property("contentItem"),
+                 property("contentX"),
+                 property("contentY"),
+                 property("originX"),
+                 property("originY"),
+                 property("contentWidth"),
+                 property("contentHeight")};
+        return &known;
+    }
+    return nullptr;
+}
+}  // namespace
+
 void Session::bringIntoView(QQuickItem* item, const QRectF& local) {
     if (!item) return;
     constexpr qreal kMargin = 8;
     for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
-        if (!area->inherits("QQuickFlickable")) continue;
-        auto* content = qvariant_cast<QQuickItem*>(area->property("contentItem"));
+        const FlickableProperties* flickable = flickableProperties(area);
+        if (!flickable) continue;
+        auto* content = qvariant_cast<QQuickItem*>(flickable->contentItem.read(area));
         if (!content) continue;
         const QRectF box = item->mapRectToItem(content, local);
         // A banner strip over the bottom of the area hides what it covers.
@@ -454,21 +492,23 @@ void Session::bringIntoView(QQuickItem* item, const QRectF& local) {
                 viewHeight = std::max<qreal>(0, strip.top());
         }
         // Along one axis: the least scroll that shows the box, kept within the content.
-        const auto follow = [&](const char* at, const char* origin, const char* extent, qreal start, qreal length,
-                                qreal view, qreal whole) {
-            const qreal now = area->property(at).toReal();
+        const auto follow = [&](const QMetaProperty& at, const QMetaProperty& origin, const QMetaProperty& extent,
+                                qreal start, qreal length, qreal view, qreal whole) {
+            const qreal now = at.read(area).toReal();
             qreal to = now;
             if (start - kMargin < now)
                 to = start - kMargin;
             else if (start + length + kMargin > now + view)
                 to = std::min(start - kMargin, start + length + kMargin - view);
-            const qreal first = area->property(origin).toReal();
-            const qreal last = first + std::max<qreal>(0, area->property(extent).toReal() - whole);
+            const qreal first = origin.read(area).toReal();
+            const qreal last = first + std::max<qreal>(0, extent.read(area).toReal() - whole);
             to = std::clamp(to, first, last);
-            if (to != now) area->setProperty(at, to);
+            if (to != now) at.write(area, to);
         };
-        follow("contentY", "originY", "contentHeight", box.y(), box.height(), viewHeight, area->height());
-        follow("contentX", "originX", "contentWidth", box.x(), box.width(), area->width(), area->width());
+        follow(flickable->contentY, flickable->originY, flickable->contentHeight, box.y(), box.height(), viewHeight,
+               area->height());
+        follow(flickable->contentX, flickable->originX, flickable->contentWidth, box.x(), box.width(), area->width(),
+               area->width());
     }
 }
 
