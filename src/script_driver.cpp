@@ -256,6 +256,12 @@ std::string ScriptDriver::execute(std::string_view rawLine) {
             frontEnd_.settle();
             say("spoken: " + oneLine(frontEnd_.spokenAnswer()));
             return {};
+        case Kind::Accessible: {
+            // What a screen reader hears of each working element, description and value.
+            frontEnd_.settle();
+            Lines lines(*this, "");
+            return frontEnd_.accessibleNames(lines);
+        }
         case Kind::Log:
             for (const auto& message : frontEnd_.takeLogLines()) say("log: " + message);
             return {};

@@ -95,6 +95,9 @@ public:
 
     // The words a screen reader is told of the screen's answer; empty before a solve.
     virtual std::string spokenAnswer() = 0;
+    // The shown named texts of the screen a screen reader comes to, in the order it comes to
+    // them, each with its accessible name. Empty when listed, else why the front end cannot.
+    virtual std::string accessibleNames(TextSink& sink) = 0;
 
     // `shot FILE`: a picture of the window. Empty when written, else why not.
     virtual std::string takePicture(const std::string& file) = 0;

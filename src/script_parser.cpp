@@ -165,6 +165,10 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
         if (args.size() != 1) return usage("spoken");
         return make(Kind::Spoken);
     }
+    if (command == "accessible") {
+        if (args.size() != 1) return usage("accessible");
+        return make(Kind::Accessible);
+    }
     if (command == "log") {
         if (args.size() != 1) return usage("log");
         return make(Kind::Log);

@@ -31,7 +31,8 @@ struct ScriptCommand {
         Shot,
         Working,
         Answer,
-        Spoken
+        Spoken,
+        Accessible
     };
     Kind kind;
     // Screen, element, Class.Operation, file or print names, as the command takes them.

@@ -104,7 +104,11 @@ var PasoDom = (function () {
         while (stale.size) {
             var screens = Array.from(stale);
             stale.clear();
-            screens.forEach(function (screen) { screen._refresh(); });
+            screens.forEach(function (screen) {
+                screen._refresh();
+                // The names follow what the bindings wrote and the values the steps revealed.
+                screen.querySelectorAll("[data-heard]").forEach(Ui.nameHeard);
+            });
         }
     }
     function markStale(screen) {
@@ -141,6 +145,7 @@ var PasoDom = (function () {
         if (node._render) node._render(text);
         else node.textContent = text;
         if (node._onText) node._onText(text);
+        if (node.hasAttribute && node.hasAttribute("data-heard")) Ui.nameHeard(node);
     }
 
     function get(handle, property) {
@@ -567,14 +572,36 @@ var Ui = (function () {
     // A word or sign of the design: a text item no code writes.
     function sign(text, cls) { return el("span", { cls: "t sign" + (cls ? " " + cls : ""), "aria-hidden": "true", text: text }); }
 
-    // A text the code writes (a MathText): kind Label.
+    // A text the code writes (a MathText): kind Label. As on the desktop, a reader hears its
+    // `description` before its words: `maths` reads the line as maths; a design's own `words`
+    // (a function of the text, or undefined for the default) take their place.
     function mathText(name, opts) {
         opts = opts || {};
         var node = el("span", { cls: "t math" + (opts.cls ? " " + opts.cls : ""), name: name, kind: "Label", hidden: opts.hidden });
         node._text = "";
-        if (opts.description) node.setAttribute("data-description", opts.description);
+        if (opts.description !== undefined || opts.maths || opts.words) {
+            node.setAttribute("data-heard", opts.maths ? "maths" : "");
+            if (opts.description) node.setAttribute("data-description", opts.description);
+            if (opts.words) node._words = opts.words;
+        }
         return node;
     }
+
+    // What a reader hears of a written element, as the desktop's MathText names it, or ""
+    // while nothing is written. The attributes carry it into a copy of the element; `_drawn`
+    // is the text as the design draws it where its words read that rather than the code's.
+    function heardOf(node) {
+        var text = node._text !== undefined ? node._text : node.textContent;
+        if (!text) return "";
+        var said = node._words ? node._words(text) : undefined;
+        if (said === undefined) {
+            var shown = node._drawn ? node._drawn(text) : text;
+            said = node.getAttribute("data-heard") === "maths" ? PasoSpoken.spoken(shown) : shown;
+        }
+        var description = node.getAttribute("data-description") || "";
+        return description ? description + " " + said : said;
+    }
+    function nameHeard(node) { speaks(node, heardOf(node)); }
 
     // A root sign or a fraction bar: a Picture with no asset, drawn by the page.
     function radicalSign(name, opts) {
@@ -732,8 +759,9 @@ var Ui = (function () {
         node._say = function (words) { if (node.textContent !== words) node.textContent = words; };
         return node;
     }
-    // A line of maths drawn for the eye, named for the ear by its words ("" leaves it as it reads).
+    // A value drawn for the eye, named for the ear by its words ("" leaves it as it reads).
     function speaks(node, words) {
+        if (node.getAttribute("aria-label") === (words || null)) return;
         if (words) {
             node.setAttribute("role", "math");
             node.setAttribute("aria-label", words);
@@ -747,5 +775,6 @@ var Ui = (function () {
         el: el, sign: sign, mathText: mathText, radicalSign: radicalSign, fractionBar: fractionBar,
         picture: picture, numberField: numberField, button: button, choiceBox: choiceBox, headerBar: headerBar,
         screenDesign: screenDesign, shownWhileWritten: shownWhileWritten, announcer: announcer, speaks: speaks,
+        nameHeard: nameHeard,
     };
 })();

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QAccessible>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -137,6 +138,25 @@ void QtScriptFrontEnd::readableTexts(TextSink& sink) {
 std::string QtScriptFrontEnd::spokenAnswer() {
     QQuickItem* root = session_.screenRoot();
     return root ? root->property("spokenAnswer").toString().toStdString() : std::string();
+}
+
+std::string QtScriptFrontEnd::accessibleNames(TextSink& sink) {
+    QQuickItem* root = session_.screenRoot();
+    if (!root) return {};
+    // The window's accessibility tree as a reader gets it (the screen's root item itself is not
+    // in it): ignored items and hidden ones are left out, plain containers hand their children
+    // on. The overlays' texts are not the screen's.
+    const auto visit = [&](const auto& self, QAccessibleInterface* node, int depth) -> void {
+        if (!node || !node->isValid() || node->state().invisible || depth > 200) return;
+        auto* item = qobject_cast<QQuickItem*>(node->object());
+        // A value not yet written is not yet heard either: its element may be laid out empty.
+        if (item && root->isAncestorOf(item) && !item->objectName().isEmpty() && platform::qt::isTextElement(item) &&
+            !platform::qt::writtenText(item).isEmpty())
+            sink.text(item->objectName().toStdString(), node->text(QAccessible::Name).toStdString());
+        for (int i = 0, n = node->childCount(); i < n; ++i) self(self, node->child(i), depth + 1);
+    };
+    visit(visit, QAccessible::queryAccessibleInterface(&session_.window()), 0);
+    return {};
 }
 
 std::string QtScriptFrontEnd::takePicture(const std::string& file) {

@@ -22,6 +22,7 @@ public:
     void screenLabels(TextSink& sink) override;
     void readableTexts(TextSink& sink) override;
     std::string spokenAnswer() override;
+    std::string accessibleNames(TextSink& sink) override;
     std::string takePicture(const std::string& file) override;
 };
 

@@ -74,6 +74,10 @@ void WebScriptFrontEnd::readableTexts(TextSink& sink) { records(taken(paDomQuery
 // What the current screen's live region last said.
 std::string WebScriptFrontEnd::spokenAnswer() { return taken(paDomQuery("spoken", 0)); }
 
+std::string WebScriptFrontEnd::accessibleNames(TextSink&) {
+    return "the web app's accessible names are the browser's: read its accessibility tree";
+}
+
 std::string WebScriptFrontEnd::takePicture(const std::string&) { return "the web app takes no pictures of itself"; }
 
 }  // namespace app_main

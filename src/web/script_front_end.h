@@ -20,6 +20,8 @@ public:
     void screenLabels(TextSink& sink) override;
     void readableTexts(TextSink& sink) override;
     std::string spokenAnswer() override;
+    // The page's accessible names are the browser's to compute (its accessibility tree).
+    std::string accessibleNames(TextSink& sink) override;
     // The page's picture is the browser's to take (the scenario runner's screenshots).
     std::string takePicture(const std::string& file) override;
 

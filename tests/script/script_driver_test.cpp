@@ -92,6 +92,12 @@ public:
             if (e.shown && e.text && !e.written.empty()) sink.text(e.name, e.written);
     }
     std::string spokenAnswer() override { return spoken; }
+    std::string accessibleNames(TextSink& sink) override {
+        if (!namesListed) return "this front end has no accessible names";
+        for (const auto& e : elements)
+            if (!e.overlay && e.shown && e.text && !e.name.empty()) sink.text(e.name, "heard " + e.written);
+        return {};
+    }
     std::string takePicture(const std::string&) override { return "this front end takes no pictures"; }
 
     Element& element(const std::string& name) {
@@ -102,6 +108,7 @@ public:
     std::vector<std::string> loaded;
     std::vector<std::string> log;
     std::string spoken = "x squared\nequals four";
+    bool namesListed = true;
     long long frames = 0;
     long long framesWithBackDown = 0;
     long long quitAfterFrames = 0;
@@ -169,6 +176,18 @@ TEST_F(ScriptDriverTest, DumpTextsAndSpokenNameTheirLinesAndKeepEachOnOneLine) {
               "title: two\\nlines\n"
               "title: two\\nlines\n·: the design's words\ntip: over the screen\n"
               "spoken: x squared\\nequals four\n");
+}
+
+// The names come from the front end, one line each; one that cannot list them stops the script
+// at that line with its reason, as a picture it cannot take does.
+TEST_F(ScriptDriverTest, AccessibleListsTheShownNamedTextsOrSaysWhyNot) {
+    EXPECT_EQ(run("accessible\n"), 0);
+    EXPECT_EQ(output.out, "title: heard two\\nlines\n");
+    output = {};
+    front.namesListed = false;
+    EXPECT_EQ(run("accessible\nprint title\n"), 2);
+    EXPECT_EQ(output.err, "error: line 1: this front end has no accessible names\n");
+    EXPECT_EQ(output.out, "");
 }
 
 TEST_F(ScriptDriverTest, ControlsAreWorkedAsAPersonWould) {

@@ -65,6 +65,7 @@ TEST(ScriptParser, CommandsAndTheirArguments) {
         {"dump", Kind::Dump, {}, 0, 0, false},
         {"texts", Kind::Texts, {}, 0, 0, false},
         {"spoken", Kind::Spoken, {}, 0, 0, false},
+        {"accessible", Kind::Accessible, {}, 0, 0, false},
         {"log", Kind::Log, {}, 0, 0, false},
         {"shot /tmp/a#b.png", Kind::Shot, {"/tmp/a#b.png"}, 0, 0, false},
     };
@@ -113,6 +114,7 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
         {"back twice", "usage: back | back hold SECONDS"},
         {"back hold -1", "SECONDS must be a number of seconds from 0 to 86400"},
         {"wait", "usage: wait SECONDS"},
+        {"accessible title", "usage: accessible"},
         {"wait 1e300", "SECONDS must be a number of seconds from 0 to 86400"},
         {"wait nan", "SECONDS must be a number of seconds from 0 to 86400"},
         {"ad open", "usage: ad close"},

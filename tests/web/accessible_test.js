@@ -17,6 +17,10 @@
 //          the live region, in the words the desktop app (DESKTOP_APP, its script driver's
 //          `spoken`) says of the same exercise
 // keyboard the Tab order of a screen is the Qt screen's
+// names    one exercise per screen in English and in Spanish, step by step on the virtual clock:
+//          at each step, the accessible name the browser's accessibility tree gives each shown
+//          working element is the one the desktop app's tree gives it (DESKTOP_APP, its script
+//          driver's `accessible` after the same lines)
 "use strict";
 
 const fs = require("fs");
@@ -173,6 +177,121 @@ function desktopSpoken(desktop, walk, { language, locale }) {
     } finally {
         fs.unlinkSync(file);
     }
+}
+
+// ---- The names a reader hears of each working element, on both front ends ----
+
+// One exercise per screen, as script lines both front ends run; "hear" is a step at which the
+// names are compared: as the solve is pressed, while the working is revealed, and at the end.
+// An ad shown meanwhile is closed first, as the reader's walk closes it (a modal dialog hides
+// the page behind it from a reader on the web).
+const revealed = ["hear", "wait 0.3", "hear", "wait 0.4", "hear", "wait 0.5", "hear", "wait 0.8", "hear", "wait 1",
+                  "hear", "wait 2", "hear", "wait 6", "hear"];
+const heardExercises = [
+    { name: "quadratic", lines: ["screen EscenaSegundoGrado", "type aText 3", "type bText 2", "type cText -2",
+                                 "call CalculadoraSegundoGrado.AplicarEcuacion", ...revealed] },
+    { name: "fractions", lines: ["screen ResolverFracciones", "hear", "type aText 1", "type bText 4", "type cText -1",
+                                 "type dText 6", "choose Operacion 1", "call CalculadoraFracciones.Resolver", ...revealed] },
+    { name: "determinant", lines: ["screen EscenaSarrus", "type aText 2", "type bText 0", "type cText 1.5", "type dText 1",
+                                   "type eText -3", "type fText 2", "type gText 1", "type hText 1", "type iText 2",
+                                   "call SymbolDet.CanvasActivador", "call CalculadoraSarrus.Resolver", ...revealed] },
+    { name: "area", lines: ["screen EscenaArea", "hear", "type Numberb 6", "type Numberh 4.5", "call CalculadoraArea.Calcular",
+                            ...revealed] },
+    { name: "ruffini", lines: ["screen EscenaRufinni", "hear", "type aText 1", "type bText 0", "type cText -14", "type dText 0",
+                               "type eText 49", "type fText 0", "type gText -36", "type xText 1",
+                               "call CalculadoraRuffini.AplicarEcuacion", ...revealed,
+                               // The lists of divisors: copies of one entry, and the candidates.
+                               "call CalculadoraRuffini.DividirP", "wait 1", "hear", "call CalculadoraRuffini.DividirQ", "wait 3",
+                               "hear"] },
+    // The quotient handed to the quadratic screen, which then factorises the polynomial divided.
+    { name: "quotient", lines: ["screen EscenaRufinni", "choose Grados 3", "type aText 1", "type bText -6", "type cText 11",
+                                "type dText -6", "type xText 1", "call CalculadoraRuffini.AplicarEcuacion", "wait 1.5",
+                                "call CalculadoraRuffini.SolveQuotient", "hear", "call CalculadoraSegundoGrado.AplicarEcuacion",
+                                ...revealed] },
+];
+
+// The lines a reader hears as one: runs of white space are one pause.
+const heardLine = (name, words) => `${name}: ${words.replace(/\s+/g, " ").trim()}`;
+const sortedLines = (lines) => lines.filter((line) => !/: $/.test(line) && !/:$/.test(line)).sort();
+
+// The desktop's names at each step: one run of its script driver, `accessible` at each step,
+// `spoken` after it to mark where the step ends.
+function desktopHeard(desktop, exercise, { language, locale }) {
+    const lines = exercise.lines.flatMap((line) => (line === "hear" ? ["ad close", "accessible", "spoken"] : [line]));
+    const file = require("path").join(require("os").tmpdir(), `heard-${process.pid}-${exercise.name}-${language}.txt`);
+    fs.writeFileSync(file, lines.join("\n") + "\n");
+    try {
+        const out = require("child_process").execFileSync(desktop, ["--script", file, "--language", language, "--locale", locale],
+                                                          { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"],
+                                                            env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+        const steps = [[]];
+        for (const line of out.split("\n")) {
+            if (line.startsWith("spoken: ")) steps.push([]);
+            else if (line !== "") {
+                const split = line.indexOf(": ");
+                steps[steps.length - 1].push(heardLine(line.substring(0, split), line.substring(split + 2)));
+            }
+        }
+        return steps.slice(0, -1).map(sortedLines);
+    } finally {
+        fs.unlinkSync(file);
+    }
+}
+
+// The page's names once the same lines have run (its script driver, on the same virtual clock):
+// from the browser's accessibility tree, for every named text element of the screen shown.
+// An element's words are its own name where it has one, else the texts a reader comes to
+// inside it, an element named inside it heard on its own.
+async function pageHeard(page, session) {
+    const { root } = await session.send("DOM.getDocument", { depth: -1 });
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    const byBackend = new Map(nodes.filter((node) => node.backendDOMNodeId).map((node) => [node.backendDOMNodeId, node]));
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const attribute = (node, name) => {
+        const list = node.attributes || [];
+        for (let k = 0; k < list.length; k += 2) if (list[k] === name) return list[k + 1];
+        return null;
+    };
+    const isText = (node) => {
+        const kind = attribute(node, "data-kind");
+        return kind ? kind === "Label" : (attribute(node, "class") || "").split(/\s+/).includes("t");
+    };
+    const elements = [];
+    let screen = null;
+    const find = (node) => {
+        const cls = (attribute(node, "class") || "").split(/\s+/);
+        if (node.nodeName === "MAIN" && cls.includes("screen") && !cls.includes("retiring")) screen = node;
+        (node.children || []).forEach(find);
+    };
+    find(root);
+    const collect = (node) => {
+        if (node.nodeType === 1 && attribute(node, "data-name") && isText(node)) elements.push(node);
+        (node.children || []).forEach(collect);
+    };
+    if (screen) collect(screen);
+    const named = new Set(elements.map((node) => node.backendNodeId));
+    const words = (ax, top) => {
+        if (!ax) return [];
+        if (!top && named.has(ax.backendDOMNodeId)) return [];
+        if (!ax.ignored && ax.name && ax.name.value) {
+            return ax.role && ax.role.value === "InlineTextBox" ? [] : [ax.name.value];
+        }
+        return (ax.childIds || []).map((id) => byId.get(id)).flatMap((child) => words(child, false));
+    };
+    return sortedLines(elements.map((node) => heardLine(attribute(node, "data-name"),
+                                                         words(byBackend.get(node.backendNodeId), true).join(" "))));
+}
+
+// Where two steps differ: the lines only the desktop's tree has, and only the page's.
+function heardDifference(desktop, web) {
+    const left = [...web];
+    const missing = [];
+    for (const line of desktop) {
+        const at = left.indexOf(line);
+        if (at >= 0) left.splice(at, 1);
+        else missing.push(line);
+    }
+    return [...missing.map((line) => `desktop ${line}`), ...left.map((line) => `web     ${line}`)];
 }
 
 // ---- Colours as the page computes them ----
@@ -430,6 +549,38 @@ const checks = {
             await page.evaluate(pageColours);
             await textContrast(page, exercise.screen, problems);
             await focusIndicators(page, exercise.screen, problems);
+        }
+    },
+
+    async names(browser, server, problems, errors, desktop) {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+        page.on("pageerror", (error) => errors.push(String(error)));
+        await page.goto(`http://127.0.0.1:${server.address().port}/index.html?scenarios`);
+        await page.waitForFunction("window.pasoReady === true", { timeout: 60000 });
+        const session = await page.createCDPSession();
+        for (const setting of languages) {
+            for (const exercise of heardExercises) {
+                const expected = desktopHeard(desktop, exercise, setting);
+                const steps = exercise.lines.reduce((at, line, k) => (line === "hear" ? [...at, k] : at), []);
+                if (expected.length !== steps.length) {
+                    problems.push(`${exercise.name} (${setting.language}): the desktop listed ${expected.length} of ${steps.length} steps`);
+                    continue;
+                }
+                for (const [n, end] of steps.entries()) {
+                    const script = exercise.lines.slice(0, end).flatMap((line) => (line === "hear" ? ["ad close"] : [line]));
+                    script.push("ad close");
+                    const result = await page.evaluate((s, o) => PasoApp.runScript(s, o.locale, o.language),
+                                                       script.join("\n") + "\n", setting);
+                    const where = `${exercise.name} (${setting.language}) step ${n + 1}`;
+                    if (result.status !== 0) {
+                        problems.push(`${where}: the page's script ended with ${result.status}: ${result.err}`);
+                        break;
+                    }
+                    const differences = heardDifference(expected[n], await pageHeard(page, session));
+                    if (differences.length) problems.push(`${where}:\n  ${differences.join("\n  ")}`);
+                }
+            }
         }
     },
 

@@ -11,10 +11,9 @@ PasoDom.designs.EscenaArea = function () {
     function formula(text, name, description) {
         var node = el("span", { cls: "t area-formula", text: text });
         if (name) {
-            node = mathText(name, { cls: "area-formula" });
+            node = mathText(name, { cls: "area-formula", description: description });
             node._text = text;
             node.textContent = text;
-            if (description) node.setAttribute("aria-label", description);
         }
         return node;
     }
@@ -32,19 +31,17 @@ PasoDom.designs.EscenaArea = function () {
     var captions = [];
     var units = [];
     function step(formulaText, valueName, description) {
-        var value = mathText(valueName, { cls: "area-step-value" });
-        value.setAttribute("aria-label", description);
+        var value = mathText(valueName, { cls: "area-step-value", description: description });
         var caption = el("span", { cls: "t area-step-caption", text: formulaText + " =" });
         caption._formula = formulaText;
         captions.push(caption);
         return el("div", { cls: "area-step" }, [caption, value]);
     }
     function result(name, description) {
-        var node = mathText(name, { cls: "area-result" });
-        node.setAttribute("aria-label", description);
+        var node = mathText(name, { cls: "area-result", description: description });
         // Followed by its unit (u, u\u00B2) where the working gives the result one; a message has none.
         var unit = el("span", { cls: "t area-unit", "aria-hidden": "true", hidden: true });
-        units.push({ name: name, result: node, unit: unit, description: description });
+        units.push({ name: name, result: node, unit: unit });
         return el("span", { cls: "area-result-row" }, [node, unit]);
     }
     // A panel of one shape and mode, or its worked lines: a scene node the code turns on and off.
@@ -70,7 +67,7 @@ PasoDom.designs.EscenaArea = function () {
         return el("span", { style: "position: relative" }, [value, drawn]);
     }
 
-    var shapeName = mathText("Name", { cls: "area-name" });
+    var shapeName = mathText("Name", { cls: "area-name", description: qsTranslate("EscenaArea", "Shape") });
     shapeName._text = qsTranslate("EscenaArea", "Triangle Area");
     shapeName.textContent = shapeName._text;
     var shapesButton = Ui.button(qsTranslate("EscenaArea", "Shapes"), { secondary: true, operation: "ControladorArea.CanvasShape",
@@ -196,10 +193,9 @@ PasoDom.designs.EscenaArea = function () {
             return b;
         })(),
         (function () {
-            var ap = mathText("AP", { cls: "area-prefix" });
+            var ap = mathText("AP", { cls: "area-prefix", description: qsTranslate("EscenaArea", "Result") });
             ap._text = "A=";
             ap.textContent = "A=";
-            ap.setAttribute("aria-label", qsTranslate("EscenaArea", "Result"));
             return ap;
         })(),
     ]);
@@ -284,10 +280,6 @@ PasoDom.designs.EscenaArea = function () {
         var answered = units.filter(function (u) { return shownInWork(u.result) && (u.result._text || "").length > 0; })[0];
         told._say(answered ? PasoSpoken.answers.area(shapeName._text, ap && shownInWork(ap) ? ap._text : "",
                                                      PasoDom.valueOf(answered.name), answered.result._text) : "");
-        units.forEach(function (u) {
-            var text = u.result._text || "";
-            u.result.setAttribute("aria-label", text ? u.description + " " + PasoSpoken.spoken(text) : u.description);
-        });
         answerFrame.hidden = !(ap && !ap.hidden && answerShown);
         units.forEach(function (u) {
             var part = PasoDom.partOf(u.name, "unit");

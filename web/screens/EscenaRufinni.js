@@ -147,7 +147,8 @@ PasoDom.designs.EscenaRufinni = function () {
         var drawnArrow = !first && !leading ? el("span", { cls: "t arrow-up", "aria-hidden": "true", text: "\u2197" }) : null;
         var rule = el("span", { cls: "rule-piece", name: first ? names.rules[index] : null, kind: "Label", hidden: true });
         rule._text = "";
-        var sum = mathText(names.sums[index], { cls: "sum" });
+        // Its description follows its place (below): the leading one, a sum, the remainder.
+        var sum = mathText(names.sums[index], { cls: "sum", description: "" });
         var box = el("span", { cls: "remainder-box", hidden: true });
         var column = el("div", { cls: "table-column" + (leading ? " leading" : "") }, [
             used,
@@ -217,9 +218,10 @@ PasoDom.designs.EscenaRufinni = function () {
     // the factorisation so far: the last line of the working.
     var verdictLine = Ui.shownWhileWritten(mathText("verdictLine", { cls: "verdict-line", description: qsTranslate("EscenaRufinni", "verdict") }));
     verdictLine.setAttribute("aria-live", "polite");
-    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "ruffini-answer", description: qsTranslate("EscenaRufinni", "answer") }));
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "ruffini-answer", description: qsTranslate("EscenaRufinni", "answer"),
+                                                                   maths: true }));
     // The roots found and the answer line in the desktop's spoken words: what the live region
-    // says, and the answer line's name.
+    // says.
     var told = Ui.announcer();
     var solveQuotient = Ui.button(qsTranslate("EscenaRufinni", "Solve the quotient"), { name: "solveQuotient", operation: "CalculadoraRuffini.SolveQuotient",
                                                               description: qsTranslate("EscenaRufinni", "Solve the quotient of degree 2 on the quadratic screen") });
@@ -319,7 +321,6 @@ PasoDom.designs.EscenaRufinni = function () {
         bindings.forEach(function (update) { update(); });
         var line = textOf(answerLine);
         told._say(PasoSpoken.answers.ruffini(roots.map(textOf).join(""), line));
-        Ui.speaks(answerLine, line ? qsTranslate("EscenaRufinni", "answer") + " " + PasoSpoken.spoken(line) : "");
         planMeasure();
     };
     // Read before the page's texts are: the signs under the lists follow their layout.

@@ -50,8 +50,9 @@ PasoDom.designs.EscenaSarrus = function () {
         return (line.length > 0 ? line : lead) + " " + relation + " " + minus(result);
     }
     function drawn(node, mode, lead) {
-        // The drawn line is the element's only text: a screen reader reads it.
-        var face = el("span", { cls: "t face", name: node.getAttribute("data-name") + "Drawn" });
+        // A reader hears the element, named by its description and the code's text, as on the
+        // desktop: the face is for the eye.
+        var face = el("span", { cls: "t face", name: node.getAttribute("data-name") + "Drawn", "aria-hidden": "true" });
         face._drawsElement = true;
         node._render = function () {};
         node.textContent = "";
@@ -90,6 +91,8 @@ PasoDom.designs.EscenaSarrus = function () {
         var t = fields[at]._field.input.value.trim();
         return t.length > 0 ? t : "0";
     };
+    var again = [qsTranslate("EscenaSarrus", "a again"), qsTranslate("EscenaSarrus", "b again"), qsTranslate("EscenaSarrus", "c again"),
+                 qsTranslate("EscenaSarrus", "d again"), qsTranslate("EscenaSarrus", "e again"), qsTranslate("EscenaSarrus", "f again")];
     var entries = [];
     for (var row = 0; row < 5; ++row) {
         for (var column = 0; column < 3; ++column) {
@@ -98,7 +101,7 @@ PasoDom.designs.EscenaSarrus = function () {
             if (row < 3) {
                 entry = el("span", { cls: "t entry" });
             } else {
-                entry = drawn(mathText(letters[at - 9] + "2Number", { hidden: true, cls: "entry again" }));
+                entry = drawn(mathText(letters[at - 9] + "2Number", { hidden: true, cls: "entry again", description: again[at - 9] }));
             }
             entry.style.gridRow = String(row + 1);
             entry.style.gridColumn = String(column + 1);
@@ -175,24 +178,25 @@ PasoDom.designs.EscenaSarrus = function () {
     });
 
     function productLine(name, description) {
-        var node = drawn(mathText(name, { cls: "product" }));
-        node.setAttribute("aria-label", description);
-        return node;
+        return drawn(mathText(name, { cls: "product", description: description }));
     }
     function sigma(target, cls) {
         var node = el("span", { cls: "t sigma " + cls, "aria-hidden": "true", text: "\u03A3" });
         bind(function () { node.style.opacity = (target._text || "").length > 0 ? "1" : "0"; });
         return node;
     }
-    var totalANum = drawn(mathText("TotalANum", { cls: "sum added" }), "sum");
-    var totalBNum = drawn(mathText("TotalBNum", { cls: "sum subtracted" }), "sum");
-    var totalAB = drawn(mathText("TotalAB", { cls: "determinant" }), "product", "|A|");
+    var totalANum = drawn(mathText("TotalANum", { cls: "sum added", description: qsTranslate("EscenaSarrus", "Sum of the products added") }), "sum");
+    var totalBNum = drawn(mathText("TotalBNum", { cls: "sum subtracted", description: qsTranslate("EscenaSarrus", "Sum of the products subtracted") }),
+                          "sum");
+    var totalAB = drawn(mathText("TotalAB", { cls: "determinant", description: qsTranslate("EscenaSarrus", "Determinant") }), "product", "|A|");
     // The answer, framed in the accent colour once the working has written the determinant.
-    var totalText = drawn(mathText("TOTALText", { hidden: true, cls: "total" }), "product", "|A|");
-    var totalABText = drawn(mathText("TotalABText", { hidden: true, cls: "total-ab" }), "difference");
+    var totalText = drawn(mathText("TOTALText", { hidden: true, cls: "total", description: qsTranslate("EscenaSarrus", "Determinant"), maths: true }),
+                          "product", "|A|");
+    var totalABText = drawn(mathText("TotalABText", { hidden: true, cls: "total-ab",
+                                                      description: qsTranslate("EscenaSarrus", "Sum added minus sum subtracted") }), "difference");
     var answerFrame = el("span", { cls: "answer-frame", name: "answerFrame", "aria-hidden": "true", hidden: true });
     // The two sums' difference and |A| in the desktop's spoken words, from their typed values
-    // while the elements show them: each line's name, and what the live region says.
+    // while the elements show them: what the live region says.
     var told = Ui.announcer();
     bind(function () {
         var shownValue = function (node, element) {
@@ -202,7 +206,6 @@ PasoDom.designs.EscenaSarrus = function () {
         var difference = shownValue(totalABText, "TotalABText");
         var total = shownValue(totalText, "TOTALText");
         var words = (totalText._text || "").length > 0 ? PasoSpoken.answers.determinant(difference, total) : "";
-        Ui.speaks(totalText, total.text ? qsTranslate("EscenaSarrus", "Determinant") + " " + PasoSpoken.spoken(total.text) : "");
         told._say(words);
     });
     totalText.appendChild(answerFrame);
@@ -211,8 +214,8 @@ PasoDom.designs.EscenaSarrus = function () {
         answerFrame.hidden = !(value && value.kind === "number" && value.text === totalText._text);
     });
     var finalRow = el("div", { cls: "final-row" }, [
-        el("span", { cls: "row" }, [drawn(mathText("TotalANum2", { cls: "added" })), el("span", { cls: "t spaced", "aria-hidden": "true", text: "\u2212" }),
-                                    drawn(mathText("TotalBNum2", { cls: "subtracted" }))]),
+        el("span", { cls: "row" }, [drawn(mathText("TotalANum2", { cls: "added", description: qsTranslate("EscenaSarrus", "Sum added") })), el("span", { cls: "t spaced", "aria-hidden": "true", text: "\u2212" }),
+                                    drawn(mathText("TotalBNum2", { cls: "subtracted", description: qsTranslate("EscenaSarrus", "Sum subtracted") }))]),
         el("span", { cls: "row" }, [el("span", { cls: "t implies", "aria-hidden": "true", text: "\u21D2" }), totalAB]),
     ]);
     bind(function () { finalRow.style.opacity = (totalAB._text || "").length > 0 ? "1" : "0"; });

@@ -48,11 +48,12 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         if (parts.lead === undefined || parts.lead.length === 0) return (subtracted ? operator : "") + coefficient;
         return minus(parts.lead) + " " + operator + (coefficient.length > 0 ? " " + coefficient : "");
     }
-    // A number drawn over the code's text by its face, named after it with "Drawn".
+    // A number drawn over the code's text by its face, named after it with "Drawn". A reader
+    // hears the element: its description and the code's text.
     function drawn(name, opts) {
         opts = opts || {};
         var node = mathText(name, opts);
-        var face = el("span", { cls: "t face", name: name + "Drawn" });
+        var face = el("span", { cls: "t face", name: name + "Drawn", "aria-hidden": "true" });
         face._drawsElement = true;
         node.appendChild(face);
         var update = function () { face.textContent = minus(node._text || ""); };
@@ -64,12 +65,21 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     // A label the steps write. Its text stays exactly as written; leading spaces are not drawn,
     // and the two spaces before a radicand are drawn as room for a root sign; a radical's head and
     // a fraction's numerator come from the typed value.
-    function solutionText(name, cls) {
+    // A reader hears its description, the head as drawn and a radical's radicand in words.
+    function solutionText(name, cls, description) {
         var head = el("span", { cls: "t" });
         var room = el("span", { cls: "room", hidden: true });
         var tail = el("span", { cls: "t radicand", hidden: true });
-        var node = el("span", { cls: "solution" + (cls ? " " + cls : ""), name: name, kind: "Label" }, [head, room, tail]);
+        var node = el("span", { cls: "solution" + (cls ? " " + cls : ""), name: name, kind: "Label", "data-heard": "",
+                                "data-description": description || null }, [head, room, tail]);
         node._text = "";
+        node._words = function (text) {
+            var value = PasoDom.valueOf(name);
+            var typed = value && value.text === text ? value : null;
+            var parts = partsOf(typed);
+            if (typed && typed.kind === "radical") return radicalHead(parts) + " " + qsTranslate("EscenaSegundoGrado", "root of") + " " + (parts.radicand || "");
+            return typed && typed.kind === "fraction" ? minus(parts.numerator || "") : minus(text);
+        };
         node._render = function (text) {
             var laid = text.replace(/^ +/, "");
             var at = laid.lastIndexOf("  ");
@@ -93,7 +103,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     // over all of it. Both are elements of their own, shown by the code.
     function rootedText(labelName, signName, opts) {
         opts = opts || {};
-        var value = solutionText(labelName, opts.cls);
+        var value = solutionText(labelName, opts.cls, opts.description);
         var root = Ui.radicalSign(signName, { hidden: !opts.signAlwaysShown });
         var node = el("span", { cls: "rooted" + (opts.whole ? " whole" : "") }, [value, root]);
         node._value = value;
@@ -109,9 +119,9 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     }
 
     // A number the formula quotes: in parentheses when it is negative.
-    function quoted(labelName) {
+    function quoted(labelName, description) {
         var open = sign("");
-        var value = drawn(labelName);
+        var value = drawn(labelName, { description: description });
         var close = sign("");
         bind(function () {
             var bare = textOf(value).replace(/[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, "");
@@ -128,20 +138,20 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     // One root, from the formula to its final form and, on the toggle, its decimal value.
     function rootRow(o) {
         var caption = sign(o.caption + " =", "caption");
-        var d = drawn(o.dName);
+        var d = drawn(o.dName, { description: qsTranslate("EscenaSegundoGrado", "minus b") });
         var plus = sign("", "spaced");
-        var i = rootedText(o.iName, o.iSignName, { whole: true });
+        var i = rootedText(o.iName, o.iSignName, { whole: true, description: qsTranslate("EscenaSegundoGrado", "root of the discriminant") });
         var topBar = Ui.fractionBar(null);
-        var g = drawn(o.gName);
+        var g = drawn(o.gName, { description: "2 a" });
         var equals = sign("");
-        var j = rootedText(o.jName, o.jSignName);
+        var j = rootedText(o.jName, o.jSignName, { description: fillIn(qsTranslate("EscenaSegundoGrado", "%1 numerator"), o.which) });
         var bar2 = Ui.fractionBar(null);
-        var g2 = drawn(o.g2Name);
+        var g2 = drawn(o.g2Name, { description: fillIn(qsTranslate("EscenaSegundoGrado", "%1 denominator"), o.which) });
         var equals2 = sign("");
-        var finalTerm = rootedText(o.finalName, o.finalSignName, { cls: "final" });
+        var finalTerm = rootedText(o.finalName, o.finalSignName, { cls: "final", description: o.which });
         var bar = Ui.fractionBar(o.barName, { hidden: true, cls: "final-bar" });
-        var denominator = solutionText(o.denominatorName, "final");
-        var result = drawn(o.resultName, { hidden: true, cls: "result" });
+        var denominator = solutionText(o.denominatorName, "final", fillIn(qsTranslate("EscenaSegundoGrado", "%1 denominator"), o.which));
+        var result = drawn(o.resultName, { hidden: true, cls: "result", description: fillIn(qsTranslate("EscenaSegundoGrado", "%1 as a decimal"), o.which) });
         bind(function () {
             plus.textContent = textOf(d).length > 0 ? o.sign : "";
             topBar.hidden = textOf(g).length === 0;
@@ -184,12 +194,12 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     }
 
     var aZero = message("AEqualNull", qsTranslate("EscenaSegundoGrado", "a cannot be 0: without the x\u00B2 term the equation is not quadratic."), "error");
-    var fourAC = el("span", { cls: "signed", name: "fNumber", kind: "Label" });
-    var fourACDigits = el("span", { cls: "t math" });
+    var fourAC = el("span", { cls: "signed", name: "fNumber", kind: "Label", "data-heard": "", "data-description": qsTranslate("EscenaSegundoGrado", "minus 4 a c") });
+    var fourACDigits = el("span", { cls: "t math", "aria-hidden": "true" });
     fourAC.appendChild(fourACDigits);
     fourAC._text = "";
     fourAC._render = function () {};
-    var posNe = mathText("SimboloPosNe", { cls: "spaced" });
+    var posNe = mathText("SimboloPosNe", { cls: "spaced", description: qsTranslate("EscenaSegundoGrado", "plus") });
     var posNeMinus = sign("", "spaced");
     bind(function () {
         var text = textOf(fourAC);
@@ -205,47 +215,49 @@ PasoDom.designs.EscenaSegundoGrado = function () {
             stack([
                 el("span", { cls: "row gap1" }, [
                     sign("\u2212"),
-                    drawn("bNumber2"),
+                    drawn("bNumber2", { description: "b" }),
                     sign("\u00B1", "spaced"),
                     el("span", { cls: "under-root" }, [
                         Ui.radicalSign(null, { hidden: false }),
                         el("span", { cls: "row" }, [
-                            quoted("bNumber3"), sign("\u00B2"), sign("\u2212", "spaced"), sign("4"), sign(timesSign, "spaced"),
-                            quoted("aNumber2"), sign(timesSign, "spaced"), quoted("cNumber2"),
+                            quoted("bNumber3", "b"), sign("\u00B2"), sign("\u2212", "spaced"), sign("4"), sign(timesSign, "spaced"),
+                            quoted("aNumber2", "a"), sign(timesSign, "spaced"), quoted("cNumber2", "c"),
                         ]),
                     ]),
                 ]),
                 Ui.fractionBar(null),
-                el("span", { cls: "row" }, [sign("2"), sign(timesSign, "spaced"), quoted("aNumber3")]),
+                el("span", { cls: "row" }, [sign("2"), sign(timesSign, "spaced"), quoted("aNumber3", "a")]),
             ]),
         ]),
     ]);
 
-    var firstRoot = rootRow({ caption: "x", sign: "+", formulaRelation: "gNumber3", middleRelation: "gNumber4", dName: "dNumber3", iName: "iNumber", iSignName: "Raiz1",
+    var firstRoot = rootRow({ caption: "x", sign: "+", which: qsTranslate("EscenaSegundoGrado", "first root"), formulaRelation: "gNumber3", middleRelation: "gNumber4", dName: "dNumber3", iName: "iNumber", iSignName: "Raiz1",
                               gName: "gNumber3", jName: "jNumber", jSignName: "Raiz2", g2Name: "gNumber4",
                               finalName: "kNumber", finalSignName: "Raiz3", barName: "Slide1",
                               denominatorName: "kNumber2", resultName: "Result1" });
-    var secondRoot = rootRow({ caption: "x\u2082", sign: "\u2212", formulaRelation: "gNumber5", middleRelation: "gNumber6", dName: "dNumber4", iName: "iNumber2", iSignName: "Raiz4",
+    var secondRoot = rootRow({ caption: "x\u2082", sign: "\u2212", which: qsTranslate("EscenaSegundoGrado", "second root"), formulaRelation: "gNumber5", middleRelation: "gNumber6", dName: "dNumber4", iName: "iNumber2", iSignName: "Raiz4",
                                gName: "gNumber5", jName: "lNumber", jSignName: "Raiz5", g2Name: "gNumber6",
                                finalName: "mNumber", finalSignName: "Raiz6", barName: "Slide2",
                                denominatorName: "mNumber2", resultName: "Result2" });
     var sixth = el("div", { cls: "fit", name: "SextaParte", hidden: true }, [secondRoot]);
-    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
-    answerLine._render = function (text) { answerLine.textContent = minus(text); };
     // The answer in the desktop's spoken words: the line's name, and what the live region says.
+    function spokenRoots(line) {
+        var value = PasoDom.valueOf("answerLine");
+        return PasoSpoken.answers.quadratic(PasoDom.answer(), value ? value.text : null, line);
+    }
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line",
+                                                               description: qsTranslate("EscenaSegundoGrado", "answer"), words: spokenRoots }));
+    answerLine._render = function (text) { answerLine.textContent = minus(text); };
     var told = Ui.announcer();
     bind(function () {
         var line = textOf(answerLine);
-        var value = PasoDom.valueOf("answerLine");
-        var words = line.length > 0 && shown(answerLine)
-            ? PasoSpoken.answers.quadratic(PasoDom.answer(), value ? value.text : null, line) : "";
-        Ui.speaks(answerLine, words ? qsTranslate("EscenaSegundoGrado", "answer") + " " + words : "");
-        told._say(words);
+        told._say(line.length > 0 && shown(answerLine) ? spokenRoots(line) : "");
     });
     // A check by substitution, drawn as working after the answer: in pieces that break only before
-    // a "+", "−" or "=" between two terms, never inside a term or after a sign.
+    // a "+", "−" or "=" between two terms, never inside a term or after a sign. It names itself
+    // ("Check: …"): no description before its words.
     function checkLine(name) {
-        var node = mathText(name, { hidden: true, cls: "check-line" });
+        var node = mathText(name, { hidden: true, cls: "check-line", maths: true });
         node._render = function (text) {
             var pieces = [];
             text.split(" ").forEach(function (token) {
@@ -267,8 +279,8 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     var checkLines = [checkLine("checkLine1"), checkLine("checkLine2")];
     // For a quotient handed over by the Ruffini screen: the polynomial divided as a product and
     // all its real roots, and the way back, which the code shows.
-    var factorisedLine = Ui.shownWhileWritten(mathText("factorisedLine", { cls: "message", description: qsTranslate("EscenaSegundoGrado", "factorisation") }));
-    var realRootsLine = Ui.shownWhileWritten(mathText("realRootsLine", { cls: "message", description: qsTranslate("EscenaSegundoGrado", "real roots") }));
+    var factorisedLine = Ui.shownWhileWritten(mathText("factorisedLine", { cls: "message", description: qsTranslate("EscenaSegundoGrado", "factorisation"), maths: true }));
+    var realRootsLine = Ui.shownWhileWritten(mathText("realRootsLine", { cls: "message", description: qsTranslate("EscenaSegundoGrado", "real roots"), maths: true }));
     var backToDivision = Ui.button(qsTranslate("EscenaSegundoGrado", "Back to the division"),
                                    { name: "backToDivision", operation: "CalculadoraSegundoGrado.BackToDivision", secondary: true,
                                      description: qsTranslate("EscenaSegundoGrado", "Back to the Ruffini division, as it was") });
@@ -305,20 +317,21 @@ PasoDom.designs.EscenaSegundoGrado = function () {
                 el("div", { cls: "column" }, [
                     substituted,
                     el("div", { cls: "flow terms", name: "TerceraParte", hidden: true }, [
-                        el("div", { cls: "row gap-sign" }, [relatedSign("\u2212b", "dNumber"), drawn("dNumber")]),
-                        el("div", { cls: "row" }, [relatedSign("b\u00B2 \u2212 4ac", "fNumber", "after-space"), mathText("eNumber"), posNe, posNeMinus, fourAC]),
-                        el("div", { cls: "row gap-sign" }, [relatedSign("2a", "gNumber"), drawn("gNumber")]),
+                        el("div", { cls: "row gap-sign" }, [relatedSign("\u2212b", "dNumber"), drawn("dNumber", { description: qsTranslate("EscenaSegundoGrado", "minus b") })]),
+                        el("div", { cls: "row" }, [relatedSign("b\u00B2 \u2212 4ac", "fNumber", "after-space"),
+                                                   mathText("eNumber", { description: qsTranslate("EscenaSegundoGrado", "b squared") }), posNe, posNeMinus, fourAC]),
+                        el("div", { cls: "row gap-sign" }, [relatedSign("2a", "gNumber"), drawn("gNumber", { description: "2 a" })]),
                     ]),
                     el("div", { cls: "fit", name: "CuartaParte", hidden: true }, [
                         el("div", { cls: "row gap8" }, [
                             relatedSign("x", "gNumber2"),
                             stack([
                                 el("span", { cls: "row" }, [
-                                    drawn("dNumber2"), sign("\u00B1", "spaced"),
-                                    rootedText("hNumber", null, { whole: true, signAlwaysShown: true }),
+                                    drawn("dNumber2", { description: qsTranslate("EscenaSegundoGrado", "minus b") }), sign("\u00B1", "spaced"),
+                                    rootedText("hNumber", null, { whole: true, signAlwaysShown: true, description: qsTranslate("EscenaSegundoGrado", "discriminant") }),
                                 ]),
                                 Ui.fractionBar(null),
-                                drawn("gNumber2"),
+                                drawn("gNumber2", { description: "2 a" }),
                             ]),
                             Ui.picture("SimboloBien", qsTranslate("EscenaSegundoGrado", "discriminant zero or more")),
                         ]),

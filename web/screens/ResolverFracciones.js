@@ -13,17 +13,42 @@ PasoDom.designs.ResolverFracciones = function () {
         return Ui.numberField(name, Object.assign({ placeholder: placeholder, description: description,
                                                     editOperation: "CalculadoraFracciones.ActualizarNumeros" }, more));
     }
+    // The value as the desktop's face draws it (and a reader hears it): a sign as the sign of
+    // the language, a number with the minus sign, in parentheses where it is a negative
+    // operand after a sign; the typed value says which it is.
+    var timesSign = qsTranslate("ResolverFracciones", "\u00D7");
+    function drawnSign(text) { return text === "x" ? timesSign : text === "-" ? "\u2212" : text; }
+    function drawnNumber(text) { return text.replace(/-/g, "\u2212"); }
+    function drawn(name, operand) {
+        return function (text) {
+            var typed = PasoDom.valueOf(name);
+            var fromValue = !!typed && typed.text === text;
+            if (fromValue ? typed.kind === "sign" : (text === "x" || text === "-")) return drawnSign(text);
+            var number = !fromValue ? undefined : typed.kind === "fraction" ? (PasoDom.partOf(name, "denominator") || {}).number : typed.number;
+            var negative = number !== undefined && number !== null ? number < 0 : text.charAt(0) === "-";
+            return operand && negative ? "(" + drawnNumber(text) + ")" : drawnNumber(text);
+        };
+    }
+    function heard(node, name, operand) {
+        node._drawn = drawn(name, operand);
+        return node;
+    }
     // A value of the worked solution, a sign inside the combined fraction, an equals sign.
-    function value(name, cls) { return mathText(name, { cls: "value" + (cls ? " " + cls : "") }); }
-    function signOf(name, text) {
-        var node = mathText(name, { hidden: true, cls: "value inner-sign" });
+    function value(name, description, opts) {
+        opts = opts || {};
+        return heard(mathText(name, { cls: "value" + (opts.cls ? " " + opts.cls : ""), description: description }), name, opts.operand);
+    }
+    function signOf(name, text, description) {
+        var node = heard(mathText(name, { hidden: true, cls: "value inner-sign", description: description }), name, false);
         node._text = text;
         node.textContent = text;
         node._onText = function (t) { node.classList.toggle("long-minus", t === "-"); };
         return node;
     }
+    // The code writes "≈" where the value after the sign is shown rounded.
+    var equalsWords = [qsTranslate("ResolverFracciones", "equals"), qsTranslate("ResolverFracciones", "approximately equals")];
     function equals(name) {
-        var node = mathText(name, { hidden: true, cls: "equals" });
+        var node = mathText(name, { hidden: true, cls: "equals", words: function (t) { return equalsWords[t === "\u2248" ? 1 : 0]; } });
         node._text = "=";
         node.textContent = "=";
         return node;
@@ -33,9 +58,10 @@ PasoDom.designs.ResolverFracciones = function () {
     }
 
     // The operation sign's face ("Drawn") draws it upright: ×, +, −, and ÷ for the code's "%".
-    var timesSign = qsTranslate("ResolverFracciones", "\u00D7");
     var principal = mathText("SimboloPrincipal", { cls: "principal" });
-    var principalFace = el("span", { cls: "t face", name: "SimboloPrincipalDrawn" });
+    // The face is what a reader hears: the operation and its sign as drawn.
+    var principalFace = el("span", { cls: "t face", name: "SimboloPrincipalDrawn", "data-heard": "",
+                                     "data-description": qsTranslate("ResolverFracciones", "Operation") });
     principalFace._drawsElement = true;
     principalFace.style.display = "inline-block";
     principal.appendChild(principalFace);
@@ -55,9 +81,11 @@ PasoDom.designs.ResolverFracciones = function () {
     principal._color = [63 / 255, 18 / 255, 191 / 255, 1];
 
     var slide2 = null;
-    var combined = fraction(el("span", { cls: "row" }, [value("eNumber"), signOf("SimboloSuma", "+"), value("gNumber")]),
+    var combined = fraction(el("span", { cls: "row" }, [value("eNumber", qsTranslate("ResolverFracciones", "First term")), signOf("SimboloSuma", "+", qsTranslate("ResolverFracciones", "Operation")),
+                                                        value("gNumber", qsTranslate("ResolverFracciones", "Second term"), { operand: true })]),
                             "Slide2",
-                            el("span", { cls: "row" }, [value("fNumber"), signOf("SimboloMultiplicar", "x"), value("hNumber")]));
+                            el("span", { cls: "row" }, [value("fNumber", qsTranslate("ResolverFracciones", "First factor")), signOf("SimboloMultiplicar", "x", qsTranslate("ResolverFracciones", "Denominator")),
+                                                        value("hNumber", qsTranslate("ResolverFracciones", "Second factor"), { operand: true })]));
     slide2 = combined.querySelector('[data-name="Slide2"]');
     var hint = el("div", { cls: "fraction-hint" }, [
         el("img", { src: "assets/fractions/pieces.svg", alt: "", width: "150", height: "72" }),
@@ -68,7 +96,15 @@ PasoDom.designs.ResolverFracciones = function () {
     slide1._asset = "Piezas";
     slide1._img.src = "assets/fractions/pieces.svg";
     slide1._img.hidden = false;
-    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line" }));
+    // The answer's result drawn with the page's minus sign, the rest as the code writes it.
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line",
+                                                               description: qsTranslate("ResolverFracciones", "answer"), maths: true }));
+    answerLine._drawn = function (text) {
+        var answer = PasoDom.answer();
+        var result = answer && answer.entries.result ? answer.entries.result[0] : null;
+        var term = result ? result.text : "";
+        return term !== "" && text.indexOf(term) >= 0 ? text.replace(term, drawnNumber(term)) : text;
+    };
     var told = Ui.announcer();
 
     var root = Ui.screenDesign(["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"],
@@ -100,9 +136,11 @@ PasoDom.designs.ResolverFracciones = function () {
                 slide1,
                 el("div", { cls: "flow pieces" }, [
                     el("span", { cls: "row" }, [equals("SimboloIgual1"), combined]),
-                    el("span", { cls: "row" }, [equals("SimboloIgual2"), fraction(value("iNumber"), "Slide3", value("jNumber"))]),
-                    el("span", { cls: "row" }, [equals("SimboloIgual3"), fraction(value("kNumber"), "Slide4", value("lNumber"))]),
-                    el("span", { cls: "row" }, [equals("SimboloIgual4"), value("mNumber", "decimal")]),
+                    el("span", { cls: "row" }, [equals("SimboloIgual2"), fraction(value("iNumber", qsTranslate("ResolverFracciones", "Numerator")), "Slide3",
+                                                                                    value("jNumber", qsTranslate("ResolverFracciones", "Denominator")))]),
+                    el("span", { cls: "row" }, [equals("SimboloIgual3"), fraction(value("kNumber", qsTranslate("ResolverFracciones", "Simplified numerator")), "Slide4",
+                                                                                    value("lNumber", qsTranslate("ResolverFracciones", "Simplified denominator")))]),
+                    el("span", { cls: "row" }, [equals("SimboloIgual4"), value("mNumber", qsTranslate("ResolverFracciones", "Decimal value"), { cls: "decimal" })]),
                 ]),
                 answerLine,
                 told,
@@ -130,8 +168,6 @@ PasoDom.designs.ResolverFracciones = function () {
                 line: answerLine._text || "",
             });
         }
-        var line = answerLine._text || "";
-        Ui.speaks(answerLine, line ? qsTranslate("ResolverFracciones", "answer") + " " + PasoSpoken.spoken(line) : "");
         told._say(words);
     };
     return root;
