@@ -245,7 +245,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         var value = PasoDom.valueOf("answerLine");
         return PasoSpoken.answers.quadratic(PasoDom.answer(), value ? value.text : null, line);
     }
-    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line",
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line answer-frame",
                                                                description: qsTranslate("EscenaSegundoGrado", "answer"), words: spokenRoots }));
     answerLine._render = function (text) { answerLine.textContent = minus(text); };
     var told = Ui.announcer();

@@ -97,7 +97,7 @@ PasoDom.designs.ResolverFracciones = function () {
     slide1._img.src = "assets/fractions/pieces.svg";
     slide1._img.hidden = false;
     // The answer's result drawn with the page's minus sign, the rest as the code writes it.
-    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line",
+    var answerLine = Ui.shownWhileWritten(mathText("answerLine", { cls: "message answer-line answer-frame",
                                                                description: qsTranslate("ResolverFracciones", "answer"), maths: true }));
     answerLine._drawn = function (text) {
         var answer = PasoDom.answer();
