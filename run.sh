@@ -16,7 +16,8 @@ if [ "${1:-}" = "--web" ]; then
     if [ ! -f "$web/CMakeCache.txt" ]; then
         (cd "$here" && cmake --preset wasm >&2)
     fi
-    cmake --build "$web" --target pasoapaso_web_app -j "${PASOAPASO_JOBS:-$(nproc)}" >&2
+    # The preset carries the environment emscripten's optimiser needs (NODE_PATH).
+    (cd "$here" && cmake --build --preset wasm --target pasoapaso_web_app -j "${PASOAPASO_JOBS:-$(nproc)}" >&2)
     echo "The web app: http://localhost:$port/ (Ctrl+C stops it)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web/web"
 fi

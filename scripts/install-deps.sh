@@ -16,6 +16,9 @@ packages=(build-essential cmake ninja-build pkg-config git
 packages+=(emscripten nodejs chromium)
 # The web app's icons, drawn from the app's picture, are packed smaller for the first visit.
 packages+=(optipng)
+# The docs' pictures (scripts/screenshots.sh): the window driven by xdotool, grabbed with xwd,
+# turned into PNG by netpbm.
+packages+=(xdotool x11-apps netpbm)
 # A Node from elsewhere brings its own npm (and conflicts with Debian's package).
 command -v npm > /dev/null || packages+=(npm)
 for list in "$here/platform/qt/apt-packages.txt" "$@"; do

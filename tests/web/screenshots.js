@@ -48,7 +48,6 @@ async function main() {
         // The page has followed the steps to the answer line.
         await page.screenshot({ path: path.join(out, "web-quadratic-es.png") });
         await page.evaluate(() => window.scrollTo(0, 0));
-        await page.screenshot({ path: path.join(out, "web-quadratic-top-es.png") });
         await page.setViewport({ width: 320, height: 480, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
         await page.screenshot({ path: path.join(out, "web-quadratic-320-es.png") });
 
