@@ -44,34 +44,75 @@ async function heap(session) {
     return metrics.find((m) => m.name === "JSHeapUsedSize").value;
 }
 
-// From a tap on `button` to the first frame that shows `shown`.
-function switchTime(page, button, shown) {
-    return page.evaluate((b, s) => new Promise((resolve) => {
-        const start = performance.now();
-        document.querySelector(b).click();
-        const look = () => {
-            if (document.querySelector(s)) requestAnimationFrame(() => resolve(performance.now() - start));
-            else requestAnimationFrame(look);
-        };
-        requestAnimationFrame(look);
-    }), button, shown);
+// A real tap on `button` (touch events sent through the DevTools protocol, trusted as a
+// finger's are) until the browser has painted the first frame that shows `shown`: from the
+// tap's end (its pointerup, when the page acts on it) to a mark posted from that frame's
+// animation callback, which runs once the frame is painted: the tap's "interaction to next
+// paint". Beside it, the Event Timing API's duration for the tap (its longest event; the
+// browser rounds it to 8 ms and reports none under 16 ms, so 0 means under 16 ms).
+async function switchTime(page, button, shown) {
+    await page.evaluate((s) => {
+        window.switchDone = new Promise((resolve) => {
+            const timing = [];
+            const observer = new PerformanceObserver((list) => { timing.push(...list.getEntries()); });
+            observer.observe({ type: "event", durationThreshold: 16 });
+            const end = (paint) => setTimeout(() => {
+                // The browser hands an interaction's entries over once its frame is painted.
+                timing.push(...observer.takeRecords());
+                observer.disconnect();
+                const tap = timing.filter((entry) => entry.interactionId);
+                resolve({ paint, eventTiming: tap.length ? Math.max(...tap.map((entry) => entry.duration)) : 0 });
+            }, 300);
+            addEventListener("pointerup", (event) => {
+                const start = event.timeStamp;
+                const look = () => requestAnimationFrame(() => {
+                    if (!document.querySelector(s)) return look();
+                    const after = new MessageChannel();
+                    after.port1.onmessage = () => end(performance.now() - start);
+                    after.port2.postMessage(0);
+                });
+                look();
+            }, { once: true, capture: true });
+        });
+    }, shown);
+    await page.tap(button);
+    return page.evaluate(() => window.switchDone);
 }
 
-// The longest single call from the page into the core (a frame's step, a press, a key, a
-// screen load) since the page started timing them.
+// The longest call from the page into the core of each kind, since the page started timing
+// them: a frame's step (the animation frame's tick), a screen's load (any call during which a
+// screen was put in place: a tile, the way home), a key (what typing into a field runs), a
+// press (any other: a button, Enter's accept, a choice, the back key, closing an overlay).
+// "any" is the longest call of whatever kind, as the bench measured before it told them apart.
 function timeCoreCalls(page) {
     return page.evaluate(() => {
-        window.heaviestStep = 0;
-        for (const name of ["_paTick", "_paCall", "_paInput", "_paLoad", "_paBack", "_paCloseOverlay"]) {
-            const call = Module[name];
-            Module[name] = function () {
+        window.heaviest = { frame: 0, load: 0, key: 0, press: 0, any: 0 };
+        let loaded = false;
+        const load = PasoDom.load;
+        PasoDom.load = function () {
+            loaded = true;
+            return load.apply(this, arguments);
+        };
+        const kinds = { _paTick: "frame", _paLoad: "load", _paCall: "press", _paInput: "press", _paBack: "press",
+                        _paCloseOverlay: "press" };
+        for (const name of Object.keys(kinds)) {
+            // The module's export is a stub that puts the wasm function in its own place on
+            // the first call: that assignment lands in `call`, and the page keeps calling this.
+            let call = Module[name];
+            const timed = function () {
+                loaded = false;
                 const start = performance.now();
                 try {
                     return call.apply(this, arguments);
                 } finally {
-                    window.heaviestStep = Math.max(window.heaviestStep, performance.now() - start);
+                    const took = performance.now() - start;
+                    const typed = kinds[name] === "press" && window.event && window.event.type === "input";
+                    const kind = loaded ? "load" : typed ? "key" : kinds[name];
+                    window.heaviest[kind] = Math.max(window.heaviest[kind], took);
+                    window.heaviest.any = Math.max(window.heaviest.any, took);
                 }
             };
+            Object.defineProperty(Module, name, { configurable: true, get: () => timed, set: (made) => { call = made; } });
         }
     });
 }
@@ -107,7 +148,7 @@ async function appRun(root) {
                 out.switches[`${visit} home from ${exercise.screen}`] = back;
             }
         }
-        out.heaviestStep = await page.evaluate(() => window.heaviestStep);
+        out.heaviest = await page.evaluate(() => window.heaviest);
         out.jsHeap = await heap(session);
         out.wasm = await page.evaluate(() => (typeof wasmMemory !== "undefined" ? wasmMemory.buffer.byteLength : HEAP8.length));
         await page.close();
@@ -136,6 +177,8 @@ async function bareRun() {
                                       () => !!document.getElementById("only")));
         await drive.pause(300);
         out.firstBytes = server.sent();
+        // A tap on a button that changes nothing: the floor under any switch.
+        out.tap = await switchTime(page, "#only", "#only");
         out.jsHeap = await heap(session);
     } finally {
         await browser.close();
@@ -153,6 +196,7 @@ function median(values) {
 
 const ms = (v) => `${v.toFixed(1)} ms`;
 const kb = (v) => `${(v / 1000).toFixed(1)} kB`;
+const etMs = (v) => (v > 0 ? `${v.toFixed(0)} ms` : "< 16 ms");
 const mib = (v) => `${(v / 1048576).toFixed(1)} MiB`;
 
 async function main() {
@@ -170,10 +214,19 @@ async function main() {
         ["first paint of the home screen", ms(of(app, "paint")), ms(of(bare, "paint"))],
         ["first screen usable (home with the core started)", ms(of(app, "usable")), `${ms(of(bare, "usable"))} (its button)`],
     ];
+    const tap = (list) => `${ms(median(list.map((t) => t.paint)))}; event timing ${
+        etMs(median(list.map((t) => t.eventTiming)))}`;
     for (const name of Object.keys(app[0].switches)) {
-        rows.push([`switch: ${name}`, ms(median(app.map((r) => r.switches[name]))), "<= 16.7 ms"]);
+        rows.push([`switch: ${name}`, tap(app.map((r) => r.switches[name])),
+                   name === Object.keys(app[0].switches)[0] ? `${tap(bare.map((r) => r.tap))} (a tap on its button); <= 16.7 ms`
+                                                             : "<= 16.7 ms"]);
     }
-    rows.push(["heaviest step (one call into the core), over every switch and solution", ms(of(app, "heaviestStep")), "<= 4 ms"]);
+    const heaviest = (kind) => ms(median(app.map((r) => r.heaviest[kind])));
+    rows.push(["heaviest frame's step (a tick of the step clock)", heaviest("frame"), "<= 4 ms"]);
+    rows.push(["heaviest press (a button, Enter's accept, a choice)", heaviest("press"), "<= 4 ms"]);
+    rows.push(["heaviest key (typing into a field)", heaviest("key"), "<= 4 ms"]);
+    rows.push(["heaviest screen load", heaviest("load"), "<= 4 ms"]);
+    rows.push(["heaviest call into the core of any kind", heaviest("any"), "<= 4 ms"]);
     rows.push(["JS heap after every screen", mib(of(app, "jsHeap")), `${mib(of(bare, "jsHeap"))} (the page alone)`]);
     rows.push(["wasm memory after every screen", mib(of(app, "wasm")), "-"]);
     rows.push(["repeat visit, bytes on the wire", kb(of(app, "repeatBytes")), "0"]);

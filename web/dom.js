@@ -111,8 +111,10 @@ var PasoDom = (function () {
             });
         }
     }
+    // Only the current screen's bindings run: one waiting ahead or one left behind shows
+    // nothing the core reads.
     function markStale(screen) {
-        if (!screen || !screen._refresh) return;
+        if (!screen || !screen._refresh || !screen.classList.contains("screen") || screen.classList.contains("retiring")) return;
         stale.add(screen);
         if (refreshQueued) return;
         refreshQueued = true;
@@ -300,17 +302,9 @@ var PasoDom = (function () {
                 node.classList.add("retiring");
                 retiring.push(node);
                 break;
-            case "opened": {
-                if (state.scripted) break;
-                var first = null;
-                walk(node, true, function (n) {
-                    if (kindOf(n) !== "EntryField" || n._field.input.disabled) return false;
-                    first = n;
-                    return true;
-                });
-                if (first) first._field.input.focus();
+            case "opened":
+                if (!state.scripted) afterPaint(function () { focusFirstField(node); });
                 break;
-            }
             case "scale": node._scale = value.split(",").map(Number); break;
             case "position": node._position = value.split(",").map(Number); break;
             case "rotation3": node._rotation3 = value.split(",").map(Number); break;
@@ -323,6 +317,28 @@ var PasoDom = (function () {
         refresh(node);
         if ((property === "text" && value.trim() !== "") || (property === "shown" && value === "1")) follow(node);
         return true;
+    }
+
+    // A screen opens like a form, the focus in its first field: once the browser has drawn the
+    // screen, so that the tap shows it without waiting for what focusing costs. A screen left
+    // meanwhile, or one whose focus a person has already moved, keeps what it has.
+    function focusFirstField(root) {
+        if (!ownShown(root) || !root.isConnected || root.contains(document.activeElement)) return;
+        var first = null;
+        walk(root, true, function (n) {
+            if (kindOf(n) !== "EntryField" || n._field.input.disabled) return false;
+            first = n;
+            return true;
+        });
+        if (first) first._field.input.focus();
+    }
+    // Runs after the next frame is painted: a message posted from its animation callback.
+    function afterPaint(run) {
+        requestAnimationFrame(function () {
+            var channel = new MessageChannel();
+            channel.port1.onmessage = run;
+            channel.port2.postMessage(0);
+        });
     }
 
     // The page follows what the steps show, as the desktop's does: the latest ends in view, in
@@ -420,30 +436,60 @@ var PasoDom = (function () {
         return root;
     }
 
-    // A fresh instance of each design, built while the page has nothing else to do, so that
-    // a tap only puts it in place. One design a turn; each taken one is built again. Scripts
-    // build every screen on their own clock, as they always did.
+    // A fresh instance of each design, built while the page has nothing else to do and kept in
+    // the page, laid out, so that a tap only flips it into place and the browser has no new
+    // screen to lay out in the tap. While it waits it is not seen, not tapped, not in the
+    // accessibility tree (inert), not a screen and nameless: its names wait in another
+    // attribute, so that neither the core nor anyone's selector finds it. One design a turn;
+    // each taken one is built again. Scripts build every screen on their own clock, as they
+    // always did.
     var ahead = {};
     var buildingAhead = false;
     function idle(run) { return window.requestIdleCallback ? window.requestIdleCallback(run) : setTimeout(run, 50); }
+    // Names and ids wait aside while a screen is ahead: another instance of its design may be
+    // the current screen.
+    var asideAttributes = [["data-name", "data-ahead-name"], ["id", "data-ahead-id"]];
+    function moveAttributes(root, from, to) {
+        root.querySelectorAll("[" + from + "]").forEach(function (node) {
+            node.setAttribute(to, node.getAttribute(from));
+            node.removeAttribute(from);
+        });
+    }
+    function keepAhead(root) {
+        root.classList.remove("screen");
+        root.classList.add("ahead");
+        root.inert = true;
+        root.setAttribute("aria-hidden", "true");
+        asideAttributes.forEach(function (names) { moveAttributes(root, names[0], names[1]); });
+        app.insertBefore(root, app.firstChild);
+    }
+    function putInPlace(root) {
+        asideAttributes.forEach(function (names) { moveAttributes(root, names[1], names[0]); });
+        root.removeAttribute("aria-hidden");
+        root.inert = false;
+        root.classList.remove("ahead");
+        root.classList.add("screen");
+    }
     function buildAhead() {
         if (buildingAhead || state.scripted) return;
         buildingAhead = true;
         idle(function () {
             buildingAhead = false;
-            if (state.scripted) return;
+            if (state.scripted || !app) return;
             var missing = Object.keys(designs).filter(function (name) { return !ahead[name]; });
             if (!missing.length) return;
             ahead[missing[0]] = build(missing[0]);
+            keepAhead(ahead[missing[0]]);
             buildAhead();
         });
     }
 
     function load(name) {
         if (!designs[name]) return 0;
-        var root = ahead[name] || build(name);
+        var root = ahead[name];
         delete ahead[name];
-        app.appendChild(root);
+        if (root && root.isConnected) putInPlace(root);
+        else app.appendChild(root = build(name));
         // Overlays stay over the screens.
         app.querySelectorAll(".overlay").forEach(function (o) { app.appendChild(o); });
         if (root._refresh) root._refresh();
@@ -488,7 +534,8 @@ var PasoDom = (function () {
         if (node._fit) node._fit();
         var handle = handleOf(node);
         node._close = function () { Module._paCloseOverlay(handle); };
-        if (!state.scripted && node._takeFocus) node._takeFocus();
+        // The focus goes to its controls once it is drawn, as a screen's goes to its first field.
+        if (!state.scripted && node._takeFocus) afterPaint(function () { if (node.isConnected) node._takeFocus(); });
         return handle;
     }
 
