@@ -142,9 +142,10 @@ close_ad() {
 # grab FILE: the window's pixels as a PPM.
 grab() { xwd -silent -id "$win" | xwdtopnm 2> /dev/null > "$1"; }
 
-# shot NAME: the window once it holds still, the pointer out of it. A lit and an unlit cursor
-# are the only changes allowed; the lit one (the darker picture) is kept.
-shot() {
+# hold NAME: the window once it holds still, the pointer out of it, as NAME.ppm in the work
+# folder. A lit and an unlit cursor are the only changes allowed; the lit one (the darker
+# picture) is kept.
+hold() {
     local name=$1 frames best sum bestsum f
     xdotool mousemove 2590 2590
     for _ in $(seq 20); do
@@ -166,7 +167,12 @@ shot() {
         fi
     done
     cp "$best" "$work/$name.ppm"
-    save "$name"
+}
+
+# shot NAME: held still, then written to the output folder.
+shot() {
+    hold "$1"
+    save "$1"
 }
 
 # snap NAME: the window at once, for a picture taken while the steps still appear.
@@ -536,7 +542,7 @@ all_shapes() {
         type_each "${typed[@]}"
         pause 3
         close_ad
-        shot "area-$mode-$tile" > /dev/null
+        hold "area-$mode-$tile"
         names+=("area-$mode-$tile")
         tile=$((tile + 1))
     done
