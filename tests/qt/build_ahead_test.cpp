@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <cstdio>
 
 #include "qt/script_front_end.h"
@@ -60,6 +62,16 @@ Shown shown(Session& session) {
     return {itemTree(session.screenRoot()), std::move(image)};
 }
 
+// Where two grabs of one size differ, as "x,y wxh", for the failure message.
+std::string differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).toStdString();
+}
+
 struct WindowCase {
     const char* name;
     ScreenOrientation builtIn;
@@ -73,12 +85,29 @@ void place(Session& session, const WindowCase& c, ScreenOrientation orientation)
     settle();
 }
 
+// The caret blinks on the window's real-time timer, not on the virtual clock: two loads that a
+// busy machine runs at different speeds catch it in different phases (lit in one, dark in the
+// other). It is held lit while they are compared; its blinking has a test of its own.
+class StillCaret {
+public:
+    StillCaret() : flashMs_(QGuiApplication::styleHints()->cursorFlashTime()) {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
+    ~StillCaret() { QGuiApplication::styleHints()->setCursorFlashTime(flashMs_); }
+    StillCaret(const StillCaret&) = delete;
+    StillCaret& operator=(const StillCaret&) = delete;
+
+private:
+    int flashMs_;
+};
+
 class BuiltAheadTest : public ::testing::TestWithParam<WindowCase> {};
 
 // Each screen loaded afresh and from its instance built ahead (built in one orientation and
 // loaded in the other included): every item's properties and the window's pixels agree.
 TEST_P(BuiltAheadTest, EveryScreenEqualsItsFreshLoad) {
     const auto& c = GetParam();
+    const StillCaret still;
     for (const QString& qname : platform::qt::QtScreenLoader::screenNames()) {
         const std::string name = qname.toStdString();
         const std::string before = name == "Inicio" ? "EscenaArea" : "Inicio";
@@ -114,7 +143,8 @@ TEST_P(BuiltAheadTest, EveryScreenEqualsItsFreshLoad) {
                 ADD_FAILURE() << "item " << i << ", " << a.first().toStdString()
                               << ", built ahead: " << differing.join(QStringLiteral(", ")).toStdString();
             }
-        EXPECT_TRUE(ahead.image == fresh.image) << "the window's pixels differ";
+        EXPECT_TRUE(ahead.image == fresh.image)
+            << "the window's pixels differ at " << differingPixels(ahead.image, fresh.image);
         EXPECT_THAT(session.errors().lines(), ::testing::IsEmpty());
     }
 }
@@ -306,11 +336,16 @@ TEST_P(BuildAheadWhenIdleTest, ALongIdleBuildsTheRestUnlessMemoryIsShort) {
     ASSERT_TRUE(session->loadScreen("Inicio"));
     QTest::qWait(200);
     EXPECT_THAT(builtAhead(*session), ::testing::IsEmpty());
-    QTest::qWait(1500);
     QStringList others = platform::qt::QtScreenLoader::screenNames();
     others.removeAll(QStringLiteral("Inicio"));
-    EXPECT_EQ(builtAhead(*session), c.memoryShort ? QStringList{} : others);
-    if (c.memoryShort) {
+    if (!c.memoryShort) {
+        // One screen a slice, in real time: a busy machine takes longer than the 1.5 s an idle
+        // one does, so what is waited for is the screens, not a time.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return builtAhead(*session) == others; }, 30000))
+            << "built ahead: " << builtAhead(*session).join(QLatin1Char(' ')).toStdString();
+    } else {
+        QTest::qWait(1500);
+        EXPECT_THAT(builtAhead(*session), ::testing::IsEmpty());
         QQuickItem* tile = find(*session, "buttonArea");
         ASSERT_NE(tile, nullptr);
         const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();

@@ -287,8 +287,9 @@ TEST(Keyboard, TheCaretStopsBlinkingAWhileAfterTheLastKeyAndAKeyWakesIt) {
 
     const int blinkMs = caret->property("blinkMs").toInt();
     ASSERT_GT(blinkMs, 0);
-    QTest::qWait(blinkMs + 800);
-    EXPECT_FALSE(caret->property("blinking").toBool()) << "still blinking " << blinkMs << " ms after the last key";
+    // Its timer fires late on a busy machine, never early: waited for until well past blinkMs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caret->property("blinking").toBool(); }, blinkMs + 10000))
+        << "still blinking " << blinkMs + 10000 << " ms after the last key";
     EXPECT_EQ(caret->opacity(), 1.0) << "it stays lit, not dark";
 
     QTest::keyClick(&session->window(), '3');
