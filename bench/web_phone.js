@@ -9,6 +9,7 @@
 // the server wrote (gzip, headers included), the service worker's own fetches included.
 "use strict";
 
+const os = require("os");
 const path = require("path");
 const drive = require("../tests/web/drive.js");
 
@@ -202,6 +203,8 @@ const mib = (v) => `${(v / 1048576).toFixed(1)} MiB`;
 async function main() {
     const root = path.resolve(process.argv[2] || "build/wasm/web");
     const runs = Number(process.argv[3] || 3);
+    // The machine's load beside the runs moves every time in the table: it is printed with it.
+    const loads = [os.loadavg()[0]];
     const app = [];
     const bare = [];
     for (let k = 0; k < runs; ++k) {
@@ -231,7 +234,9 @@ async function main() {
     rows.push(["wasm memory after every screen", mib(of(app, "wasm")), "-"]);
     rows.push(["repeat visit, bytes on the wire", kb(of(app, "repeatBytes")), "0"]);
     rows.push(["repeat visit, first screen usable", ms(of(app, "repeatUsable")), "-"]);
-    console.log(`Chromium, CPU slowed 4x, slow 4G; medians of ${runs} runs\n`);
+    loads.push(os.loadavg()[0]);
+    console.log(`Chromium, CPU slowed 4x, slow 4G; medians of ${runs} runs; load average ${
+        loads.map((l) => l.toFixed(0)).join(" then ")} on ${os.cpus().length} cores\n`);
     console.log("| figure | web app | one-button page, or target |\n|---|---|---|");
     for (const row of rows) console.log(`| ${row.join(" | ")} |`);
 }

@@ -35,7 +35,7 @@ async function main() {
             await page.keyboard.type(value);
             await page.keyboard.press("Tab");
         }
-        await page.tap(".button:not(.secondary)");
+        await page.tap(".screen:not(.retiring) .button:not(.secondary)");
         // The ad stand-in comes over the start of the working; its button closes it.
         await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 5000 });
         await page.screenshot({ path: path.join(out, "web-ad-es.png") });
@@ -53,7 +53,7 @@ async function main() {
 
         // Fractions: 1/4 + 1/6, from the home screen.
         await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-        await page.tap(".home");
+        await page.tap(".screen:not(.retiring) .home");
         await page.waitForSelector('[data-name="buttonFractions"]');
         await page.tap('[data-name="buttonFractions"]');
         await page.waitForSelector('[data-name="aText"] input');
@@ -64,7 +64,7 @@ async function main() {
             if (value !== "6") await page.keyboard.press("Enter");
         }
         await page.select('[data-name="Operacion"] select', await page.$eval('[data-name="Operacion"] select option:nth-child(2)', (o) => o.value));
-        await page.tap('.fraction-controls .button');
+        await page.tap('.screen:not(.retiring) .fraction-controls .button');
         const ad = await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 3000 }).catch(() => null);
         if (ad) await page.tap('[data-name="adCloseButton"]');
         await page.waitForFunction(() => {
