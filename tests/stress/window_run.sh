@@ -83,6 +83,19 @@ marked() {
     done
 }
 
+# Fails if a process of the token is still running 5 s on, and ends it. What the app started
+# may take a moment to go on a loaded machine; what stays that long is left behind.
+nothing_left() {
+    local left="" p
+    for _ in $(seq 50); do
+        left="$(marked "$1")"
+        [ -z "$left" ] && return 0
+        sleep 0.1
+    done
+    fail "left running $2: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
+    for p in $left; do kill "$p" 2>/dev/null; done
+}
+
 # 1. No session bus at all.
 token="nobus-$$"
 env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS PATH="$work/bin:$PATH" XDG_RUNTIME_DIR="$work" \
@@ -102,16 +115,7 @@ else
 fi
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
-# What it started may take a moment to go (a loaded machine); what stays 5 s is left behind.
-for _ in $(seq 50); do
-    left="$(marked "$token")"
-    [ -z "$left" ] && break
-    sleep 0.1
-done
-if [ -n "$left" ]; then
-    fail "left running after the app: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
-    for p in $left; do kill "$p" 2>/dev/null; done
-fi
+nothing_left "$token" "after the app"
 
 # 2. A session bus: the accessibility bridge joins it (one more connection while the app runs),
 # and whatever the bus starts for it is gone with the bus.
@@ -146,15 +150,7 @@ if command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null; then
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     kill "$bus_pid" 2>/dev/null
-    for _ in $(seq 50); do
-        left="$(marked "$token")"
-        [ -z "$left" ] && break
-        sleep 0.1
-    done
-    if [ -n "$left" ]; then
-        fail "left running after the app and its bus: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
-        for p in $left; do kill "$p" 2>/dev/null; done
-    fi
+    nothing_left "$token" "after the app and its bus"
 else
     echo "no dbus-daemon: the session-bus case is not checked"
 fi
