@@ -81,7 +81,7 @@ async function main() {
         await page.waitForSelector('.screen:not(.retiring) [data-name="iText"] input');
         await new Promise((resolve) => setTimeout(resolve, 1500));
         await page.screenshot({ path: path.join(out, "web-determinant-start-es.png") });
-        for (const value of ["2", "0", "1", "1", "3", "2", "1", "1", "1"]) {
+        for (const value of ["2", "-1", "3", "1", "4", "2", "5", "0", "1"]) {
             await page.keyboard.type(value);
             await page.keyboard.press("Enter");
         }
