@@ -151,6 +151,8 @@ ScreenDesign {
 
     // A value the division writes.
     component Cell: MathText {
+        // "-13" heard as "minus 13".
+        spokenAsMaths: true
         width: screen.cellWidth
         height: screen.sumHeight
         horizontalAlignment: Text.AlignHCenter
@@ -227,6 +229,7 @@ ScreenDesign {
             MathText {
                 id: product
                 anchors.fill: parent
+                spokenAsMaths: true
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.FixedSize
                 color: Theme.mutedText

@@ -88,6 +88,9 @@ ScreenDesign {
         // As drawn now, shrunk to the width where the line fits it.
         readonly property real drawnContentWidth: face.contentWidth
         color: "transparent"
+        // Heard as maths from the code's text: "(2)X(-3)X(2)= -12" is "2 times minus 3 times 2
+        // equals minus 12", not letters and hyphens.
+        spokenAsMaths: true
         WorkingValue { id: typedValue; element: line.objectName }
         Text {
             id: face

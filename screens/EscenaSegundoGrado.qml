@@ -57,6 +57,8 @@ ScreenDesign {
         property color ink: Theme.text
         color: "transparent"
         width: face.implicitWidth
+        // "-2" heard as "minus 2", not as a hyphen.
+        spokenAsMaths: true
         Text {
             id: face
             // The script driver's texts read the element, whose value this is.
@@ -139,8 +141,8 @@ ScreenDesign {
         }
 
         Accessible.role: Accessible.StaticText
-        Accessible.name: (description.length > 0 ? description + " " : "") + drawn
-                         + (radical ? " " + qsTr("root of") + " " + radicand : "")
+        Accessible.name: (description.length > 0 ? description + " " : "") + SpokenMaths.spoken(drawn)
+                         + (radical ? " " + qsTr("root of") + " " + SpokenMaths.spoken(radicand) : "")
     }
 
     // A term and its root sign: the sign stands over a radical's radicand or, with `whole`,
@@ -233,7 +235,7 @@ ScreenDesign {
             Accessible.ignored: true
         }
         Accessible.role: Accessible.StaticText
-        Accessible.name: (description.length > 0 ? description + " " : "") + text
+        Accessible.name: (description.length > 0 ? description + " " : "") + SpokenMaths.spoken(text)
     }
 
     // The signs and words of the method, drawn by the design.

@@ -84,6 +84,8 @@ ScreenDesign {
         fontSizeMode: Text.FixedSize
         font.pixelSize: pixelSize
         font.bold: bold
+        // Heard as drawn, in words: "(−4)" is "minus 4", "·" is "times".
+        spokenAsMaths: true
 
         WorkingValue { id: typed; element: drawn.objectName }
         // The typed value while the element shows its text: a new solve empties the labels
@@ -257,7 +259,7 @@ ScreenDesign {
                     verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: principal.description + " " + text
+                    Accessible.name: principal.description + " " + SpokenMaths.spoken(text)
                 }
             }
 

@@ -180,6 +180,140 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"quadratic_right_to_left", &kQuadratic, "en", "ar_EG", {{"aText", "2"}, {"bText", "3"}, {"cText", "-4"}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.tag); });
 
+// A value of the working as a reader comes to it: its description, then the code's text in
+// words ("-2" is "minus 2", the determinant's "X" a product), never its raw signs.
+struct Heard {
+    const char* tag;
+    const char* screen;
+    const char* language;
+    std::vector<std::pair<const char*, const char*>> fields;
+    std::vector<const char*> operations;
+    // The entry of the screen's choice list "Operacion", or -1.
+    int operation;
+    std::vector<std::pair<const char*, const char*>> names;
+};
+
+void PrintTo(const Heard& c, std::ostream* os) { *os << c.tag; }
+
+class HeardAsMaths : public ::testing::TestWithParam<Heard> {};
+
+TEST_P(HeardAsMaths, NamesEachWorkingValueInWords) {
+    const Heard& c = GetParam();
+    const std::string locale = std::string(c.language) == "es" ? "es_ES" : "en_US";
+    Session session(app::components(), platform::qt::SessionOptions{true, locale.c_str(), c.language});
+    session.errors().quiet = true;
+    session.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&session.window()));
+    ASSERT_TRUE(session.loadScreen(c.screen)) << joined(session.errors().lines());
+    settle();
+    for (const auto& [field, text] : c.fields)
+        ASSERT_TRUE(QMetaObject::invokeMethod(find(session, field), "userType", Q_ARG(QVariant, QString(text))));
+    if (c.operation >= 0) {
+        QVariant chosen;
+        ASSERT_TRUE(QMetaObject::invokeMethod(find(session, "Operacion"), "userChoose", Q_RETURN_ARG(QVariant, chosen),
+                                              Q_ARG(QVariant, c.operation)));
+    }
+    for (const char* operation : c.operations)
+        ASSERT_TRUE(session.callOperation(operation)) << joined(session.errors().lines());
+    for (int frame = 0; frame < 900 && (frame < 10 || session.engine().hasRunningRoutines()); ++frame) {
+        session.stepVirtualFrame();
+        settle();
+    }
+    ASSERT_FALSE(session.engine().hasRunningRoutines());
+    for (const auto& [element, name] : c.names) {
+        QQuickItem* item = find(session, element);
+        ASSERT_NE(item, nullptr) << element;
+        EXPECT_EQ(evaluate(item, "Accessible.name"), name) << element;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HeardAsMaths,
+    ::testing::Values(Heard{"determinant_en",
+                            "EscenaSarrus",
+                            "en",
+                            {{"aText", "2"},
+                             {"bText", "0"},
+                             {"cText", "1.5"},
+                             {"dText", "1"},
+                             {"eText", "-3"},
+                             {"fText", "2"},
+                             {"gText", "1"},
+                             {"hText", "1"},
+                             {"iText", "2"}},
+                            {"SymbolDet.CanvasActivador", "CalculadoraSarrus.Resolver"},
+                            -1,
+                            {{"aeiNum", "a times e times i 2 times minus 3 times 2 equals minus 12"},
+                             {"TotalANum", "Sum of the products added minus 12 plus 1.5 plus 0 equals minus 10.5"},
+                             {"e2Number", "e again minus 3"},
+                             {"TotalAB", "Determinant the determinant of A equals minus 10"}}},
+                      Heard{"determinant_es",
+                            "EscenaSarrus",
+                            "es",
+                            {{"aText", "2"},
+                             {"bText", "0"},
+                             {"cText", "1.5"},
+                             {"dText", "1"},
+                             {"eText", "-3"},
+                             {"fText", "2"},
+                             {"gText", "1"},
+                             {"hText", "1"},
+                             {"iText", "2"}},
+                            {"SymbolDet.CanvasActivador", "CalculadoraSarrus.Resolver"},
+                            -1,
+                            {{"cegNum", "c por e por g 1 coma 5 por menos 3 por 1 igual a menos 4 coma 5"},
+                             {"TotalABText",
+                              "Suma de las que se suman menos suma de las que se restan menos 10 coma 5 menos menos 0 "
+                              "coma 5"}}},
+                      Heard{"quadratic_en",
+                            "EscenaSegundoGrado",
+                            "en",
+                            {{"aText", "3"}, {"bText", "2"}, {"cText", "-2"}},
+                            {"CalculadoraSegundoGrado.AplicarEcuacion"},
+                            -1,
+                            {{"dNumber", "minus b minus 2"},
+                             {"cNumber2", "c minus 2"},
+                             {"jNumber", "first root numerator minus 2 plus root of 28"},
+                             {"mNumber", "second root minus 2 minus 2 root of 7"}}},
+                      Heard{"quadratic_es",
+                            "EscenaSegundoGrado",
+                            "es",
+                            {{"aText", "1"}, {"bText", "-5"}, {"cText", "6"}},
+                            {"CalculadoraSegundoGrado.AplicarEcuacion"},
+                            -1,
+                            {{"bNumber2", "b menos 5"}, {"fNumber", "menos 4 a c menos 24"}}},
+                      Heard{"fractions_en",
+                            "ResolverFracciones",
+                            "en",
+                            {{"aText", "1"}, {"bText", "4"}, {"cText", "-1"}, {"dText", "6"}},
+                            {"CalculadoraFracciones.Resolver"},
+                            1,
+                            {{"gNumber", "Second term minus 4"}, {"SimboloMultiplicar", "Denominator times"}}},
+                      Heard{"fractions_es",
+                            "ResolverFracciones",
+                            "es",
+                            {{"aText", "-1"}, {"bText", "4"}, {"cText", "1"}, {"dText", "6"}},
+                            {"CalculadoraFracciones.Resolver"},
+                            0,
+                            {{"SimboloPrincipalDrawn", "Operación por"},
+                             {"eNumber", "Primer término menos 1"},
+                             {"mNumber", "Valor decimal menos 0 coma 04"}}},
+                      Heard{"ruffini_es",
+                            "EscenaRufinni",
+                            "es",
+                            {{"aText", "1"},
+                             {"bText", "0"},
+                             {"cText", "-14"},
+                             {"dText", "0"},
+                             {"eText", "49"},
+                             {"fText", "0"},
+                             {"gText", "-36"},
+                             {"xText", "1"}},
+                            {"CalculadoraRuffini.AplicarEcuacion"},
+                            -1,
+                            {{"kNumber", "suma menos 13"}, {"lNumber", "producto menos 13"}}}),
+    [](const ::testing::TestParamInfo<Heard>& info) { return std::string(info.param.tag); });
+
 // The words of answers as each language's class says them, from the spoken maths every
 // front end reads: the expression is evaluated in the home screen's context.
 struct Phrasing {
@@ -238,6 +372,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "Check: 2 times minus 1 over 2 plus 1 equals 0, correct"},
         Phrasing{"check_fails_es", "es", "SpokenMaths.spoken('Comprobación: 2 · 2² − 3 = 5 ✗')",
                  "Comprobación: 2 por 2 al cuadrado menos 3 igual a 5, incorrecto"},
+        // The determinant's working as the code writes it: "X" between factors is a product,
+        // "|A|" the determinant, a bracketed negative a signed number.
+        Phrasing{"product_line_en", "en", "SpokenMaths.spoken('(2)X(-3)X(2)= -12')",
+                 "2 times minus 3 times 2 equals minus 12"},
+        Phrasing{"product_line_es", "es", "SpokenMaths.spoken('(1,5)X(-3)X(1)= -4,5')",
+                 "1 coma 5 por menos 3 por 1 igual a menos 4 coma 5"},
+        Phrasing{"sum_line_en", "en", "SpokenMaths.spoken('(-12) + (1.5) + (0)= -10.5')",
+                 "minus 12 plus 1.5 plus 0 equals minus 10.5"},
+        Phrasing{"determinant_line_es", "es", "SpokenMaths.spoken('|A|= -10')",
+                 "el determinante de A igual a menos 10"},
+        // A sign drawn alone, as the fractions' working draws the operation.
+        Phrasing{"signs_alone_es", "es",
+                 "[SpokenMaths.spoken('·'), SpokenMaths.spoken('−'), SpokenMaths.spoken('÷')].join('|')",
+                 "por|menos|dividido entre"},
         Phrasing{"double_root_en", "en", "SpokenMaths.spokenRoots([" PASO_THIRD("0.33") "])",
                  "x equals 1 over 3, approximately 0.33"},
         Phrasing{"double_root_es", "es", "SpokenMaths.spokenRoots([" PASO_THIRD("0,33") "])",

@@ -136,7 +136,7 @@ PasoDom.designs.EscenaRufinni = function () {
         used._text = "";
         var echo = el("span", { cls: "t echo" });
         var product = leading ? mathText(null, { cls: "product" })
-            : mathText(names.products[index - 1], { cls: "product", description: qsTranslate("EscenaRufinni", "product") });
+            : mathText(names.products[index - 1], { cls: "product", description: qsTranslate("EscenaRufinni", "product"), maths: true });
         var codeArrow = null;
         if (first && !leading) {
             codeArrow = mathText(names.arrows[index - 1], { cls: "arrow-up", hidden: true });
@@ -148,7 +148,7 @@ PasoDom.designs.EscenaRufinni = function () {
         var rule = el("span", { cls: "rule-piece", name: first ? names.rules[index] : null, kind: "Label", hidden: true });
         rule._text = "";
         // Its description follows its place (below): the leading one, a sum, the remainder.
-        var sum = mathText(names.sums[index], { cls: "sum", description: "" });
+        var sum = mathText(names.sums[index], { cls: "sum", description: "", maths: true });
         var box = el("span", { cls: "remainder-box", hidden: true });
         var column = el("div", { cls: "table-column" + (leading ? " leading" : "") }, [
             used,

@@ -50,10 +50,11 @@ PasoDom.designs.EscenaSarrus = function () {
         return (line.length > 0 ? line : lead) + " " + relation + " " + minus(result);
     }
     function drawn(node, mode, lead) {
-        // A reader hears the element, named by its description and the code's text, as on the
-        // desktop: the face is for the eye.
+        // A reader hears the element, named by its description and the code's text read as
+        // maths, as on the desktop: the face is for the eye.
         var face = el("span", { cls: "t face", name: node.getAttribute("data-name") + "Drawn", "aria-hidden": "true" });
         face._drawsElement = true;
+        if (node.hasAttribute("data-heard")) node.setAttribute("data-heard", "maths");
         node._render = function () {};
         node.textContent = "";
         node.appendChild(face);

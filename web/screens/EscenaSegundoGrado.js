@@ -49,9 +49,9 @@ PasoDom.designs.EscenaSegundoGrado = function () {
         return minus(parts.lead) + " " + operator + (coefficient.length > 0 ? " " + coefficient : "");
     }
     // A number drawn over the code's text by its face, named after it with "Drawn". A reader
-    // hears the element: its description and the code's text.
+    // hears the element: its description and the code's text read as maths.
     function drawn(name, opts) {
-        opts = opts || {};
+        opts = Object.assign({ maths: true }, opts);
         var node = mathText(name, opts);
         var face = el("span", { cls: "t face", name: name + "Drawn", "aria-hidden": "true" });
         face._drawsElement = true;
@@ -77,8 +77,9 @@ PasoDom.designs.EscenaSegundoGrado = function () {
             var value = PasoDom.valueOf(name);
             var typed = value && value.text === text ? value : null;
             var parts = partsOf(typed);
-            if (typed && typed.kind === "radical") return radicalHead(parts) + " " + qsTranslate("EscenaSegundoGrado", "root of") + " " + (parts.radicand || "");
-            return typed && typed.kind === "fraction" ? minus(parts.numerator || "") : minus(text);
+            var say = PasoSpoken.spoken;
+            if (typed && typed.kind === "radical") return say(radicalHead(parts)) + " " + qsTranslate("EscenaSegundoGrado", "root of") + " " + say(parts.radicand || "");
+            return say(typed && typed.kind === "fraction" ? minus(parts.numerator || "") : minus(text));
         };
         node._render = function (text) {
             var laid = text.replace(/^ +/, "");
@@ -194,7 +195,7 @@ PasoDom.designs.EscenaSegundoGrado = function () {
     }
 
     var aZero = message("AEqualNull", qsTranslate("EscenaSegundoGrado", "a cannot be 0: without the x\u00B2 term the equation is not quadratic."), "error");
-    var fourAC = el("span", { cls: "signed", name: "fNumber", kind: "Label", "data-heard": "", "data-description": qsTranslate("EscenaSegundoGrado", "minus 4 a c") });
+    var fourAC = el("span", { cls: "signed", name: "fNumber", kind: "Label", "data-heard": "maths", "data-description": qsTranslate("EscenaSegundoGrado", "minus 4 a c") });
     var fourACDigits = el("span", { cls: "t math", "aria-hidden": "true" });
     fourAC.appendChild(fourACDigits);
     fourAC._text = "";

@@ -29,20 +29,28 @@ PasoDom.designs.ResolverFracciones = function () {
             return operand && negative ? "(" + drawnNumber(text) + ")" : drawnNumber(text);
         };
     }
+    // The element keeps the code's text; the page shows it drawn, again whenever the typed
+    // value it is drawn from is revealed.
+    var drawnNodes = [];
+    function paint(node) {
+        var shown = node._text ? node._drawn(node._text) : "";
+        if (node.textContent !== shown) node.textContent = shown;
+    }
     function heard(node, name, operand) {
         node._drawn = drawn(name, operand);
+        node._render = function () { paint(node); };
+        drawnNodes.push(node);
         return node;
     }
     // A value of the worked solution, a sign inside the combined fraction, an equals sign.
     function value(name, description, opts) {
         opts = opts || {};
-        return heard(mathText(name, { cls: "value" + (opts.cls ? " " + opts.cls : ""), description: description }), name, opts.operand);
+        return heard(mathText(name, { cls: "value" + (opts.cls ? " " + opts.cls : ""), description: description, maths: true }), name, opts.operand);
     }
     function signOf(name, text, description) {
-        var node = heard(mathText(name, { hidden: true, cls: "value inner-sign", description: description }), name, false);
+        var node = heard(mathText(name, { hidden: true, cls: "value inner-sign", description: description, maths: true }), name, false);
         node._text = text;
-        node.textContent = text;
-        node._onText = function (t) { node.classList.toggle("long-minus", t === "-"); };
+        paint(node);
         return node;
     }
     // The code writes "≈" where the value after the sign is shown rounded.
@@ -60,7 +68,7 @@ PasoDom.designs.ResolverFracciones = function () {
     // The operation sign's face ("Drawn") draws it upright: ×, +, −, and ÷ for the code's "%".
     var principal = mathText("SimboloPrincipal", { cls: "principal" });
     // The face is what a reader hears: the operation and its sign as drawn.
-    var principalFace = el("span", { cls: "t face", name: "SimboloPrincipalDrawn", "data-heard": "",
+    var principalFace = el("span", { cls: "t face", name: "SimboloPrincipalDrawn", "data-heard": "maths",
                                      "data-description": qsTranslate("ResolverFracciones", "Operation") });
     principalFace._drawsElement = true;
     principalFace.style.display = "inline-block";
@@ -105,6 +113,8 @@ PasoDom.designs.ResolverFracciones = function () {
         var term = result ? result.text : "";
         return term !== "" && text.indexOf(term) >= 0 ? text.replace(term, drawnNumber(term)) : text;
     };
+    answerLine._render = function () { paint(answerLine); };
+    drawnNodes.push(answerLine);
     var told = Ui.announcer();
 
     var root = Ui.screenDesign(["Scenes", "CalculadoraFracciones", "SymbolController", "AdManagerFractions", "appreview"],
@@ -155,6 +165,7 @@ PasoDom.designs.ResolverFracciones = function () {
     function typed(name) { return named(name)._field.input.value; }
     root._refresh = function () {
         hint.hidden = !slide2.hidden;
+        drawnNodes.forEach(paint);
         var words = "";
         if ((named("iNumber")._text || "").length > 0) {
             var choice = named("Operacion")._select;
