@@ -16,8 +16,6 @@ namespace platform::qt {
 namespace {
 constexpr const char* kOwnShown = "pasoapasoShown";
 constexpr const char* kRecordedAt = "pasoapasoShownRecordedAt";
-constexpr const char* kPosition = "pasoapasoPosition";
-constexpr const char* kRotation = "pasoapasoRotation";
 constexpr const char* kScale = "pasoapasoScale";
 constexpr const char* kTint = "pasoapasoTint";
 
@@ -333,18 +331,13 @@ void QtSceneNode::setLocalScale(Vec3 scale) {
 
 Vec3 QtSceneNode::position() const {
     auto* target = item();
-    const QVariant stored = target->property(kPosition);
-    if (stored.isValid()) return toVec3(stored.value<QVector3D>());
+    if (placed_) return *placed_;
     return {static_cast<float>(target->x()), static_cast<float>(target->y()), 0};
 }
 
 Rotation QtSceneNode::rotation() const {
     auto* target = item();
-    const QVariant stored = target->property(kRotation);
-    if (stored.isValid()) {
-        const auto r = stored.value<QVector3D>();
-        return {r.x(), r.y(), r.z()};
-    }
+    if (turned_) return *turned_;
     return {0, 0, -static_cast<float>(target->rotation())};
 }
 
@@ -371,10 +364,12 @@ Ref<SceneNode> QtSceneNode::copyAt(Vec3 position, Rotation rotation) {
     QQuickItem* copy = screen_->makeCopy(source);
     if (!copy) return {};
     copyState(source, copy, true);
-    copy->setProperty(kPosition, toQVector(position));
-    copy->setProperty(kRotation, QVector3D(rotation.x, rotation.y, rotation.z));
     copy->setRotation(-rotation.z);
-    return screen_->ref<SceneNode>(copy, ElementKind::SceneNode);
+    auto node = std::dynamic_pointer_cast<QtSceneNode>(screen_->adapter(copy, ElementKind::SceneNode));
+    if (!node) return {};
+    node->placed_ = position;
+    node->turned_ = rotation;
+    return Ref<SceneNode>(node);
 }
 
 void QtSceneNode::setParent(Ref<SceneNode> parent, bool) {

@@ -10,6 +10,7 @@
 #include <QVector3D>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/elements.h"
@@ -158,6 +159,13 @@ public:
     void destroy() override;
     Ref<SceneNode> copyAt(Vec3 position, Rotation rotation) override;
     void setParent(Ref<SceneNode> parent, bool keepWorldPosition) override;
+
+private:
+    // Where copyAt placed this copy and how it turned it, as the code gave them: the item's own
+    // position and rotation are the design's. Kept here, with the item's one adapter, rather
+    // than on the item: a list of a hundred copies made in one step sets them a hundred times.
+    std::optional<Vec3> placed_;
+    std::optional<Rotation> turned_;
 };
 
 }  // namespace platform::qt

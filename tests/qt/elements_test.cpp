@@ -118,10 +118,14 @@ TEST_F(ElementsTest, CopiesUnderAListNodeKeepTheirTextAndOrder) {
     auto templ = get<platform::SceneNode>(ElementKind::SceneNode, "TextDp");
     auto list = screen->findActive("ContentP");
     ASSERT_TRUE(templ && list);
+    // Each copy where the code placed it, though the column lays it out: read back through
+    // the list as well, the position stays with the copy.
+    const platform::Vec3 placed[] = {{424.17f, 275, 0}, {424.17f, 235, 0}, {424.17f, 195, 0}};
+    std::size_t made = 0;
     for (const char* next : {"second", "third", "fourth"}) {
-        auto copy = templ->copyAt({424.17f, 275, 0}, {});
+        auto copy = templ->copyAt(placed[made++], {});
         ASSERT_TRUE(copy.alive());
-        EXPECT_EQ(copy->position(), (platform::Vec3{424.17f, 275, 0}));
+        EXPECT_EQ(copy->position(), placed[made - 1]);
         templ->label()->setText(next);
         copy->setParent(list, true);
     }
@@ -135,6 +139,7 @@ TEST_F(ElementsTest, CopiesUnderAListNodeKeepTheirTextAndOrder) {
         auto child = list->child(i);
         EXPECT_EQ(child->label()->text(), expected[i]);
         EXPECT_EQ(child->name(), "TextDp");
+        EXPECT_EQ(child->position(), placed[i]);
         auto* childItem = item("ContentP")->childItems()[static_cast<qsizetype>(i)];
         EXPECT_TRUE(childItem->isVisible());
         EXPECT_GT(childItem->y(), lastY);
