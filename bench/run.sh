@@ -114,7 +114,7 @@ while read -r line; do
     unit=$(sed -E 's/^.* (ms|steps|count)$/\1/' <<<"$line")
     [ "$unit" = ms ] || value=$(printf '%.0f' "$value")
     case "$name" in
-        "heaviest press or step, max"*) target="<= 4 ms" ;;
+        "heaviest press or step, max"* | "heaviest press or step, median"*) target="<= 4 ms" ;;
         "steps over 4 ms"*) target="0" ;;
         *) target="" ;;
     esac

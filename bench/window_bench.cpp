@@ -149,6 +149,9 @@ struct StepTally {
     int over4ms = 0;
     int withCollection = 0;
     int collectionsOutside = 0;
+    // Per press, the heaviest of the press and the steps it started: their median says what a
+    // typical solve costs where the maximum says what the machine's worst moment did.
+    std::vector<double> heaviestPerPress;
 };
 
 // Solves one exercise `solves` times on the virtual clock, each press and each frame timed
@@ -165,6 +168,7 @@ StepTally solveMany(Session& session, const Exercise& exercise, int solves) {
         const bool collected = collections.collected();
         ++tally.steps;
         tally.heaviest = std::max(tally.heaviest, ms);
+        tally.heaviestPerPress.back() = std::max(tally.heaviestPerPress.back(), ms);
         (collected ? tally.heaviestWith : tally.heaviestWithout) =
             std::max(collected ? tally.heaviestWith : tally.heaviestWithout, ms);
         if (ms > 4) ++tally.over4ms;
@@ -186,6 +190,7 @@ StepTally solveMany(Session& session, const Exercise& exercise, int solves) {
     for (const auto& [field, text] : exercise.typed) typeInto(session, field, text);
     for (int s = 0; s < solves; ++s) {
         for (const auto& operation : exercise.operations) {
+            tally.heaviestPerPress.push_back(0);
             timed([&] { session.callOperation(operation); });
             while (session.engine().hasRunningRoutines()) {
                 // An ad that comes with a solution waits for the pupil to close it.
@@ -259,6 +264,7 @@ int runSolves(QGuiApplication& app, int solves, const std::string& only) {
         const StepTally t = solveMany(session, exercise, solves);
         const std::string of = " (" + std::to_string(solves) + " solves): " + exercise.name;
         report("heaviest press or step, max" + of, t.heaviest, "ms");
+        report("heaviest press or step, median of the presses" + of, median(t.heaviestPerPress), "ms");
         report("heaviest with no collection inside" + of, t.heaviestWithout, "ms");
         report("heaviest with a collection inside" + of, t.heaviestWith, "ms");
         report("steps with a collection inside" + of, t.withCollection, "steps");
