@@ -332,6 +332,17 @@ var PasoDom = (function () {
         });
         if (first) first._field.input.focus();
     }
+    // A layer closed with the focus in it gives the focus back to the control it came from
+    // (the button that opened it), or, where that is gone, to the current screen's first field:
+    // never to the page's body.
+    function focusBack(before) {
+        if (before && before !== document.body && before.isConnected && !before.closest("[inert], [hidden], .retiring")) {
+            before.focus({ preventScroll: true });
+            if (document.activeElement === before) return;
+        }
+        var screens = app ? app.querySelectorAll(".screen:not(.retiring)") : [];
+        if (screens.length) focusFirstField(screens[screens.length - 1]);
+    }
     // Runs after the next frame is painted: a message posted from its animation callback.
     function afterPaint(run) {
         requestAnimationFrame(function () {
@@ -533,6 +544,8 @@ var PasoDom = (function () {
         app.appendChild(node);
         if (node._fit) node._fit();
         var handle = handleOf(node);
+        // Where the focus was when the layer came: it goes back there when the layer goes.
+        node._focusBefore = document.activeElement;
         node._close = function () { Module._paCloseOverlay(handle); };
         // The focus goes to its controls once it is drawn, as a screen's goes to its first field.
         if (!state.scripted && node._takeFocus) afterPaint(function () { if (node.isConnected) node._takeFocus(); });
@@ -558,7 +571,11 @@ var PasoDom = (function () {
         settle: refreshStale,
         remove: function (handle) {
             var node = nodeOf(handle);
-            if (node) node.remove();
+            if (node) {
+                var hadFocus = node.contains(document.activeElement);
+                node.remove();
+                if (hadFocus) focusBack(node._focusBefore);
+            }
             nodes.delete(handle);
         },
         find: find,

@@ -413,7 +413,15 @@ async function textContrast(page, where, problems) {
 // 2 px, or an edge that changes with the focus, whose colour stands 3 : 1 against what is
 // around it.
 async function focusIndicators(page, where, problems) {
-    await page.evaluate(() => { if (document.activeElement) document.activeElement.blur(); });
+    // The walk starts at the page's start, wherever the focus was: a blur alone would leave
+    // the browser's starting point for Tab at the control that had it.
+    await page.evaluate(() => {
+        const start = document.createElement("span");
+        start.tabIndex = -1;
+        document.body.prepend(start);
+        start.focus();
+        start.remove();
+    });
     const reached = [];
     let previous = null;
     for (let press = 0; press < 120; ++press) {

@@ -3,12 +3,14 @@
 // Where the keyboard's focus goes when the core shows and hides a layer, in headless Chromium
 // with real key presses:
 //
-//   node focus_test.js PAGE_DIR CHECK      CHECK: chooser
+//   node focus_test.js PAGE_DIR CHECK      CHECK: chooser, overlay
 //
 // chooser  the area screen's shape chooser takes the focus when it shows and gives it to the
 //          shown shape's first field when it goes; shown and hidden again within one call into
 //          the core (or hidden and shown again), the pupil never saw it change: the focus
 //          stays where it was. It is never left on the page's body.
+// overlay  the ad that a solve brings takes the focus, and closed from the keyboard gives it
+//          back to the button that solved, not to the page's body.
 "use strict";
 
 const path = require("path");
@@ -76,6 +78,28 @@ const checks = {
             }
         }
         await twiceInOneCall(page, false);
+    },
+
+    async overlay(browser, server, problems, errors) {
+        const page = await drive.openPage(browser, server, errors);
+        await drive.openScreen(page, { button: "buttonQuadratic", first: '[data-name="aText"] input' });
+        for (const value of ["3", "2", "-2"]) {
+            await page.keyboard.type(value);
+            await page.keyboard.press("Tab");
+        }
+        // The focus is on Solve now: Enter solves, and the ad stand-in comes with it.
+        const before = await focused(page);
+        await page.keyboard.press("Enter");
+        await page.waitForSelector('[data-name="fullScreenAd"]', { timeout: 5000 });
+        await drive.pause(300);
+        const onAd = await page.evaluate(() => document.activeElement && document.activeElement.getAttribute("data-name"));
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.querySelector('[data-name="fullScreenAd"]'), { timeout: 5000 });
+        await drive.pause(300);
+        const after = await focused(page);
+        if (before !== "Solve") problems.push(`before the solve the focus is on ${before}, want Solve`);
+        if (onAd !== "adCloseButton") problems.push(`with the ad up the focus is on ${onAd}, want its close button`);
+        if (after !== before) problems.push(`the ad closed, the focus is on ${after}, want ${before}`);
     },
 };
 
