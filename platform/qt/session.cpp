@@ -380,8 +380,10 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
         coverText(input->commitString() + input->preeditString());
     }
     // A key may move the focus (Tab, Enter to the next field): once the window has handled
-    // it, the control with the focus is scrolled into view, however small the window.
-    if (event->type() == QEvent::KeyPress)
+    // it, the control with the focus is scrolled into view, however small the window. A key
+    // an overlay handles (closing it gives the focus back to the field behind) leaves the page
+    // where the pupil was reading, the answer in view.
+    if (event->type() == QEvent::KeyPress && !OverlayHost::holdingKeys(window_.contentItem()))
         QMetaObject::invokeMethod(
             this, [this] { bringIntoView(window_.activeFocusItem()); }, Qt::QueuedConnection);
     // A drag or a wheel while the steps appear: the pupil reads elsewhere, the page stays.

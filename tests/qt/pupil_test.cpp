@@ -309,6 +309,34 @@ TEST(Overlays, EnterOnTheAdsCloseControlClosesItAndSolvesNothing) {
     EXPECT_EQ(session->log().lines().back(), "HandleAdClosed event received");
 }
 
+// In a small window the page follows the working down to the answer while the ad is up; Enter
+// on the ad's close control gives the focus back to c, up the page, and the page stays at the
+// answer rather than jumping back to the field.
+TEST(Overlays, ClosingTheAdWithEnterLeavesTheAnswerInView) {
+    auto session = makeSession(true);
+    session->window().resize(320, 480);
+    ASSERT_TRUE(session->loadScreen("EscenaSegundoGrado"));
+    advance(*session, 1.5);  // the first ad has loaded
+    for (const char* keys : {"3", "2", "-2"}) {
+        typeKeys(*session, keys);
+        enter(*session);
+    }
+    ASSERT_NE(find(*session, "fullScreenAd"), nullptr);
+    advance(*session, 3);
+    QQuickItem* answer = find(*session, "answerLine");
+    ASSERT_NE(answer, nullptr);
+    const auto inView = [&] {
+        const QPointF top = answer->mapToScene({0, 0});
+        return answer->isVisible() && top.y() >= 0 && top.y() + answer->height() <= session->window().height() + 0.5;
+    };
+    ASSERT_TRUE(inView()) << "the page followed the working to the answer";
+    enter(*session);
+    advance(*session, 0.1);
+    EXPECT_EQ(find(*session, "fullScreenAd"), nullptr);
+    EXPECT_EQ(focusedName(*session), "cText");
+    EXPECT_TRUE(inView()) << "the page jumped back to the field";
+}
+
 // The fifth solve press of the quadratic screen brings the review sheet.
 std::unique_ptr<Session> quadraticUnderTheReviewSheet() {
     auto session = makeSession(true);
