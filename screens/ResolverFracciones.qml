@@ -140,9 +140,10 @@ ScreenDesign {
         pixelSize: Theme.fontLarge
     }
 
-    // A sign inside the combined fraction: "+", "-", "x", or the common denominator.
+    // A sign inside the combined fraction: "+", "-", "x", or the common denominator, with the
+    // same space on each side of it (the terms beside it close up to it).
     component Sign: Drawn {
-        width: Math.max(drawnWidth + 4, 26)
+        width: drawnWidth + 16
         height: 38
         horizontalAlignment: Text.AlignHCenter
         pixelSize: Theme.fontLarge
@@ -378,9 +379,11 @@ ScreenDesign {
                         Row {
                             id: combinedTop
                             anchors.horizontalCenter: parent.horizontalCenter
-                            Value { objectName: "eNumber"; description: qsTr("First term") }
+                            // The terms close up to the sign between them: the space on each side of
+                            // it is the sign's own, whatever each term's width.
+                            Value { objectName: "eNumber"; horizontalAlignment: Text.AlignRight; description: qsTr("First term") }
                             Sign { objectName: "SimboloSuma"; text: "+"; description: qsTr("Operation") }
-                            Value { objectName: "gNumber"; operand: true; description: qsTr("Second term") }
+                            Value { objectName: "gNumber"; operand: true; horizontalAlignment: Text.AlignLeft; description: qsTr("Second term") }
                         }
                         Item {
                             width: slide2.width
@@ -397,9 +400,9 @@ ScreenDesign {
                         Row {
                             id: combinedBottom
                             anchors.horizontalCenter: parent.horizontalCenter
-                            Value { objectName: "fNumber"; description: qsTr("First factor") }
+                            Value { objectName: "fNumber"; horizontalAlignment: Text.AlignRight; description: qsTr("First factor") }
                             Sign { objectName: "SimboloMultiplicar"; text: "x"; description: qsTr("Denominator") }
-                            Value { objectName: "hNumber"; operand: true; description: qsTr("Second factor") }
+                            Value { objectName: "hNumber"; operand: true; horizontalAlignment: Text.AlignLeft; description: qsTr("Second factor") }
                         }
                     }
                 }
